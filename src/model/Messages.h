@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace wh {
+
+enum class MsgIcon { Warning, Information, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+inline constexpr const char* kAppTitle = "Saveforge";
+
+// Every message box of the core goes through this, so the GUI, the command
+// line and the tests each answer in their own way.
+class Messages {
+public:
+    virtual ~Messages() = default;
+    virtual MsgAnswer show(const std::string& text, const std::string& title, MsgButtons buttons,
+                           MsgIcon icon) = 0;
+
+    // The plain failure box: application title, OK, warning icon.
+    void warn(const std::string& text) { show(text, kAppTitle, MsgButtons::Ok, MsgIcon::Warning); }
+    void warn(const std::string& text, const std::string& title) {
+        show(text, title, MsgButtons::Ok, MsgIcon::Warning);
+    }
+    void inform(const std::string& text) { show(text, kAppTitle, MsgButtons::Ok, MsgIcon::Information); }
+    bool askYesNo(const std::string& text, const std::string& title, MsgIcon icon) {
+        return show(text, title, MsgButtons::YesNo, icon) == MsgAnswer::Yes;
+    }
+};
+
+} // namespace wh

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Bytes.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wh {
+
+constexpr size_t kGameHeaderSize = 0xB4;
+constexpr size_t kPartyEntrySize = 0x160;
+constexpr uint32_t kPartyListOffset = 0xB4;
+constexpr int kMaxPartyEntries = 6;
+constexpr int kMaxNonPartyEntries = 100;
+constexpr size_t kEntryNameWidth = 21;
+constexpr size_t kAreaNameWidth = 8;
+
+// Views over the bytes of a loaded saved game. Instantiated over Bytes they
+// only read; over MutableBytes they also write in place.
+template <typename Span> class GameHeaderT {
+public:
+    explicit GameHeaderT(Span b) : b_(b) {}
+    uint32_t partyGold() const { return rd32(b_, 0x18); }
+    uint32_t partyOffset() const { return rd32(b_, 0x20); }
+    uint32_t partyCount() const { return rd32(b_, 0x24); }
+    uint32_t nonPartyOffset() const { return rd32(b_, 0x30); }
+    uint32_t nonPartyCount() const { return rd32(b_, 0x34); }
+    uint32_t tailOffset() const { return rd32(b_, 0x38); }
+    uint32_t tailInnerOffset() const { return rd32(b_, 0x50); }
+
+    void setPartyGold(uint32_t v) { wr32(b_, 0x18, v); }
+    void setNonPartyOffset(uint32_t v) { wr32(b_, 0x30, v); }
+    void setTailOffset(uint32_t v) { wr32(b_, 0x38, v); }
+    void setTailInnerOffset(uint32_t v) { wr32(b_, 0x50, v); }
+
+private:
+    Span b_;
+};
+using GameHeader = GameHeaderT<MutableBytes>;
+using GameHeaderView = GameHeaderT<Bytes>;
+
+// A party or non-party entry; b starts at the entry.
+template <typename Span> class PartyEntryT {
+public:
+    explicit PartyEntryT(Span b) : b_(b) {}
+    uint32_t recordOffset() const { return rd32(b_, 0x04); }
+    uint32_t recordSize() const { return rd32(b_, 0x08); }
+    std::string areaName() const { return rdText(b_, 0x18, kAreaNameWidth); }
+    uint16_t positionX() const { return rd16(b_, 0x20); }
+    uint16_t positionY() const { return rd16(b_, 0x22); }
+    uint16_t viewX() const { return rd16(b_, 0x24); }
+    uint16_t viewY() const { return rd16(b_, 0x26); }
+    std::string entryName() const { return rdText(b_, 0xC0, kEntryNameWidth); }
+
+    void setRecordOffset(uint32_t v) { wr32(b_, 0x04, v); }
+    void setRecordSize(uint32_t v) { wr32(b_, 0x08, v); }
+    void setAreaName(std::string_view v) { wrPadded(b_, 0x18, kAreaNameWidth, v); }
+    void setPositionX(uint16_t v) { wr16(b_, 0x20, v); }
+    void setPositionY(uint16_t v) { wr16(b_, 0x22, v); }
+    void setViewX(uint16_t v) { wr16(b_, 0x24, v); }
+    void setViewY(uint16_t v) { wr16(b_, 0x26, v); }
+    // At most 20 characters and the NUL; the rest of the 21 bytes is kept.
+    void setEntryName(std::string_view v);
+
+private:
+    Span b_;
+};
+using PartyEntry = PartyEntryT<MutableBytes>;
+using PartyEntryView = PartyEntryT<Bytes>;
+
+template <typename Span> void PartyEntryT<Span>::setEntryName(std::string_view v) {
+    if (!fits(b_.size(), 0xC0, kEntryNameWidth)) return;
+    size_t n = std::min<size_t>(v.size(), kEntryNameWidth - 1);
+    std::memcpy(b_.data() + 0xC0, v.data(), n);
+    b_[0xC0 + n] = 0;
+}
+
+// Entry i of the party list (nonParty = false) or the non-party list, as a
+// view of exactly kPartyEntrySize bytes, or an empty view when it lies
+// outside the image.
+Bytes partyEntryBytes(Bytes image, int i, bool nonParty = false);
+MutableBytes partyEntryBytes(MutableBytes image, int i, bool nonParty = false);
+
+// What is wrong with a saved-game image, checked before anything is split out.
+enum class SavedGameFault {
+    None,
+    TooShort,          // shorter than the header
+    PartyListMoved,    // party list not right after the header
+    TooManyParty,      // more than 6 party entries
+    TooManyNonParty,   // more than 100 non-party entries
+    ListOutsideFile,   // an entry list runs past the end of the file
+    RecordOutsideFile, // a record runs past the end of the file
+    RecordTooShort,    // a record smaller than the record header
+    TailOutsideFile,   // tail offset past the end of the file
+    TailMisplaced,     // the tail does not start right after the last non-party record
+    NonPartyListMisplaced, // non-party list before the end of the party list
+};
+
+struct SavedGameCheck {
+    SavedGameFault fault = SavedGameFault::None;
+    int entry = -1;        // the entry the fault concerns, when one
+    bool nonParty = false; // whether that entry is in the non-party list
+    explicit operator bool() const { return fault == SavedGameFault::None; }
+};
+
+SavedGameCheck checkSavedGame(Bytes image);
+std::string describeFault(const SavedGameCheck& check);
+
+// The whole file written back: header and party list as loaded, party records
+// packed behind them, the three offsets behind the party records moved by the
+// change in size, the non-party list and records re-packed, the tail copied.
+// The image must have passed checkSavedGame; party and nonParty hold exactly
+// partyCount and nonPartyCount records.
+std::vector<uint8_t> writeSavedGame(Bytes image, const std::vector<Bytes>& party,
+                                    const std::vector<Bytes>& nonParty);
+
+// Size the writer will produce for these record sizes.
+uint64_t savedGameOutputSize(Bytes image, const std::vector<Bytes>& party, const std::vector<Bytes>& nonParty);
+
+// Moves every party entry to the area and the position (x, y) of the selected
+// character, in a 3-wide formation, with the viewport centred on (x, y).
+void moveParty(MutableBytes image, std::string_view areaName, uint16_t x, uint16_t y);
+
+} // namespace wh

@@ -1,0 +1,81 @@
+#pragma once
+
+// Synthetic saved games, character records and exported characters, built
+// from the layouts so that every suite can make exactly the file it needs.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wh::test {
+
+struct MemRow {
+    uint16_t level = 0;
+    uint16_t canMemorize = 0;
+    uint16_t canMemorizeNow = 0;
+    uint16_t spellType = 0;
+    uint32_t firstMemorized = 0;
+    uint32_t memorizedEntries = 0;
+};
+
+struct Item {
+    std::string resource;
+    uint16_t quantity = 0;
+    uint16_t itemFlags = 1;
+};
+
+struct RecordSpec {
+    std::string recordName = "Builder";
+    std::vector<std::string> knownSpells; // resource names
+    std::vector<MemRow> memRows;
+    std::vector<std::string> memorized;   // resource names
+    std::vector<Item> items;
+    // Slot -> item index; by default item k sits in the k-th free slot listed in `itemPositions`.
+    std::array<uint16_t, 38> slots = emptySlots();
+    int effects = 0;
+    uint8_t seed = 0x40; // fills uninterpreted header bytes with a pattern
+
+    static std::array<uint16_t, 38> emptySlots() {
+        std::array<uint16_t, 38> a{};
+        a.fill(0xFFFF);
+        return a;
+    }
+    // Puts item k into equipment position pos.
+    RecordSpec& place(int pos, Item item) {
+        slots[size_t(pos)] = uint16_t(items.size());
+        items.push_back(std::move(item));
+        return *this;
+    }
+};
+
+// A record laid out without gaps: header, known spells, memorization rows,
+// memorized spells, item slots, items, effects.
+std::vector<uint8_t> buildRecord(const RecordSpec& spec);
+
+struct EntrySpec {
+    std::vector<uint8_t> record;
+    std::string entryName; // empty for the player's own character
+    std::string areaName = "AR2600";
+    uint16_t x = 1000, y = 800;
+};
+
+struct GameSpec {
+    std::vector<EntrySpec> party;
+    std::vector<EntrySpec> nonParty;
+    uint32_t partyGold = 1234;
+    std::vector<uint8_t> tail = std::vector<uint8_t>(64, 0x5A);
+    uint32_t tailInnerDistance = 16; // tailInnerOffset = tailOffset + this
+    uint8_t seed = 0x20;
+};
+
+std::vector<uint8_t> buildSavedGame(const GameSpec& spec);
+
+// A plain party of n members with a few spells and items each.
+GameSpec typicalGame(int partySize = 6, int nonPartySize = 3);
+RecordSpec typicalRecord(int variant = 0);
+
+std::vector<uint8_t> buildExportedCharacter(const std::vector<uint8_t>& record, const std::string& name,
+                                            const std::vector<uint8_t>& trailing = {});
+
+} // namespace wh::test
