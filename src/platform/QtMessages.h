@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/Messages.h"
+
+class QWidget;
+
+namespace wh {
+
+// Message boxes on QMessageBox; modal on the active window.
+class QtMessages : public Messages {
+public:
+    MsgAnswer show(const std::string& text, const std::string& title, MsgButtons buttons,
+                   MsgIcon icon) override;
+};
+
+// The one message service the widgets use. Tests swap in a recorder.
+Messages& appMessages();
+void setAppMessages(Messages* messages); // null restores the message boxes
+
+} // namespace wh

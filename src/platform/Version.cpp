@@ -1,0 +1,5 @@
+#include "platform/Version.h"
+
+namespace wh {
+const char* saveforgeVersion() { return SAVEFORGE_VERSION; }
+} // namespace wh

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace wh {
+// The program's version, from the build.
+const char* saveforgeVersion();
+} // namespace wh
