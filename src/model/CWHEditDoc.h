@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Bytes.h"
+#include "ExportedCharacter.h"
+#include "FileStore.h"
+#include "Messages.h"
+#include "SavedGame.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wh {
+
+enum UpdateHint : int { hintOpened = 1, hintSaving = 2, hintEmptied = 3 };
+
+// What the document needs from around it: the pickers, the window caption and
+// the views. The GUI answers with dialogs and the form, the command line and
+// the tests with their own.
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+    // OK: true with the chosen file's full path and the name to show.
+    virtual bool pickSavedGame(std::string& path, std::string& name) = 0;
+    virtual bool pickExportedCharacter(std::string& path, std::string& name) = 0;
+    virtual void setCaption(const std::string& caption) = 0;
+    // For hintSaving, false means the edits could not be committed (a field
+    // the form refuses) and nothing must be written.
+    virtual bool updateViews(int hint) = 0;
+};
+
+// One character record held by the document.
+struct EditBuffer {
+    std::vector<uint8_t> data;
+    uint32_t size() const { return uint32_t(data.size()); }
+    bool empty() const { return data.empty(); }
+};
+
+constexpr const char* kCaptionPrefix = "Wyrmhold Game Editor : ";
+
+// First character upper-cased, all others lower-cased (ASCII rules).
+std::string capitalizeName(std::string_view name);
+
+class CWHEditDoc {
+public:
+    CWHEditDoc(FileStore& files, Messages& messages, DocumentHost* host = nullptr);
+
+    void setHost(DocumentHost* host) { host_ = host; }
+
+    void OnOpenSavedGame();
+    void OnOpenExportedCharacter();
+    // Returns true when the file was written.
+    bool OnSave();
+    void ClearContents();
+
+    // The open steps after the picker, for callers that already know the file
+    // (the command line). True when the file is open afterwards.
+    bool openSavedGame(const std::string& path, const std::string& name);
+    bool openExportedCharacter(const std::string& path, const std::string& name);
+
+    bool isOpen() const { return !image.empty(); }
+    // Characters the form shows: the party, or the one exported character.
+    int characterCount() const;
+
+    std::optional<GameHeader> header();
+    std::optional<ExportedCharacterFile> exportHeader();
+    // Party entry i of the open saved game, as a view into the image.
+    std::optional<PartyEntry> partyEntry(int i);
+    // The name shown for character i: entry name, else the record's name;
+    // for an exported character its exportName.
+    std::string characterName(int i);
+
+    void replacePartyBuffer(int i, std::vector<uint8_t> data);
+
+    // Data, in the order the editor has always kept it.
+    std::vector<uint8_t> image; // the whole file as read, with the in-place edits
+    uint32_t imageLength = 0;
+    std::string path;
+    std::array<EditBuffer, 6> partyBuffers;
+    std::array<EditBuffer, 100> nonPartyBuffers;
+    bool isExportedCharacter = false;
+
+    Messages& messages() { return messages_; }
+    FileStore& files() { return files_; }
+
+private:
+    bool loadImage(const std::string& path);
+    bool warnLength(const std::string& name, uint32_t stored, uint64_t expected);
+
+    FileStore& files_;
+    Messages& messages_;
+    DocumentHost* host_;
+};
+
+} // namespace wh

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "CWHEditDoc.h"
+#include "CharacterEditState.h"
+#include "catalog/SpellCatalog.h" // SpellLevelOf
+
+#include <string_view>
+
+namespace wh {
+
+// What the form view provides to the decode and the rebuild. The command line
+// and the tests plug in a form that keeps no controls.
+class CharacterForm {
+public:
+    virtual ~CharacterForm() = default;
+    // Show the scalar members in the controls.
+    virtual void writeForm(const CharacterEditState& state) = 0;
+    // Read the controls back into the scalar members; false (after telling the
+    // user) when a field holds a value the form refuses.
+    virtual bool readForm(CharacterEditState& state) = 0;
+    // Rebuild the inventory list rows from the (cleared) slots.
+    virtual void fillPositionRows(const CharacterEditState& state) = 0;
+    virtual void refreshPositionRow(const CharacterEditState& state, int slot) = 0;
+    // The decode failed: show nothing editable until a file is opened again.
+    virtual void resetView() = 0;
+};
+
+// A form without controls: the state is the truth.
+class NullForm : public CharacterForm {
+public:
+    void writeForm(const CharacterEditState&) override {}
+    bool readForm(CharacterEditState&) override { return true; }
+    void fillPositionRows(const CharacterEditState&) override {}
+    void refreshPositionRow(const CharacterEditState&, int) override {}
+    void resetView() override {}
+};
+
+enum class RebuildResult {
+    Done,
+    Skipped,      // no such character or buffer
+    FormRefused,  // readForm failed: nothing rebuilt, nothing written
+    SourceBroken, // the old record is not laid out without gaps; unchanged
+    NoMemory,
+};
+
+// Fills one known-spell slot from a resource name; false for an unknown type.
+bool AddKnownSpell(std::string_view resource, KnownSpellSlot& slot);
+
+int KnownSpellCount(const CharacterEditState& s);
+int MemorizedSpellCount(const CharacterEditState& s);
+int ItemCount(const CharacterEditState& s);
+
+// Decodes records of the document into the state and rebuilds them from it.
+class CharacterEditor {
+public:
+    CharacterEditor(CWHEditDoc& doc, CharacterForm& form) : doc_(doc), form_(&form) {}
+
+    void setForm(CharacterForm& form) { form_ = &form; }
+
+    bool DecodeCharacter(int index);
+    RebuildResult RebuildCharacter(int index);
+
+    CharacterEditState state;
+
+private:
+    CWHEditDoc& doc_;
+    CharacterForm* form_;
+};
+
+} // namespace wh
