@@ -149,6 +149,7 @@ struct Damage {
     const char* name;
     std::function<void(std::vector<uint8_t>&)> apply;
     SavedGameFault fault;
+    friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 };
 
 class SavedGameLimits : public ::testing::TestWithParam<Damage> {};
