@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/FileStore.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace wh {
+
+// The real file system, through POSIX calls.
+//
+// replaceFile writes ".<name>.saveforge-tmp-XXXXXX" beside the target, syncs
+// it, renames it over the target and syncs the folder. The steps are virtual
+// so a test can subclass and fail any one of them.
+class DiskFileStore : public FileStore {
+public:
+    bool readFile(const std::string& path, std::vector<uint8_t>& out) override;
+    bool replaceFile(const std::string& path, std::span<const uint8_t> data) override;
+    bool listFolder(const std::string& folder, const std::string& pattern,
+                    std::vector<DirEntry>& out) override;
+
+    // Up to length bytes from offset. False only when the file cannot be
+    // opened or is a folder; a short file or a failed read gives fewer bytes.
+    virtual bool readRange(const std::string& path, uint64_t offset, size_t length,
+                           std::vector<uint8_t>& out);
+
+    // Temporary files of a replace start with this, followed by six
+    // characters from mkstemp.
+    static std::string tempPrefixFor(const std::string& fileName);
+
+protected:
+    virtual bool writeAll(int fd, std::span<const uint8_t> data);
+    virtual bool syncFile(int fd);
+    virtual bool renameFile(const std::string& from, const std::string& to);
+    virtual bool syncFolder(const std::string& folder);
+};
+
+// '*' and '?' wildcards, ASCII letter case ignored. As on the game's
+// platform, a trailing ".*" also matches a name without a dot, so "*.*"
+// matches every name.
+bool wildcardMatch(const std::string& pattern, const std::string& name);
+
+} // namespace wh

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace wh {
+
+// The game's own platform ignores the letter case of file names, and users
+// copy game folders over from it ("Save", "WYRMHOLD.GAM"). These find the
+// name as it is on disk.
+
+// name when folder holds it as spelled; otherwise the folder's entry that
+// equals it ignoring ASCII case (the smallest in byte order when several
+// do, so the answer does not depend on the directory order); otherwise name.
+std::string nameOnDisk(const std::string& folder, const std::string& name);
+
+// folder followed by each component as it is on disk, joined with '/'.
+// Components below one that does not exist are kept as spelled.
+std::string pathOnDisk(const std::string& folder, const std::vector<std::string>& components);
+
+// folder with exactly one '/' between it and name (none when folder is empty).
+std::string joinPath(const std::string& folder, const std::string& name);
+
+// True when both are equal ignoring ASCII letter case.
+bool equalsIgnoringCase(const std::string& a, const std::string& b);
+
+} // namespace wh

@@ -1,0 +1,118 @@
+#include "SavedGameList.h"
+
+#include "GamePath.h"
+#include "PathCase.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace wh {
+
+namespace {
+
+unsigned char foldAscii(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+}
+
+int compareIgnoringCase(const std::string& a, const std::string& b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char x = foldAscii((unsigned char)a[i]), y = foldAscii((unsigned char)b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool isCSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+} // namespace
+
+const char* saveKindFolder(int saveKind) {
+    return saveKind == kMultiplayerSaves ? "mpsave" : "save";
+}
+
+uint32_t parseSaveNumber(const std::string& folderName) {
+    const std::string s = folderName.substr(0, 9);
+    size_t i = 0;
+    while (i < s.size() && isCSpace(s[i]))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    // At most nine digits, so no overflow is possible.
+    uint32_t value = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+        value = value * 10 + uint32_t(s[i] - '0');
+    return negative ? uint32_t(0) - value : value;
+}
+
+std::optional<SaveFolderEntry> saveFolderEntry(const std::string& folderName) {
+    if (folderName.find('-') == std::string::npos) return std::nullopt;
+    SaveFolderEntry e;
+    e.saveNumber = parseSaveNumber(folderName);
+    e.saveName = folderName.size() > 10 ? folderName.substr(10) : std::string();
+    e.folderName = folderName;
+    return e;
+}
+
+bool saveRowBefore(const SaveFolderEntry& a, const SaveFolderEntry& b) {
+    if (int c = compareIgnoringCase(a.saveName, b.saveName)) return c < 0;
+    if (a.saveName != b.saveName) return a.saveName < b.saveName;
+    return a.folderName < b.folderName;
+}
+
+std::vector<SaveFolderEntry> listSaveFolders(FileStore& store, const std::string& prefix, int saveKind) {
+    std::vector<SaveFolderEntry> rows;
+    std::vector<DirEntry> entries;
+    const std::string folder = pathOnDisk(prefix, {saveKindFolder(saveKind)});
+    if (!store.listFolder(folder, "*.*", entries)) return rows;
+    for (const DirEntry& e : entries)
+        if (auto row = saveFolderEntry(e.name)) rows.push_back(std::move(*row));
+    std::sort(rows.begin(), rows.end(), saveRowBefore);
+    return rows;
+}
+
+std::string savedGamePath(const std::string& prefix, int saveKind, const SaveFolderEntry& row) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%09u", unsigned(row.saveNumber));
+    const std::string kindFolder = nameOnDisk(prefix, saveKindFolder(saveKind));
+    const std::string kindPath = prefix + kindFolder;
+    const std::string saveFolder = nameOnDisk(kindPath, number + ("-" + row.saveName));
+    const std::string gameFile = nameOnDisk(joinPath(kindPath, saveFolder), kGameFileName);
+    const std::string sep(1, kPathSeparator);
+    return kindPath + sep + sep + saveFolder + sep + gameFile;
+}
+
+SavedGamePicker::SavedGamePicker(FileStore& store, Messages& messages, std::string gamePath)
+    : store_(store), messages_(messages), gamePath_(std::move(gamePath)) {}
+
+bool SavedGamePicker::fill(int saveKind) {
+    saveKind_ = saveKind;
+    const std::string prefix = gameFolderPrefix(gamePath_);
+    if (prefix.empty()) {
+        messages_.warn(kMsgSavesNoGamePath);
+        return false;
+    }
+    rows_ = listSaveFolders(store_, prefix, saveKind_);
+    selected_ = rows_.empty() ? -1 : 0;
+    return true;
+}
+
+void SavedGamePicker::selectRow(int row) {
+    selected_ = (row >= 0 && size_t(row) < rows_.size()) ? row : -1;
+}
+
+bool SavedGamePicker::buildSelectedPath() {
+    if (selected_ < 0) return false;
+    selectedPath_ = savedGamePath(gameFolderPrefix(gamePath_), saveKind_, rows_[size_t(selected_)]);
+    return true;
+}
+
+bool SavedGamePicker::accept() {
+    if (!buildSelectedPath()) return false;
+    selectedName_ = rows_[size_t(selected_)].saveName;
+    return true;
+}
+
+} // namespace wh

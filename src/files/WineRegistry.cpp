@@ -1,0 +1,227 @@
+#include "WineRegistry.h"
+
+#include "GamePath.h"
+#include "PathCase.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace wh {
+
+namespace {
+
+char foldAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool equalsIgnoringAsciiCase(const std::u32string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char32_t c = a[i];
+        if (c > 0x7f || foldAscii(char(c)) != foldAscii(b[i])) return false;
+    }
+    return true;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+std::string toUtf8(const std::u32string& s) {
+    std::string out;
+    for (char32_t c : s)
+        appendUtf8(out, c);
+    return out;
+}
+
+// One UTF-8 sequence from line at i; a stray byte stands for itself.
+char32_t nextCodePoint(const std::string& line, size_t& i) {
+    unsigned char b = (unsigned char)line[i++];
+    int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    char32_t c = more == 3 ? b & 0x07 : more == 2 ? b & 0x0F : more == 1 ? b & 0x1F : b;
+    size_t start = i;
+    for (int k = 0; k < more; ++k) {
+        if (i >= line.size() || ((unsigned char)line[i] & 0xC0) != 0x80) {
+            i = start;
+            return b;
+        }
+        c = (c << 6) | ((unsigned char)line[i++] & 0x3F);
+    }
+    return c;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Text from line at i up to the unescaped end character, with the escapes
+// Wine writes: \\ \" \a \b \e \f \n \r \t \v, \x and up to four hex digits,
+// and up to three octal digits. i ends after the end character.
+std::optional<std::u32string> unescape(const std::string& line, size_t& i, char end) {
+    std::u32string out;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == end) {
+            ++i;
+            return out;
+        }
+        if (c != '\\' || i + 1 >= line.size()) {
+            out += nextCodePoint(line, i);
+            continue;
+        }
+        char e = line[i + 1];
+        i += 2;
+        switch (e) {
+        case 'a':
+            out += U'\a';
+            break;
+        case 'b':
+            out += U'\b';
+            break;
+        case 'e':
+            out += char32_t(0x1B);
+            break;
+        case 'f':
+            out += U'\f';
+            break;
+        case 'n':
+            out += U'\n';
+            break;
+        case 'r':
+            out += U'\r';
+            break;
+        case 't':
+            out += U'\t';
+            break;
+        case 'v':
+            out += U'\v';
+            break;
+        case 'x': {
+            char32_t v = 0;
+            int n = 0;
+            while (n < 4 && i < line.size() && hexDigit(line[i]) >= 0)
+                v = v * 16 + char32_t(hexDigit(line[i++])), ++n;
+            out += n ? v : U'x';
+            break;
+        }
+        default:
+            if (e >= '0' && e <= '7') {
+                char32_t v = char32_t(e - '0');
+                for (int n = 1; n < 3 && i < line.size() && line[i] >= '0' && line[i] <= '7'; ++n)
+                    v = v * 8 + char32_t(line[i++] - '0');
+                out += v;
+            } else {
+                --i;
+                out += nextCodePoint(line, i);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+std::string winePrefixFolder(const char* winePrefix, const char* home) {
+    if (winePrefix && *winePrefix) return winePrefix;
+    if (home && *home) return joinPath(home, ".wine");
+    return {};
+}
+
+std::optional<std::string> readRegistryString(const std::string& regText, const std::string& keyPath,
+                                              const std::string& valueName) {
+    std::istringstream in(regText);
+    std::string line;
+    bool inKey = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        if (line[0] == '[') {
+            size_t i = 1;
+            auto key = unescape(line, i, ']');
+            inKey = key && equalsIgnoringAsciiCase(*key, keyPath);
+            continue;
+        }
+        if (!inKey || line[0] != '"') continue;
+        size_t i = 1;
+        auto name = unescape(line, i, '"');
+        if (!name || !equalsIgnoringAsciiCase(*name, valueName)) continue;
+        if (line.compare(i, 1, "=") != 0) return std::nullopt;
+        ++i;
+        // REG_SZ is written as "text", REG_EXPAND_SZ as str(2):"text"; other
+        // kinds are not a folder.
+        if (line.compare(i, 7, "str(2):") == 0) i += 7;
+        if (line.compare(i, 1, "\"") != 0) return std::nullopt;
+        ++i;
+        auto value = unescape(line, i, '"');
+        if (!value || value->size() + 1 > kRegistrationBufferSize) return std::nullopt;
+        return toUtf8(*value);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> mapWindowsPath(const std::string& prefixFolder, const std::string& windowsPath) {
+    if (prefixFolder.empty() || windowsPath.size() < 2 || windowsPath[1] != ':') return std::nullopt;
+    char drive = foldAscii(windowsPath[0]);
+    if (drive < 'a' || drive > 'z') return std::nullopt;
+    std::string link = joinPath(joinPath(prefixFolder, "dosdevices"), std::string(1, drive) + ":");
+    char* real = ::realpath(link.c_str(), nullptr);
+    if (!real) return std::nullopt;
+    std::string root = real;
+    std::free(real);
+
+    std::vector<std::string> components;
+    std::string part;
+    for (size_t i = 2; i <= windowsPath.size(); ++i) {
+        if (i == windowsPath.size() || windowsPath[i] == '\\' || windowsPath[i] == '/') {
+            if (!part.empty()) components.push_back(part);
+            part.clear();
+        } else {
+            part += windowsPath[i];
+        }
+    }
+    std::string path = pathOnDisk(root, components);
+    char last = windowsPath.back();
+    if ((last == '\\' || last == '/') && path.back() != '/') path += '/';
+    return path;
+}
+
+std::optional<std::string> wineGameRegistration(const std::string& prefixFolder) {
+    if (prefixFolder.empty()) return std::nullopt;
+    auto text = fileText(joinPath(prefixFolder, "system.reg"));
+    if (!text) return std::nullopt;
+    std::string key = kRegistrationKey;
+    auto value = readRegistryString(*text, key, kRegistrationValue);
+    if (!value)
+        value = readRegistryString(*text, "Software\\Wow6432Node" + key.substr(8), kRegistrationValue);
+    if (!value) return std::nullopt;
+    return mapWindowsPath(prefixFolder, *value);
+}
+
+} // namespace wh

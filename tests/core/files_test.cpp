@@ -1,0 +1,628 @@
+#include "files/DiskFileStore.h"
+#include "files/ExportedCharacterList.h"
+#include "files/GamePath.h"
+#include "files/PathCase.h"
+#include "files/SavedGameList.h"
+#include "files/WineRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <utility>
+
+namespace fs = std::filesystem;
+using namespace wh;
+
+namespace {
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "saveforge-files-XXXXXX").string();
+        path_ = ::mkdtemp(tmpl.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    // The folder as a game path prefix, with its trailing separator.
+    std::string prefix() const { return path_.string() + "/"; }
+
+    fs::path file(const fs::path& rel, const std::string& bytes = "x") const {
+        fs::path p = path_ / rel;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+    fs::path folder(const fs::path& rel) const {
+        fs::create_directories(path_ / rel);
+        return path_ / rel;
+    }
+
+private:
+    fs::path path_;
+};
+
+std::string contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> names(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::span<const uint8_t> bytesOf(const std::string& s) {
+    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+void setMtime(const fs::path& p, int64_t utc) {
+    struct timespec times[2] = {{time_t(utc), 0}, {time_t(utc), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+}
+
+struct Shown {
+    std::string text, title;
+    MsgButtons buttons;
+    MsgIcon icon;
+};
+
+class RecordingMessages : public Messages {
+public:
+    MsgAnswer show(const std::string& text, const std::string& title, MsgButtons buttons,
+                   MsgIcon icon) override {
+        shown.push_back({text, title, buttons, icon});
+        return MsgAnswer::Ok;
+    }
+    std::vector<Shown> shown;
+};
+
+// The first 29 bytes of an exported character: 8 bytes, then the name field.
+std::string chrHeader(const std::string& name) {
+    std::string b(8, '\x11');
+    b += name;
+    b.resize(29, '\0');
+    return b + std::string(71, '\x22');
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- wildcards
+
+TEST(Wildcard, MatchesLikeTheGamesPlatform) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    };
+    const Case cases[] = {
+        {"*.chr", "bard.chr", true},
+        {"*.chr", "Ranger1.CHR", true},
+        {"*.chr", "bard.chrx", false},
+        {"*.chr", "chr", false},
+        {"*.chr", "bard.chr.txt", false},
+        {"?.chr", "a.chr", true},
+        {"?.chr", "ab.chr", false},
+        {"a*b*c", "aXbYc", true},
+        {"a*b*c", "aXbY", false},
+        // "*.*" names every entry, also those without a dot.
+        {"*.*", "000000001-Quick Save", true},
+        {"*.*", "read-me.txt", true},
+        {"game.*", "game", true},
+        {"game.*", "gamex", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;
+}
+
+// ---------------------------------------------------------------- DiskFileStore
+
+TEST(DiskFileStore, ReadsWholeFilesAndRefusesMissingOnesAndFolders) {
+    TempFolder t;
+    t.file("a.bin", std::string("ab\0cd", 5));
+    t.folder("sub");
+    DiskFileStore store;
+    std::vector<uint8_t> out{1, 2, 3};
+    ASSERT_TRUE(store.readFile((t.path() / "a.bin").string(), out));
+    EXPECT_EQ(out, (std::vector<uint8_t>{'a', 'b', 0, 'c', 'd'}));
+    out = {1};
+    EXPECT_FALSE(store.readFile((t.path() / "missing").string(), out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(store.readFile((t.path() / "sub").string(), out));
+}
+
+TEST(DiskFileStore, ReadRangeStopsAtTheEndOfTheFile) {
+    TempFolder t;
+    const std::string p = t.file("five", "12345").string();
+    DiskFileStore store;
+    std::vector<uint8_t> out;
+    ASSERT_TRUE(store.readRange(p, 2, 10, out));
+    EXPECT_EQ(out, (std::vector<uint8_t>{'3', '4', '5'}));
+    ASSERT_TRUE(store.readRange(p, 8, 21, out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(store.readRange((t.path() / "none").string(), 0, 1, out));
+}
+
+TEST(DiskFileStore, ListsMatchingEntriesWithKindAndUtcTime) {
+    TempFolder t;
+    setMtime(t.file("Bard.CHR"), 916409100);
+    t.folder("dir.chr");
+    t.file("notes.txt");
+    DiskFileStore store;
+    std::vector<DirEntry> out;
+    ASSERT_TRUE(store.listFolder(t.path().string(), "*.chr", out));
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.name < b.name; });
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].name, "Bard.CHR");
+    EXPECT_FALSE(out[0].isDirectory);
+    EXPECT_EQ(out[0].lastWriteUtc, 916409100);
+    EXPECT_EQ(out[1].name, "dir.chr");
+    EXPECT_TRUE(out[1].isDirectory);
+
+    ASSERT_TRUE(store.listFolder(t.path().string(), "*", out));
+    for (const DirEntry& e : out)
+        EXPECT_TRUE(e.name != "." && e.name != "..");
+    EXPECT_FALSE(store.listFolder((t.path() / "missing").string(), "*", out));
+}
+
+TEST(DiskFileStore, ReplaceWritesNewBytesKeepsModeAndLeavesNoTemporary) {
+    TempFolder t;
+    const fs::path target = t.file("Wyrmhold.gam", "old");
+    ::chmod(target.c_str(), 0640);
+    DiskFileStore store;
+    ASSERT_TRUE(store.replaceFile(target.string(), bytesOf("new contents")));
+    EXPECT_EQ(contents(target), "new contents");
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(names(t.path()), std::vector<std::string>{"Wyrmhold.gam"});
+
+    // A new file is created too.
+    ASSERT_TRUE(store.replaceFile((t.path() / "Wyrmhold.bak").string(), bytesOf("")));
+    EXPECT_EQ(contents(t.path() / "Wyrmhold.bak"), "");
+}
+
+TEST(DiskFileStore, ReplaceRemovesStaleTemporariesOfTheSameTargetOnly) {
+    TempFolder t;
+    const fs::path target = t.file("Wyrmhold.gam", "old");
+    t.file(".Wyrmhold.gam.saveforge-tmp-Ab3dE9", "crashed");
+    t.file(".Wyrmhold.gam.saveforge-tmp-zzzzzz", "crashed");
+    t.file(".Wyrmhold.bak.saveforge-tmp-Ab3dE9", "another target's");
+    t.file(".Wyrmhold.gam.saveforge-tmp-notmine", "not from mkstemp");
+    DiskFileStore store;
+    ASSERT_TRUE(store.replaceFile(target.string(), bytesOf("new")));
+    EXPECT_EQ(names(t.path()),
+              (std::vector<std::string>{".Wyrmhold.bak.saveforge-tmp-Ab3dE9",
+                                        ".Wyrmhold.gam.saveforge-tmp-notmine", "Wyrmhold.gam"}));
+}
+
+TEST(DiskFileStore, ReplaceFailsWhenTheFolderCannotHoldTheTemporary) {
+    TempFolder t;
+    t.file("plain", "a file, not a folder");
+    DiskFileStore store;
+    EXPECT_FALSE(store.replaceFile((t.path() / "missing" / "x.gam").string(), bytesOf("new")));
+    EXPECT_FALSE(store.replaceFile((t.path() / "plain" / "x.gam").string(), bytesOf("new")));
+    EXPECT_EQ(contents(t.path() / "plain"), "a file, not a folder");
+}
+
+namespace {
+
+enum class FailStep { Write, Sync, Rename };
+
+class FailingStore : public DiskFileStore {
+public:
+    explicit FailingStore(FailStep step) : step_(step) {}
+
+protected:
+    bool writeAll(int fd, std::span<const uint8_t> data) override {
+        if (step_ == FailStep::Write) {
+            // Half the bytes reach the temporary before the failure.
+            DiskFileStore::writeAll(fd, data.first(data.size() / 2));
+            return false;
+        }
+        return DiskFileStore::writeAll(fd, data);
+    }
+    bool syncFile(int fd) override { return step_ != FailStep::Sync && DiskFileStore::syncFile(fd); }
+    bool renameFile(const std::string& from, const std::string& to) override {
+        return step_ != FailStep::Rename && DiskFileStore::renameFile(from, to);
+    }
+
+private:
+    FailStep step_;
+};
+
+} // namespace
+
+TEST(DiskFileStore, AFailedStepLeavesTheOldFileAndRemovesTheTemporary) {
+    for (FailStep step : {FailStep::Write, FailStep::Sync, FailStep::Rename}) {
+        TempFolder t;
+        const fs::path target = t.file("Wyrmhold.gam", "old bytes");
+        FailingStore store(step);
+        EXPECT_FALSE(store.replaceFile(target.string(), bytesOf("new bytes, longer")));
+        EXPECT_EQ(contents(target), "old bytes") << int(step);
+        EXPECT_EQ(names(t.path()), std::vector<std::string>{"Wyrmhold.gam"}) << int(step);
+    }
+}
+
+TEST(DiskFileStore, ReplaceThroughALinkReplacesTheLinkedFile) {
+    TempFolder t;
+    const fs::path real = t.file("real.gam", "old");
+    fs::create_symlink(real, t.path() / "link.gam");
+    DiskFileStore store;
+    ASSERT_TRUE(store.replaceFile((t.path() / "link.gam").string(), bytesOf("new")));
+    EXPECT_TRUE(fs::is_symlink(t.path() / "link.gam"));
+    EXPECT_EQ(contents(real), "new");
+}
+
+// ---------------------------------------------------------------- letter case
+
+TEST(PathCase, FindsEachComponentAsItIsOnDisk) {
+    TempFolder t;
+    t.file("SAVE/000000001-quick save/WYRMHOLD.GAM");
+    t.folder("save2");
+    const std::string base = t.path().string();
+
+    EXPECT_EQ(nameOnDisk(base, "save"), "SAVE");
+    EXPECT_EQ(nameOnDisk(base, "save2"), "save2");
+    EXPECT_EQ(nameOnDisk(base, "Nothing"), "Nothing");
+    EXPECT_EQ(nameOnDisk(base + "/absent", "save"), "save");
+    EXPECT_EQ(pathOnDisk(base, {"save", "000000001-Quick Save", "Wyrmhold.gam"}),
+              base + "/SAVE/000000001-quick save/WYRMHOLD.GAM");
+    // Below a component that is not there, the rest stays as spelled.
+    EXPECT_EQ(pathOnDisk(base, {"mpsave", "X", "Wyrmhold.gam"}), base + "/mpsave/X/Wyrmhold.gam");
+}
+
+TEST(PathCase, SpellingAsGivenWinsAndSeveralMatchesPickTheSmallest) {
+    TempFolder t;
+    t.folder("Save");
+    t.folder("sAVE");
+    t.folder("SAVE");
+    EXPECT_EQ(nameOnDisk(t.path().string(), "Save"), "Save");
+    EXPECT_EQ(nameOnDisk(t.path().string(), "save"), "SAVE");
+}
+
+// ---------------------------------------------------------------- saved-game listing
+
+TEST(SaveNumber, ReadsTheFirstNineCharactersAsTheCRuntimeDoes) {
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"000000001-Quick Save", 1},
+        {"000000010-Alpha", 10},
+        {"12-Short", 12},
+        {"read-me.txt", 0},
+        {"  42-x", 42},
+        {"\t\n7-x", 7},
+        {"+5-x", 5},
+        {"-5-x", 4294967291u},
+        {"--5-x", 0},
+        {"+-5-x", 0},
+        {"- 5-x", 0},
+        {"-", 0},
+        {"12a34-x", 12},
+        {"999999999-Max", 999999999},
+        {"1234567890-Long", 123456789}, // only nine characters count
+        {"         7-x", 0},            // the digit is the tenth character
+        {"", 0},
+    };
+    for (const auto& [name, number] : cases)
+        EXPECT_EQ(parseSaveNumber(name), number) << '"' << name << '"';
+}
+
+TEST(SaveNumber, RowsNeedAHyphenAndTakeTheNameFromTheEleventhCharacter) {
+    EXPECT_FALSE(saveFolderEntry("Quick Save"));
+    EXPECT_FALSE(saveFolderEntry(".."));
+    const std::tuple<const char*, uint32_t, const char*> cases[] = {
+        {"000000001-Quick Save", 1, "Quick Save"},
+        {"read-me.txt", 0, "t"},
+        {"12-Short", 12, ""},
+        {"000000001-", 1, ""},
+        {"000000001-X", 1, "X"},
+    };
+    for (const auto& [folder, number, name] : cases) {
+        auto row = saveFolderEntry(folder);
+        ASSERT_TRUE(row) << folder;
+        EXPECT_EQ(row->saveNumber, number) << folder;
+        EXPECT_EQ(row->saveName, name) << folder;
+    }
+}
+
+TEST(SavedGamePicker, ListsSortedRowsAndBuildsThePathWithTheDoubledSeparator) {
+    TempFolder t;
+    t.folder("save/000000002-Beta");
+    t.folder("save/000000010-Alpha");
+    t.folder("save/000000003-Alpha");
+    t.folder("save/000000004-alpha");
+    t.folder("save/000000001-Quick Save");
+    t.folder("save/12-Short");
+    t.folder("save/NoHyphen");
+    t.file("save/read-me.txt");
+    DiskFileStore store;
+    RecordingMessages messages;
+    SavedGamePicker picker(store, messages, t.prefix());
+
+    ASSERT_TRUE(picker.fill(kSinglePlayerSaves));
+    std::vector<std::pair<std::string, uint32_t>> rows;
+    for (const auto& r : picker.rows())
+        rows.emplace_back(r.saveName, r.saveNumber);
+    EXPECT_EQ(
+        rows,
+        (std::vector<std::pair<std::string, uint32_t>>{
+            {"", 12}, {"Alpha", 3}, {"Alpha", 10}, {"alpha", 4}, {"Beta", 2}, {"Quick Save", 1}, {"t", 0}}));
+    EXPECT_EQ(picker.selectedRow(), 0);
+    EXPECT_TRUE(messages.shown.empty());
+
+    picker.selectRow(5);
+    ASSERT_TRUE(picker.accept());
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + "save//000000001-Quick Save/Wyrmhold.gam");
+    EXPECT_EQ(picker.selectedName(), "Quick Save");
+
+    picker.selectRow(0);
+    ASSERT_TRUE(picker.buildSelectedPath());
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + "save//000000012-/Wyrmhold.gam");
+    EXPECT_EQ(picker.selectedName(), "Quick Save") << "only OK takes the name";
+
+    // The second Alpha keeps its own number in the path.
+    picker.selectRow(2);
+    ASSERT_TRUE(picker.accept());
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + "save//000000010-Alpha/Wyrmhold.gam");
+}
+
+TEST(SavedGamePicker, EachKindReadsItsOwnFolderAndAMissingOneIsAnEmptyList) {
+    TempFolder t;
+    t.folder("save/000000001-Solo");
+    DiskFileStore store;
+    RecordingMessages messages;
+    SavedGamePicker picker(store, messages, t.prefix());
+
+    ASSERT_TRUE(picker.fill(kMultiplayerSaves));
+    EXPECT_TRUE(picker.rows().empty());
+    EXPECT_EQ(picker.selectedRow(), -1);
+    EXPECT_FALSE(picker.accept());
+    EXPECT_FALSE(picker.buildSelectedPath());
+    EXPECT_EQ(picker.selectedPath(), "");
+
+    t.folder("mpsave/000000007-Together");
+    ASSERT_TRUE(picker.fill(kMultiplayerSaves));
+    ASSERT_EQ(picker.rows().size(), 1u);
+    ASSERT_TRUE(picker.accept());
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + "mpsave//000000007-Together/Wyrmhold.gam");
+
+    ASSERT_TRUE(picker.fill(kSinglePlayerSaves));
+    ASSERT_EQ(picker.rows().size(), 1u);
+    EXPECT_EQ(picker.rows()[0].saveName, "Solo");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(SavedGamePicker, FindsFoldersWrittenInAnotherLetterCase) {
+    TempFolder t;
+    t.file("Save/000000001-Quick Save/WYRMHOLD.GAM", "game");
+    DiskFileStore store;
+    RecordingMessages messages;
+    SavedGamePicker picker(store, messages, "  " + t.path().string() + "\t");
+    ASSERT_TRUE(picker.fill(kSinglePlayerSaves));
+    ASSERT_TRUE(picker.accept());
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + "Save//000000001-Quick Save/WYRMHOLD.GAM");
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(store.readFile(picker.selectedPath(), bytes));
+}
+
+TEST(Pickers, AnEmptyGamePathShowsTheirOwnWarningAndCancels) {
+    DiskFileStore store;
+    for (const std::string gamePath : {"", "   ", "\t\r\n"}) {
+        RecordingMessages messages;
+        SavedGamePicker saves(store, messages, gamePath);
+        EXPECT_FALSE(saves.fill(kSinglePlayerSaves));
+        ExportedCharacterPicker characters(store, messages, gamePath);
+        EXPECT_FALSE(characters.open());
+        ASSERT_EQ(messages.shown.size(), 2u);
+        EXPECT_EQ(messages.shown[0].text,
+                  "Unable to find Wyrmhold. Set the path under the Settings menu option.");
+        EXPECT_EQ(messages.shown[1].text,
+                  "Unable to find Wyrmhold. Use the Settings menu option to change the path.");
+        for (const Shown& s : messages.shown) {
+            EXPECT_EQ(s.title, "Saveforge");
+            EXPECT_EQ(s.buttons, MsgButtons::Ok);
+            EXPECT_EQ(s.icon, MsgIcon::Warning);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- exported characters
+
+TEST(LastModified, FormatsMonthDayYearAndTimeInUtc) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {916409100, "01/15/1999 at 14:05"},
+        {0, "01/01/1970 at 00:00"},
+        {978307140, "12/31/2000 at 23:59"},
+    };
+    for (const auto& [utc, text] : cases)
+        EXPECT_EQ(formatLastModified(utc), text) << utc;
+}
+
+TEST(ExportedCharacterPicker, ListsLowerCasedNamesWithTheStoredCharacterName) {
+    TempFolder t;
+    setMtime(t.file("characters/Ranger1.CHR", chrHeader("Ranger")), 916409100);
+    t.file("characters/bard.chr", chrHeader("Bard") + "record bytes");
+    t.file("characters/full.chr", chrHeader("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    t.file("characters/short.chr", "12345");
+    t.file("characters/nine.chr", "123456789");
+    t.file("characters/notes.txt", chrHeader("Nobody"));
+    DiskFileStore store;
+    RecordingMessages messages;
+    ExportedCharacterPicker picker(store, messages, t.path().string());
+
+    ASSERT_TRUE(picker.open());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(picker.folder(), t.prefix() + "characters/");
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& r : picker.rows())
+        rows.emplace_back(r.fileName, r.characterName);
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"bard.chr", "Bard"},
+                                                                      {"full.chr", "ABCDEFGHIJKLMNOPQRSTU"},
+                                                                      {"nine.chr", "9"},
+                                                                      {"ranger1.chr", "Ranger"},
+                                                                      {"short.chr", ""}}));
+    EXPECT_EQ(picker.rows()[3].lastModified, "01/15/1999 at 14:05");
+    EXPECT_EQ(picker.selectedRow(), 0);
+
+    // The path uses the name as the file system has it, so the file opens.
+    picker.selectRow(3);
+    ASSERT_TRUE(picker.accept());
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + "characters/Ranger1.CHR");
+    EXPECT_EQ(picker.selectedName(), "Ranger");
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(store.readFile(picker.selectedPath(), bytes));
+}
+
+TEST(ExportedCharacterPicker, AFolderWithoutCharactersGivesNoRows) {
+    TempFolder t;
+    DiskFileStore store;
+    RecordingMessages messages;
+    ExportedCharacterPicker picker(store, messages, t.path().string());
+    ASSERT_TRUE(picker.open());
+    EXPECT_EQ(picker.folder(), t.prefix() + "Characters/");
+    EXPECT_TRUE(picker.rows().empty());
+    EXPECT_EQ(picker.selectedRow(), -1);
+    EXPECT_FALSE(picker.accept());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(ExportedCharacterPicker, AnEntryThatCannotBeOpenedEndsThePicker) {
+    for (const char* kind : {"link", "folder"}) {
+        TempFolder t;
+        t.file("Characters/bard.chr", chrHeader("Bard"));
+        if (std::string(kind) == "link")
+            fs::create_symlink(t.path() / "nowhere", t.path() / "Characters/Gone.CHR");
+        else
+            t.folder("Characters/Gone.CHR");
+        DiskFileStore store;
+        RecordingMessages messages;
+        ExportedCharacterPicker picker(store, messages, t.path().string());
+        EXPECT_FALSE(picker.open()) << kind;
+        EXPECT_TRUE(picker.rows().empty()) << kind;
+        ASSERT_EQ(messages.shown.size(), 1u) << kind;
+        EXPECT_EQ(messages.shown[0].text, "Unable to open file: gone.chr");
+        EXPECT_EQ(messages.shown[0].title, "File Error");
+        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Warning);
+    }
+}
+
+// ---------------------------------------------------------------- game path
+
+TEST(GameFolderPrefix, TrimsAndEndsInExactlyOneSeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {" \t\r\n", ""},
+        {"/games/Wyrmhold", "/games/Wyrmhold/"},
+        {"/games/Wyrmhold/", "/games/Wyrmhold/"},
+        {"  /games/Wyrmhold/", "/games/Wyrmhold/"},
+        {"\t/games/Wyrmhold \r\n", "/games/Wyrmhold/"},
+        {"/games/my game/", "/games/my game/"},
+        {"/", "/"},
+    };
+    for (const auto& [path, prefix] : cases)
+        EXPECT_EQ(gameFolderPrefix(path), prefix) << '"' << path << '"';
+}
+
+TEST(StartupGamePath, TheSettingComesFirstAndTheRegistrationOnlyWhenItIsEmpty) {
+    struct Case {
+        const char* stored;
+        std::optional<std::string> registered;
+        const char* expected;
+        bool asksRegistration;
+    };
+    const Case cases[] = {
+        {"/games/Wyrmhold", "/registered", "/games/Wyrmhold", false},
+        {"   ", "/registered", "   ", false}, // blanks are a value, kept as stored
+        {"", "/registered", "/registered", true},
+        {"", "/registered/no-separator", "/registered/no-separator", true},
+        {"", std::nullopt, "", true},
+    };
+    for (const Case& c : cases) {
+        int asked = 0;
+        std::string got = startupGamePath(c.stored, [&] {
+            ++asked;
+            return c.registered;
+        });
+        EXPECT_EQ(got, c.expected) << '"' << c.stored << '"';
+        EXPECT_EQ(asked, c.asksRegistration ? 1 : 0) << '"' << c.stored << '"';
+    }
+}
+
+// ---------------------------------------------------------------- Wine registration
+
+TEST(WineRegistry, ReadsTheStringValueOfTheKey) {
+    const std::string key = kRegistrationKey;
+    const std::string head =
+        "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n";
+    const std::string section =
+        "[Software\\\\Microsoft\\\\DirectPlay\\\\Applications\\\\Wyrmhold] 1700000000\n"
+        "#time=1da0000000000000\n";
+    const std::string long259(257, 'a'), long260(258, 'a');
+    struct Case {
+        std::string text;
+        std::optional<std::string> value;
+    };
+    const Case cases[] = {
+        {head + section + "\"Guid\"=\"{x}\"\n\"Path\"=\"C:\\\\Games\\\\Wyrmhold\"\n", "C:\\Games\\Wyrmhold"},
+        {head + section + "\"path\"=str(2):\"D:\\\\Game\"\n", "D:\\Game"},
+        {head + "[software\\\\microsoft\\\\directplay\\\\applications\\\\WYRMHOLD] "
+                "1\r\n\"Path\"=\"E:\\\\G\"\r\n",
+         "E:\\G"},
+        {head + section + "\"Path\"=\"C:\\\\Spiel \\x00e4\\\"x\\\"\"\n", "C:\\Spiel \xC3\xA4\"x\""},
+        {head + section + "\"Path\"=dword:00000001\n", std::nullopt},
+        {head + section + "\n[Software\\\\Other] 1\n\"Path\"=\"C:\\\\Wrong\"\n", std::nullopt},
+        {head + "[Software\\\\Microsoft\\\\DirectPlay\\\\Applications\\\\Wyrmhold\\\\Sub] 1\n"
+                "\"Path\"=\"C:\\\\Wrong\"\n",
+         std::nullopt},
+        {head + section + "\"Path\"=\"C:" + long259 + "\"\n", "C:" + long259},
+        {head + section + "\"Path\"=\"C:" + long260 + "\"\n", std::nullopt}, // does not fit 260 bytes
+        {head, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readRegistryString(c.text, key, "Path"), c.value) << c.text;
+}
+
+TEST(WineRegistry, PrefixFolderFromTheEnvironment) {
+    EXPECT_EQ(winePrefixFolder("/opt/prefix", "/home/u"), "/opt/prefix");
+    EXPECT_EQ(winePrefixFolder("", "/home/u"), "/home/u/.wine");
+    EXPECT_EQ(winePrefixFolder(nullptr, "/home/u"), "/home/u/.wine");
+    EXPECT_EQ(winePrefixFolder(nullptr, nullptr), "");
+}
+
+TEST(WineRegistry, MapsTheRegisteredFolderThroughDosdevices) {
+    TempFolder t;
+    const fs::path prefix = t.folder("prefix");
+    t.folder("prefix/drive_c/Games/Wyrmhold");
+    t.folder("prefix/dosdevices");
+    fs::create_symlink("../drive_c", prefix / "dosdevices/c:");
+    const std::string driveC = fs::canonical(prefix / "drive_c").string();
+    const auto reg = [&](const std::string& key, const std::string& value) {
+        t.file("prefix/system.reg",
+               "WINE REGISTRY Version 2\n\n[" + key + "] 1700000000\n\"Path\"=\"" + value + "\"\n");
+    };
+    const std::string key = "Software\\\\Microsoft\\\\DirectPlay\\\\Applications\\\\Wyrmhold";
+
+    reg(key, "C:\\\\GAMES\\\\wyrmhold");
+    EXPECT_EQ(wineGameRegistration(prefix.string()), driveC + "/Games/Wyrmhold");
+    reg(key, "c:\\\\Games\\\\Wyrmhold\\\\");
+    EXPECT_EQ(wineGameRegistration(prefix.string()), driveC + "/Games/Wyrmhold/");
+    reg("Software\\\\Wow6432Node\\\\Microsoft\\\\DirectPlay\\\\Applications\\\\Wyrmhold", "C:\\\\Games");
+    EXPECT_EQ(wineGameRegistration(prefix.string()), driveC + "/Games");
+    reg(key, "D:\\\\Games");
+    EXPECT_EQ(wineGameRegistration(prefix.string()), std::nullopt) << "the prefix has no drive d:";
+    reg(key, "\\\\\\\\server\\\\share");
+    EXPECT_EQ(wineGameRegistration(prefix.string()), std::nullopt);
+    fs::remove(prefix / "system.reg");
+    EXPECT_EQ(wineGameRegistration(prefix.string()), std::nullopt);
+    EXPECT_EQ(wineGameRegistration((t.path() / "no-prefix").string()), std::nullopt);
+}
