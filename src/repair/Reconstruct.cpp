@@ -1,0 +1,360 @@
+#include "repair/Reconstruct.h"
+
+#include "model/Bytes.h"
+#include "model/CharacterRecord.h"
+#include "model/SavedGame.h"
+
+#include <new>
+#include <vector>
+
+namespace wh {
+
+namespace {
+
+const char* const kConfirmText =
+    "This attempts to reconstruct a corrupted save game file. A 'Wyrmhold.bak' file will be created and "
+    "'Wyrmhold.gam' will be recreated. If the reconstruction causes problems rename 'Wyrmhold.bak' to "
+    "'Wyrmhold.gam' to undo the changes.\n\r\n\rReconstruct file now?";
+const char* const kConfirmTitle = "Reconstruct Saved Game File";
+const char* const kReportTitle = "Bad Data";
+const char* const kErrorTitle = "Reconstruction Error";
+const char* const kDoneTitle = "Reconstruction Complete";
+const char* const kDoneText =
+    "The saved game file has been reconstructed.\r\n\r\nInventory: If you had any messages related to "
+    "inventory you will have to reposition your equipment in the game (you'll find objects where they "
+    "don't belong). All of your equipment should be there, however.";
+const char* const kTooLong =
+    "The rebuilt file would be longer than the original; two characters may share one record. Can't repair.";
+
+constexpr uint32_t kMaxRecoveredItems = 33;
+constexpr uint32_t kInnateRow = 16;
+constexpr size_t kRowCount = 0xC; // low half of memorizedEntries
+
+// A file the walk cannot mend; the text is shown as it is.
+struct Refusal {
+    std::string text;
+};
+
+bool isAlnum(uint8_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Walks the source image from the front and fills the output buffer, which
+// has the source's length: nothing may grow the file.
+class Walk {
+public:
+    Walk(Bytes src, MutableBytes out, Messages& messages) : src_(src), out_(out), messages_(messages) {}
+
+    size_t run() {
+        checkLayout();
+        GameHeaderView h(src_);
+        copy(uint64_t(h.partyOffset()) + uint64_t(h.partyCount()) * kPartyEntrySize, "The party list");
+        for (uint32_t i = 0; i < h.partyCount(); ++i)
+            partyRecord(i);
+        nonPartyPart();
+        tail();
+        return size_t(pos_);
+    }
+
+private:
+    // Everything the walk takes from the header and the party list, checked
+    // before the first report so a hopeless file is refused at once.
+    void checkLayout() {
+        const size_t L = src_.size();
+        if (L < kGameHeaderSize) refuse("The file is too short to be a saved game. Can't repair.");
+        GameHeaderView h(src_);
+        if (h.partyCount() > uint32_t(kMaxPartyEntries))
+            refuse("The file lists more than 6 party members. Can't repair.");
+        if (h.nonPartyCount() > uint32_t(kMaxNonPartyEntries))
+            refuse("The file lists more than 100 characters outside the party. Can't repair.");
+        // Below the header the party entries would overlay the header fields the walk rewrites.
+        if (h.partyOffset() < kGameHeaderSize)
+            refuse("The party list overlaps the file header. Can't repair.");
+        if (!fits(L, h.partyOffset(), uint64_t(h.partyCount()) * kPartyEntrySize))
+            refuse("The party list runs past the end of the file. Can't repair.");
+        if (!fits(L, h.nonPartyOffset(), uint64_t(h.nonPartyCount()) * kPartyEntrySize))
+            refuse("The non-party list runs past the end of the file. Can't repair.");
+        if (h.tailOffset() > L || h.tailInnerOffset() > L)
+            refuse("The header's tail offsets point past the end of the file. Can't repair.");
+        for (uint32_t i = 0; i < h.partyCount(); ++i) {
+            PartyEntryView e(partyEntryBytes(src_, int(i)));
+            if (!fits(L, e.recordOffset(), e.recordSize()))
+                refuse(member(i) + ": the record lies outside the file. Can't repair.");
+        }
+    }
+
+    void partyRecord(uint32_t i) {
+        const std::string who = member(i);
+        PartyEntryView entry(partyEntryBytes(src_, int(i)));
+        const uint64_t srcStart = entry.recordOffset();
+        const uint64_t recordSize = entry.recordSize();
+        recStart_ = pos_;
+        off_ = srcStart;
+        copy(kRecordHeaderSize, who + ": the record header");
+
+        if (field(rec::knownSpellsCount) != 0 && field(rec::knownSpellsOffset) != rel()) {
+            report("Mismatched known spell offset -- repaired.");
+            setField(rec::knownSpellsOffset, rel());
+        }
+        const uint32_t knownAt = rel();
+        uint32_t known = 0;
+        while (startsWithSP()) {
+            copy(kKnownSpellSize, who + ": the known spell list");
+            ++known;
+        }
+        if (known != field(rec::knownSpellsCount)) {
+            report("Mismatch in count of known spells -- repaired.");
+            setField(rec::knownSpellsCount, known);
+        }
+        // A table found where the header claimed none still needs its offset.
+        if (known != 0) setField(rec::knownSpellsOffset, knownAt);
+
+        if (field(rec::memorizationOffset) != rel()) {
+            report("Incorrect memorized info block -- repaired.");
+            setField(rec::memorizationOffset, rel());
+        }
+        const uint64_t rowsAt = pos_;
+        const uint32_t rows = field(rec::memorizationCount);
+        copy(uint64_t(rows) * kMemorizationInfoSize, who + ": the memorization table");
+        for (uint32_t r = 0; r < rows; ++r)
+            wr16(out_, size_t(rowsAt + r * kMemorizationInfoSize + kRowCount), 0);
+
+        if (field(rec::memorizedCount) != 0 && field(rec::memorizedOffset) != rel()) {
+            report("Mismatched memorized spell offset -- repaired.");
+            setField(rec::memorizedOffset, rel());
+        }
+        const uint32_t memorizedAt = rel();
+        uint32_t memorized = 0;
+        while (startsWithSP()) {
+            const uint64_t at = off_;
+            copy(kMemorizedSpellSize, who + ": the memorized spell list");
+            ++memorized;
+            const size_t countAt =
+                size_t(rowsAt + memorizationRow(at, rows, who) * kMemorizationInfoSize + kRowCount);
+            wr16(out_, countAt, uint16_t(rd16(out_, countAt) + 1));
+        }
+        if (memorized != field(rec::memorizedCount)) {
+            report("Mismatch in count of memorized spells -- repaired.");
+            setField(rec::memorizedCount, memorized);
+        }
+        if (memorized != 0) setField(rec::memorizedOffset, memorizedAt);
+
+        if (field(rec::itemSlotsOffset) != rel()) {
+            report("Incorrect item slot info block -- repaired.");
+            setField(rec::itemSlotsOffset, rel());
+        }
+        const uint64_t slotsAt = pos_;
+        copy(kItemSlotTableSize, who + ": the item slot table");
+        const uint32_t items = field(rec::itemsCount);
+        if (slotTableSound(slotsAt, items) &&
+            (items == 0 || field(rec::itemsOffset) - field(rec::itemSlotsOffset) == kItemSlotTableSize))
+            copy(uint64_t(items) * kItemEntrySize, who + ": the item list");
+        else
+            recoverItems(slotsAt, srcStart, recordSize, who);
+
+        setField(rec::effectsOffset, 0);
+        setField(rec::effectsCount, 0);
+        PartyEntry out(partyEntryBytes(out_, int(i)));
+        out.setRecordOffset(uint32_t(recStart_));
+        out.setRecordSize(uint32_t(pos_ - recStart_));
+    }
+
+    // The row that counts a memorized spell follows from its name alone.
+    uint32_t memorizationRow(uint64_t at, uint32_t rows, const std::string& who) {
+        const uint8_t t0 = src_[at + 2], t1 = src_[at + 3], digit = src_[at + 4];
+        if (digit < '0' || digit > '9') refuse("Invalid spell. Can't repair.");
+        const uint32_t level = uint32_t(digit - '0');
+        uint32_t row = 0;
+        if (t0 == 'W' && t1 == 'I') {
+            if (level < 1) refuse("Invalid wizard spell level. Can't repair.");
+            row = level + 6;
+        } else if (t0 == 'P' && t1 == 'R') {
+            if (level < 1 || level > 7) refuse("Invalid priest spell level. Can't repair.");
+            row = level - 1;
+        } else if (t0 == 'I' && t1 == 'N') {
+            if (rows <= kInnateRow)
+                refuse("Innate spell found without the innate memorized info block. Can't repair.");
+            row = kInnateRow;
+        } else {
+            refuse("Unknown spell type. Can't repair.");
+        }
+        if (row >= rows)
+            refuse(who + ": the memorized spell " + rdText(src_, size_t(at), kResourceWidth) +
+                   " has no row in the memorization table (it has " + std::to_string(rows) +
+                   " rows). Can't repair.");
+        return row;
+    }
+
+    // Every used slot names an existing item, and no item sits in two of the
+    // slots 0 to 36 (slot 37 is only range-checked).
+    bool slotTableSound(uint64_t slotsAt, uint32_t items) const {
+        auto slot = [&](int k) { return rd16(out_, size_t(slotsAt + 2 * k)); };
+        for (int k = 0; k < kItemSlotCount; ++k) {
+            const uint16_t v = slot(k);
+            if (v == kEmptyItemSlot) continue;
+            if (v >= items) return false;
+            for (int m = k + 1; m < kItemSlotCount - 1; ++m)
+                if (slot(m) == v) return false;
+        }
+        return true;
+    }
+
+    // Takes whatever item entries follow the slot table and gives them fresh
+    // slots; the user sorts the equipment out in the game.
+    void recoverItems(uint64_t slotsAt, uint64_t srcStart, uint64_t recordSize, const std::string& who) {
+        const uint64_t L = src_.size();
+        while (off_ < L - 3 && !startsWithItemName())
+            ++off_;
+        if (off_ >= L || off_ - srcStart >= recordSize)
+            refuse("Error locating corrupted items, cannot repair.");
+
+        setField(rec::itemsOffset, rel());
+        uint32_t count = 0;
+        while (off_ - srcStart < recordSize && startsWithItemName()) {
+            if (count == kMaxRecoveredItems)
+                refuse("Too many items to repair. Clear up a few spots in inventory and try again.");
+            copy(kItemEntrySize, who + ": the item list");
+            ++count;
+        }
+        setField(rec::itemsCount, count);
+
+        for (int k = 0; k < kItemSlotCount; ++k)
+            wr16(out_, size_t(slotsAt + 2 * k), kEmptyItemSlot);
+        wr16(out_, size_t(slotsAt + itemSlots::selectedWeapon), 1000);
+        wr16(out_, size_t(slotsAt + itemSlots::selectedWeaponAbility), 0);
+        // Weapons 2 to 4 and the unused slot are skipped: items there would
+        // be taken for equipped weapons.
+        for (uint32_t j = 0; j < count; ++j) {
+            const uint32_t k = j < 10 ? j : j < 13 ? j + 3 : j + 4;
+            wr16(out_, size_t(slotsAt + 2 * k), uint16_t(j));
+        }
+        report("Corrupt Inventory -- repaired.");
+    }
+
+    void nonPartyPart() {
+        GameHeaderView h(src_);
+        if (off_ != h.nonPartyOffset()) report("Non party characters mismatched -- repaired.");
+        off_ = h.nonPartyOffset();
+        const uint64_t listAt = pos_;
+        GameHeader(out_).setNonPartyOffset(uint32_t(listAt));
+        copy(uint64_t(h.nonPartyCount()) * kPartyEntrySize, "The non-party list");
+        // The records are taken in list order from just behind the list;
+        // their stored offsets are what a damaged file gets wrong.
+        for (uint32_t j = 0; j < h.nonPartyCount(); ++j) {
+            PartyEntryView in(partyEntryBytes(src_, int(j), true));
+            PartyEntry(out_.subspan(size_t(listAt + j * kPartyEntrySize), kPartyEntrySize))
+                .setRecordOffset(uint32_t(pos_));
+            copy(in.recordSize(), "Non-party character " + std::to_string(j + 1) + ": the record");
+        }
+    }
+
+    void tail() {
+        GameHeaderView h(src_);
+        GameHeader out(out_);
+        out.setTailOffset(uint32_t(pos_));
+        out.setTailInnerOffset(uint32_t(pos_) + (h.tailInnerOffset() - h.tailOffset()));
+        copy(src_.size() - off_, "The tail");
+    }
+
+    // Moves length bytes from off to pos, refusing to read past the image or
+    // to write past the buffer.
+    void copy(uint64_t length, const std::string& what) {
+        if (!fits(src_.size(), off_, length)) refuse(what + " runs past the end of the file. Can't repair.");
+        if (!fits(out_.size(), pos_, length)) refuse(kTooLong);
+        copyBytes(out_, size_t(pos_), src_, size_t(off_), size_t(length));
+        pos_ += length;
+        off_ += length;
+    }
+
+    bool startsWithSP() const {
+        return fits(src_.size(), off_, 2) && src_[off_] == 'S' && src_[off_ + 1] == 'P';
+    }
+    bool startsWithItemName() const {
+        return fits(src_.size(), off_, 3) && isAlnum(src_[off_]) && isAlnum(src_[off_ + 1]) &&
+               isAlnum(src_[off_ + 2]);
+    }
+
+    // Header fields of the record being rebuilt, in its copy in the output.
+    uint32_t field(size_t f) const { return rd32(out_, size_t(recStart_ + f)); }
+    void setField(size_t f, uint32_t v) { wr32(out_, size_t(recStart_ + f), v); }
+    uint32_t rel() const { return uint32_t(pos_ - recStart_); }
+
+    static std::string member(uint32_t i) { return "Party member " + std::to_string(i + 1); }
+    void report(const std::string& text) {
+        messages_.show(text, kReportTitle, MsgButtons::Ok, MsgIcon::Information);
+    }
+    [[noreturn]] static void refuse(std::string text) { throw Refusal{std::move(text)}; }
+
+    Bytes src_;
+    MutableBytes out_;
+    Messages& messages_;
+    uint64_t pos_ = 0;
+    uint64_t off_ = 0;
+    uint64_t recStart_ = 0;
+};
+
+bool isSeparator(char c) {
+#ifdef _WIN32
+    return c == '/' || c == '\\';
+#else
+    return c == '/';
+#endif
+}
+
+} // namespace
+
+std::string backupPathFor(const std::string& gameFilePath) {
+    size_t nameStart = gameFilePath.size();
+    while (nameStart > 0 && !isSeparator(gameFilePath[nameStart - 1]))
+        --nameStart;
+    const size_t dot = gameFilePath.rfind('.');
+    if (dot == std::string::npos || dot < nameStart) return gameFilePath + ".bak";
+    return gameFilePath.substr(0, dot) + ".bak";
+}
+
+bool reconstructSavedGame(const std::string& gameFilePath, FileStore& files, Messages& messages) {
+    if (!messages.askYesNo(kConfirmText, kConfirmTitle, MsgIcon::Question)) return false;
+
+    // The store cannot tell a file that will not open from one that reads
+    // short, so both get the open message.
+    std::vector<uint8_t> source;
+    try {
+        if (!files.readFile(gameFilePath, source)) {
+            messages.warn("Unable to open the save file.");
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        messages.warn("Unable to allocate memory.");
+        return false;
+    }
+
+    if (!files.replaceFile(backupPathFor(gameFilePath), source)) {
+        messages.warn("Unable to create a backup file. Repair canceled.");
+        return false;
+    }
+
+    std::vector<uint8_t> output;
+    try {
+        output.resize(source.size());
+    } catch (const std::bad_alloc&) {
+        messages.warn("Unable to allocate memory.");
+        return false;
+    }
+
+    size_t length = 0;
+    try {
+        length = Walk(source, output, messages).run();
+    } catch (const Refusal& r) {
+        messages.warn(r.text, kErrorTitle);
+        return false;
+    }
+
+    if (!files.replaceFile(gameFilePath, Bytes(output).first(length))) {
+        messages.warn("Unable to open the saved game file for writing.", kErrorTitle);
+        return false;
+    }
+    messages.show(kDoneText, kDoneTitle, MsgButtons::Ok, MsgIcon::Information);
+    return true;
+}
+
+} // namespace wh
