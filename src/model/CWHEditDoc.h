@@ -81,6 +81,10 @@ public:
     std::array<EditBuffer, 100> nonPartyBuffers;
     bool isExportedCharacter = false;
 
+    // Changes whenever the document is emptied, so holders of a decoded
+    // character can tell that it belongs to a file no longer open.
+    uint64_t contentsVersion() const { return contentsVersion_; }
+
     Messages& messages() { return messages_; }
     FileStore& files() { return files_; }
 
@@ -91,6 +95,7 @@ private:
     FileStore& files_;
     Messages& messages_;
     DocumentHost* host_;
+    uint64_t contentsVersion_ = 0;
 };
 
 } // namespace wh

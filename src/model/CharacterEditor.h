@@ -57,14 +57,28 @@ public:
 
     void setForm(CharacterForm& form) { form_ = &form; }
 
+    // False when nothing was decoded. A record the editor cannot hold (tables
+    // outside it, more spells or spell levels than the state has room for)
+    // is refused with a message before anything changes: the state is left
+    // as it was, the form is not reset, and the record is never rebuilt, so
+    // the other characters stay editable. The spell failures of the decode
+    // itself reset the form.
     bool DecodeCharacter(int index);
+    // Skipped unless the state holds character index of the open file.
     RebuildResult RebuildCharacter(int index);
+
+    // The character the state was decoded from, or -1.
+    int decodedIndex() const { return doc_.contentsVersion() == version_ ? decoded_ : -1; }
 
     CharacterEditState state;
 
 private:
+    bool validIndex(int index);
+
     CWHEditDoc& doc_;
     CharacterForm* form_;
+    int decoded_ = -1;
+    uint64_t version_ = 0;
 };
 
 } // namespace wh

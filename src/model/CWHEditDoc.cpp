@@ -1,0 +1,258 @@
+#include "CWHEditDoc.h"
+
+#include "CharacterRecord.h"
+
+#include <new>
+#include <stdexcept>
+
+namespace wh {
+
+namespace {
+
+constexpr const char* kUnableToOpen = "Unable to open the file.";
+constexpr const char* kNoImageMemory = "Unable to allocate memory.";
+constexpr const char* kLengthWarningTitle = "File Format Warning";
+
+std::string lengthWarning(const std::string& name, uint64_t stored, uint64_t expected) {
+    return "WARNING! There is a record length disagreement between Wyrmhold and the editor over character " +
+           name + ". (WH: " + std::to_string(stored) + " - Editor: " + std::to_string(expected) +
+           ")\n\nIt it recommended you DO NOT save the file as it will most likely be corrupted.\n\nContinue "
+           "Loading?";
+}
+
+// Frees the memory too, so an emptied document holds nothing.
+void release(std::vector<uint8_t>& v) {
+    std::vector<uint8_t>().swap(v);
+}
+
+} // namespace
+
+std::string capitalizeName(std::string_view name) {
+    std::string out(name);
+    for (size_t i = 0; i < out.size(); ++i) {
+        char& c = out[i];
+        if (i == 0 && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        if (i > 0 && c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    return out;
+}
+
+CWHEditDoc::CWHEditDoc(FileStore& files, Messages& messages, DocumentHost* host)
+    : files_(files), messages_(messages), host_(host) {}
+
+int CWHEditDoc::characterCount() const {
+    if (!isOpen()) return 0;
+    if (isExportedCharacter) return partyBuffers[0].empty() ? 0 : 1;
+    uint32_t n = GameHeaderView(Bytes(image)).partyCount();
+    return int(std::min<uint32_t>(n, kMaxPartyEntries));
+}
+
+std::optional<GameHeader> CWHEditDoc::header() {
+    if (!isOpen() || isExportedCharacter) return std::nullopt;
+    return GameHeader(MutableBytes(image));
+}
+
+std::optional<ExportedCharacterFile> CWHEditDoc::exportHeader() {
+    if (!isOpen() || !isExportedCharacter) return std::nullopt;
+    return ExportedCharacterFile(MutableBytes(image));
+}
+
+std::optional<PartyEntry> CWHEditDoc::partyEntry(int i) {
+    if (!isOpen() || isExportedCharacter || i < 0 || i >= kMaxPartyEntries) return std::nullopt;
+    MutableBytes b = partyEntryBytes(MutableBytes(image), i);
+    if (b.empty()) return std::nullopt;
+    return PartyEntry(b);
+}
+
+std::string CWHEditDoc::characterName(int i) {
+    if (isExportedCharacter)
+        return i == 0 && isOpen() ? ExportedCharacterFileView(Bytes(image)).exportName() : "";
+    auto e = partyEntry(i);
+    if (!e) return {};
+    std::string name = e->entryName();
+    if (name.empty() && !partyBuffers[size_t(i)].empty())
+        name = CharacterRecordView(Bytes(partyBuffers[size_t(i)].data)).recordName();
+    return name;
+}
+
+void CWHEditDoc::replacePartyBuffer(int i, std::vector<uint8_t> data) {
+    if (i < 0 || i >= int(partyBuffers.size())) return;
+    partyBuffers[size_t(i)].data = std::move(data);
+}
+
+void CWHEditDoc::ClearContents() {
+    for (auto& b : partyBuffers)
+        release(b.data);
+    for (auto& b : nonPartyBuffers)
+        release(b.data);
+    release(image);
+    imageLength = 0;
+    isExportedCharacter = false;
+    path.clear();
+    ++contentsVersion_;
+    if (host_) host_->updateViews(hintEmptied);
+}
+
+void CWHEditDoc::OnOpenSavedGame() {
+    std::string chosen, name;
+    if (!host_ || !host_->pickSavedGame(chosen, name)) return;
+    openSavedGame(chosen, name);
+}
+
+void CWHEditDoc::OnOpenExportedCharacter() {
+    std::string chosen, name;
+    if (!host_ || !host_->pickExportedCharacter(chosen, name)) return;
+    openExportedCharacter(chosen, name);
+}
+
+bool CWHEditDoc::loadImage(const std::string& file) {
+    std::vector<uint8_t> bytes;
+    try {
+        if (!files_.readFile(file, bytes)) {
+            messages_.warn(kUnableToOpen);
+            ClearContents();
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        messages_.warn(kNoImageMemory);
+        ClearContents();
+        return false;
+    }
+    // Every offset in these files is 32-bit; a longer file is none of ours.
+    if (bytes.size() > UINT32_MAX) {
+        messages_.warn("This file cannot be opened: it is larger than any file the game writes.");
+        ClearContents();
+        return false;
+    }
+    path = file;
+    image = std::move(bytes);
+    imageLength = uint32_t(image.size());
+    return true;
+}
+
+bool CWHEditDoc::warnLength(const std::string& name, uint32_t stored, uint64_t expected) {
+    if (stored == expected) return true;
+    if (messages_.askYesNo(lengthWarning(capitalizeName(name), stored, expected), kLengthWarningTitle,
+                           MsgIcon::Warning))
+        return true;
+    ClearContents();
+    return false;
+}
+
+bool CWHEditDoc::openSavedGame(const std::string& file, const std::string& name) {
+    ClearContents();
+    if (!loadImage(file)) return false;
+
+    // Refuse what the writer could not put back, before any offset is trusted.
+    SavedGameCheck check = checkSavedGame(image);
+    if (!check) {
+        messages_.warn("This file cannot be opened as a saved game: " + describeFault(check));
+        ClearContents();
+        return false;
+    }
+
+    GameHeaderView h{Bytes(image)};
+    auto fill = [&](EditBuffer& buffer, int i, bool nonParty) {
+        PartyEntryView e(partyEntryBytes(Bytes(image), i, nonParty));
+        try {
+            buffer.data.assign(image.begin() + e.recordOffset(),
+                               image.begin() + e.recordOffset() + e.recordSize());
+        } catch (const std::bad_alloc&) {
+            messages_.warn("Unable to create the edit buffers.");
+            ClearContents();
+            return false;
+        }
+        return true;
+    };
+
+    for (uint32_t i = 0; i < h.partyCount(); ++i) {
+        EditBuffer& b = partyBuffers[i];
+        if (!fill(b, int(i), false)) return false;
+        PartyEntryView e(partyEntryBytes(Bytes(image), int(i)));
+        std::string who = e.entryName();
+        if (who.empty()) who = CharacterRecordView(Bytes(b.data)).recordName();
+        if (!warnLength(who, b.size(), RecordLength(b.data))) return false;
+    }
+    for (uint32_t i = 0; i < h.nonPartyCount(); ++i)
+        if (!fill(nonPartyBuffers[i], int(i), true)) return false;
+
+    if (host_) {
+        host_->setCaption(kCaptionPrefix + name);
+        host_->updateViews(hintOpened);
+    }
+    return true;
+}
+
+bool CWHEditDoc::openExportedCharacter(const std::string& file, const std::string& name) {
+    ClearContents();
+    if (!loadImage(file)) return false;
+
+    ExportFault fault = checkExportedCharacter(image);
+    if (fault != ExportFault::None) {
+        messages_.warn("This file cannot be opened as an exported character: " + describeFault(fault));
+        ClearContents();
+        return false;
+    }
+    isExportedCharacter = true;
+
+    ExportedCharacterFileView f{Bytes(image)};
+    EditBuffer& b = partyBuffers[0];
+    try {
+        b.data.assign(image.begin() + f.exportRecordOffset(),
+                      image.begin() + f.exportRecordOffset() + f.exportRecordSize());
+    } catch (const std::bad_alloc&) {
+        messages_.warn("Unable to create edit buffers.");
+        ClearContents();
+        return false;
+    }
+    if (!warnLength(CharacterRecordView(Bytes(b.data)).recordName(), b.size(), RecordLength(b.data)))
+        return false;
+
+    if (host_) {
+        host_->setCaption(kCaptionPrefix + name);
+        host_->updateViews(hintOpened);
+    }
+    return true;
+}
+
+bool CWHEditDoc::OnSave() {
+    if (image.empty() || path.empty() || imageLength == 0) return false;
+    // A commit the form refused must not reach the file.
+    if (host_ && !host_->updateViews(hintSaving)) return false;
+
+    std::vector<uint8_t> out;
+    if (isExportedCharacter) {
+        try {
+            out = writeExportedCharacter(image, partyBuffers[0].data);
+        } catch (const std::bad_alloc&) {
+            messages_.warn("Unable to create the reconstruction buffer.");
+            return false;
+        }
+        ExportedCharacterFile(MutableBytes(image)).setExportRecordSize(partyBuffers[0].size());
+    } else {
+        GameHeaderView h{Bytes(image)};
+        std::vector<Bytes> party, nonParty;
+        for (uint32_t i = 0; i < h.partyCount() && i < partyBuffers.size(); ++i)
+            party.emplace_back(partyBuffers[i].data);
+        for (uint32_t i = 0; i < h.nonPartyCount() && i < nonPartyBuffers.size(); ++i)
+            nonParty.emplace_back(nonPartyBuffers[i].data);
+        try {
+            out = writeSavedGame(image, party, nonParty);
+        } catch (const std::bad_alloc&) {
+            messages_.warn("Unable to create the reconstruction buffer. Cannot save.");
+            return false;
+        } catch (const std::length_error&) {
+            messages_.warn("Unable to create the reconstruction buffer. Cannot save.");
+            return false;
+        }
+    }
+
+    if (!files_.replaceFile(path, out)) {
+        messages_.warn(kUnableToOpen);
+        return false;
+    }
+    messages_.inform("File Saved.");
+    return true;
+}
+
+} // namespace wh
