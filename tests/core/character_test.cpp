@@ -457,9 +457,9 @@ TEST_F(Character, SpellsOutsideTheCatalogKeepTheirTypeOrFailTheDecode) {
 TEST_F(Character, ItemsAreStoredOncePerEntryInSlotOrder) {
     RecordSpec spec;
     spec.items = {{"HELM04", 0, 1}, {"SW1H04", 0, 1}, {"POTN08", 3, 1}};
-    spec.slots[5] = 0; // the helm in a ring position and
-    spec.slots[0] = 0; // in the helm position
-    spec.slots[9] = 1; // the potion is in no position at all
+    spec.slotTable[5] = 0; // the helm in a ring position and
+    spec.slotTable[0] = 0; // in the helm position
+    spec.slotTable[9] = 1; // the potion is in no position at all
     openWith(spec);
 
     EXPECT_EQ(msgs.texts(), (std::vector<std::string>{"Unknown equipment position."}));
@@ -534,7 +534,7 @@ TEST_F(Character, ItemAndSpellEditsLandInTheirTables) {
 
     RecordSpec want = typicalRecord(0);
     want.items.clear();
-    want.slots = RecordSpec::emptySlots();
+    want.slotTable = RecordSpec::emptySlots();
     want.place(0, {"HELM01", 0, 1});
     want.place(1, {"CHAN01", 0, 1});
     want.place(4, {"RING06", 1, 1});

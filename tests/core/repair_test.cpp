@@ -458,7 +458,7 @@ constexpr uint16_t E = kEmptyItemSlot;
 Image withItems(int count) {
     RecordSpec r = soundRecord();
     r.items.clear();
-    r.slots = RecordSpec::emptySlots();
+    r.slotTable = RecordSpec::emptySlots();
     for (int j = 0; j < count; ++j)
         r.place(j, {"ITM" + std::to_string(100 + j), uint16_t(j), 1});
     return buildSavedGame(gameOf({r}));
@@ -495,8 +495,8 @@ TEST(ReconstructInventory, ThirtyThreeItemsFillEveryOtherSlot) {
     r.items.clear();
     for (int j = 0; j < 33; ++j)
         r.items.push_back({"ITM" + std::to_string(100 + j), 1, 1});
-    r.slots = RecordSpec::emptySlots();
-    r.slots[0] = 33; // past the last item
+    r.slotTable = RecordSpec::emptySlots();
+    r.slotTable[0] = 33; // past the last item
     const Image image = buildSavedGame(gameOf({r}));
     Outcome o = repair(image);
     EXPECT_EQ(o.shown, between({report(kCorrupt)}, true));
@@ -554,7 +554,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReconstructInventory, WithoutItemsTheItemsOffsetIsNotLookedAt) {
     RecordSpec r = soundRecord();
     r.items.clear();
-    r.slots = RecordSpec::emptySlots();
+    r.slotTable = RecordSpec::emptySlots();
     Image image = buildSavedGame(gameOf({r}));
     setField(image, 0, rec::itemsOffset, 0x1234);
     Outcome o = repair(image);
@@ -644,15 +644,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"tooManyItems",
                 memberWith([](RecordSpec& r) {
                     r.items.assign(34, Item{"POTN08", 1, 1});
-                    r.slots = RecordSpec::emptySlots();
-                    r.slots[0] = 99;
+                    r.slotTable = RecordSpec::emptySlots();
+                    r.slotTable[0] = 99;
                 }),
                 {error("Too many items to repair. Clear up a few spots in inventory and try again.")}},
         Refused{"noItemsToRecover",
                 memberWith([](RecordSpec& r) {
                     r.items.clear();
-                    r.slots = RecordSpec::emptySlots();
-                    r.slots[0] = 5;
+                    r.slotTable = RecordSpec::emptySlots();
+                    r.slotTable[0] = 5;
                 }),
                 {error("Error locating corrupted items, cannot repair.")}},
         Refused{"errorAfterReports",

@@ -73,7 +73,7 @@ std::vector<uint8_t> buildRecord(const RecordSpec& s) {
         pos += 12;
     }
     wr32(o, rec::itemSlotsOffset, uint32_t(pos));
-    for (int slot = 0; slot < kItemSlotCount; ++slot) wr16(o, pos + 2 * slot, s.slots[size_t(slot)]);
+    for (int slot = 0; slot < kItemSlotCount; ++slot) wr16(o, pos + 2 * slot, s.slotTable[size_t(slot)]);
     wr16(o, pos + itemSlots::selectedWeapon, 1000);
     wr16(o, pos + itemSlots::selectedWeaponAbility, 0);
     pos += 80;

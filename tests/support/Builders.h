@@ -31,8 +31,8 @@ struct RecordSpec {
     std::vector<MemRow> memRows;
     std::vector<std::string> memorized;   // resource names
     std::vector<Item> items;
-    // Slot -> item index; by default item k sits in the k-th free slot listed in `itemPositions`.
-    std::array<uint16_t, 38> slots = emptySlots();
+    // Equipment position -> item index (0xFFFF empty); place() fills it.
+    std::array<uint16_t, 38> slotTable = emptySlots();
     int effects = 0;
     uint8_t seed = 0x40; // fills uninterpreted header bytes with a pattern
 
@@ -43,7 +43,7 @@ struct RecordSpec {
     }
     // Puts item k into equipment position pos.
     RecordSpec& place(int pos, Item item) {
-        slots[size_t(pos)] = uint16_t(items.size());
+        slotTable[size_t(pos)] = uint16_t(items.size());
         items.push_back(std::move(item));
         return *this;
     }

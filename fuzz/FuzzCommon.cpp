@@ -1,0 +1,36 @@
+#include "FuzzCommon.h"
+
+#include "model/ExportedCharacter.h"
+#include "model/SavedGame.h"
+
+namespace wh::fuzz {
+
+void editEveryCharacterAndSave(CWHEditDoc& doc, test::MemoryFileStore& store, bool exported) {
+    NullForm form;
+    CharacterEditor editor(doc, form);
+    for (int i = 0; i < doc.characterCount(); ++i) {
+        if (!editor.DecodeCharacter(i)) continue;
+        CharacterEditState& s = editor.state;
+        s.strength = 18;
+        s.hitPoints = 50;
+        s.gold += 1;
+        s.positionX = uint16_t(s.positionX + 10);
+        s.inventory[0] = {};
+        std::memcpy(&s.inventory[4], &ItemCatalog[0], sizeof(InventorySlot));
+        for (auto& slot : s.knownSpells)
+            if (slot.used()) {
+                slot.timesMemorized = (slot.timesMemorized + 1) % 16;
+                break;
+            }
+        editor.RebuildCharacter(i);
+    }
+    // Saving needs no host: the edits are already in the buffers.
+    if (!doc.OnSave()) return;
+    const auto& out = store.files[kPath];
+    if (exported)
+        FUZZ_CHECK(checkExportedCharacter(out) == ExportFault::None);
+    else
+        FUZZ_CHECK(bool(checkSavedGame(out)));
+}
+
+} // namespace wh::fuzz
