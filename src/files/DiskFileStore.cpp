@@ -81,6 +81,14 @@ mode_t modeFor(const std::string& target) {
     return 0666 & ~mask;
 }
 
+// The user's read-only mark counts, whoever runs the editor: rename would
+// replace a read-only file, and root may write anywhere.
+bool markedWritable(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
 void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
@@ -179,6 +187,10 @@ bool DiskFileStore::listFolder(const std::string& folder, const std::string& pat
     return true;
 }
 
+int DiskFileStore::createTemporary(std::string& pathTemplate) {
+    return ::mkstemp(pathTemplate.data());
+}
+
 bool DiskFileStore::writeAll(int fd, std::span<const uint8_t> data) {
     size_t done = 0;
     while (done < data.size()) {
@@ -217,11 +229,12 @@ bool DiskFileStore::replaceFile(const std::string& path, std::span<const uint8_t
         }
     }
     const std::string folder = folderOf(target);
+    if (!markedWritable(target) || !markedWritable(folder)) return false;
     const std::string prefix = tempPrefixFor(baseName(target));
     removeStaleTemporaries(folder, prefix);
 
     std::string temp = joinPath(folder, prefix + "XXXXXX");
-    int fd = ::mkstemp(temp.data());
+    int fd = createTemporary(temp);
     if (fd < 0) return false;
 
     bool ok = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, data) && syncFile(fd);

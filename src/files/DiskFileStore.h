@@ -13,7 +13,8 @@ namespace wh {
 //
 // replaceFile writes ".<name>.saveforge-tmp-XXXXXX" beside the target, syncs
 // it, renames it over the target and syncs the folder. The steps are virtual
-// so a test can subclass and fail any one of them.
+// so a test can subclass and fail any one of them. A target or folder marked
+// read-only is refused even where the rename could go past it (as root).
 class DiskFileStore : public FileStore {
 public:
     bool readFile(const std::string& path, std::vector<uint8_t>& out) override;
@@ -31,6 +32,8 @@ public:
     static std::string tempPrefixFor(const std::string& fileName);
 
 protected:
+    // mkstemp on the template; the fd, or -1.
+    virtual int createTemporary(std::string& pathTemplate);
     virtual bool writeAll(int fd, std::span<const uint8_t> data);
     virtual bool syncFile(int fd);
     virtual bool renameFile(const std::string& from, const std::string& to);

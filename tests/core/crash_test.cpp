@@ -1,0 +1,131 @@
+// A saver killed at random moments: the game file on disk is always exactly
+// the old or exactly the new content, and the next save clears whatever
+// temporary the killed one left behind.
+//
+// The same executable is the saver: "crash_test --saver FILE" saves FILE in a
+// loop, alternating Strength between 17 and 18, until it is killed.
+#include "files/DiskFileStore.h"
+#include "model/CWHEditDoc.h"
+#include "model/CharacterEditor.h"
+#include "support/Builders.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace wh;
+using namespace wh::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string selfPath;
+
+// Opens the file, sets member 0's Strength and saves through the store.
+bool saveWithStrength(FileStore& store, const std::string& path, int strength) {
+    RecordingMessages msgs;
+    CWHEditDoc doc(store, msgs);
+    if (!doc.openSavedGame(path, "x")) return false;
+    NullForm form;
+    CharacterEditor editor(doc, form);
+    if (!editor.DecodeCharacter(0)) return false;
+    editor.state.strength = strength;
+    if (editor.RebuildCharacter(0) != RebuildResult::Done) return false;
+    return doc.OnSave();
+}
+
+int runSaver(const std::string& path) {
+    DiskFileStore store;
+    for (int i = 0;; ++i)
+        if (!saveWithStrength(store, path, 17 + i % 2)) return 1;
+}
+
+// A big game, so a save takes long enough to be caught mid-way.
+std::vector<uint8_t> bigGame() {
+    GameSpec g;
+    for (int i = 0; i < 6; ++i) {
+        RecordSpec r = typicalRecord(i);
+        for (int k = 0; k < 400; ++k) r.knownSpells.push_back("SPWI" + std::to_string(101 + k % 5));
+        r.effects = 100;
+        g.party.push_back({buildRecord(r), "Hero" + std::to_string(i)});
+    }
+    for (int i = 0; i < 40; ++i) g.nonParty.push_back({buildRecord(typicalRecord(20 + i)), "Other"});
+    g.tail.assign(1 << 20, 0x33);
+    return buildSavedGame(g);
+}
+
+std::vector<uint8_t> readAll(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+TEST(CrashWhileSaving, FileIsAlwaysWholeAndLeftoversAreCleared) {
+    const fs::path dir = fs::temp_directory_path() / ("saveforge-crash-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path game = dir / "Wyrmhold.gam";
+
+    // The two contents a save can leave: Strength 17 or 18.
+    MemoryFileStore mem;
+    mem.files[game] = bigGame();
+    ASSERT_TRUE(saveWithStrength(mem, game, 17));
+    const auto with17 = mem.files[game];
+    ASSERT_TRUE(saveWithStrength(mem, game, 18));
+    const auto with18 = mem.files[game];
+    ASSERT_NE(with17, with18);
+    {
+        std::ofstream f(game, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(with17.data()), std::streamsize(with17.size()));
+    }
+
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayUs(0, 40000);
+    const std::string prefix = DiskFileStore::tempPrefixFor("Wyrmhold.gam");
+    bool sawLeftover = false;
+    for (int round = 0; round < 25; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::execl(selfPath.c_str(), selfPath.c_str(), "--saver", game.c_str(), nullptr);
+            ::_exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(5000 + delayUs(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself in round " << round;
+
+        const auto now = readAll(game);
+        EXPECT_TRUE(now == with17 || now == with18) << "a mixed file after round " << round;
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) sawLeftover = true;
+    }
+
+    // The next save removes what the killed ones left.
+    DiskFileStore disk;
+    ASSERT_TRUE(saveWithStrength(disk, game, 18));
+    EXPECT_EQ(readAll(game), with18);
+    std::vector<std::string> left;
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().filename() != "Wyrmhold.gam") left.push_back(e.path().filename().string());
+    EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
+    if (!sawLeftover) std::fprintf(stderr, "note: no kill landed between writing and renaming\n");
+    fs::remove_all(dir);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    selfPath = fs::canonical("/proc/self/exe").string();
+    if (argc == 3 && std::strcmp(argv[1], "--saver") == 0) return runSaver(argv[2]);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
