@@ -2,7 +2,15 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test clean install
+FUZZ_BUILD ?= build-fuzz
+ASAN_BUILD ?= build-asan
+# Seconds per fuzz target: `make fuzz` runs long, the smoke run inside `make test` short.
+FUZZ_SECONDS ?= 60
+SMOKE_SECONDS ?= 20
+FUZZ_TARGETS = fuzz_savedgame fuzz_exported fuzz_repair fuzz_chrname
+CLANGXX = $(shell command -v clang++-14 || command -v clang++)
+
+.PHONY: deps configure build run test test-main test-asan fuzz fuzz-build fuzz-smoke clean install
 
 deps:
 	@bash scripts/install-deps.sh
@@ -13,14 +21,47 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@echo "Saveforge built in $(BUILD)/."
+# The editor runs on a sample game folder made by the program itself, with
+# settings of its own under $(BUILD)/config, so the user's are never touched.
+SAMPLE = $(abspath $(BUILD))/sample
+RUN_CONFIG = $(abspath $(BUILD))/config
 
-test: build
+run: build
+	@test -d "$(SAMPLE)" || $(BUILD)/saveforge-cli sample "$(SAMPLE)" >/dev/null
+	@XDG_CONFIG_HOME="$(RUN_CONFIG)" $(BUILD)/saveforge-cli sample "$(SAMPLE)" --store-game-path >/dev/null
+	@if [ -x $(BUILD)/saveforge ]; then \
+	  XDG_CONFIG_HOME="$(RUN_CONFIG)" $(BUILD)/saveforge; \
+	else \
+	  for f in "$(SAMPLE)"/save/*/Wyrmhold.gam; do $(BUILD)/saveforge-cli info "$$f"; break; done; \
+	fi
+
+# Every suite, then the core and command-line suites again under ASan and
+# UBSan, then a short run of each fuzz target.
+test: test-main test-asan fuzz-smoke
+
+test-main: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DSAVEFORGE_SANITIZE=ON -DSAVEFORGE_GUI=OFF >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+fuzz-build: deps
+	@CXX=$(CLANGXX) cmake -S . -B $(FUZZ_BUILD) -G Ninja -DSAVEFORGE_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Runs each target from the committed seeds for FUZZ_SECONDS; any crash, leak,
+# sanitizer report or timeout fails, and the input is left in $(FUZZ_BUILD)/findings.
+fuzz: fuzz-build
+	@FUZZ_BUILD=$(FUZZ_BUILD) bash fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+fuzz-smoke: fuzz-build
+	@FUZZ_BUILD=$(FUZZ_BUILD) bash fuzz/run.sh $(SMOKE_SECONDS) $(FUZZ_TARGETS)
 
 install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -6,36 +6,7 @@
 
 namespace wh {
 
-QString fieldText::between(qint64 lo, qint64 hi) {
-    return QStringLiteral("Please enter an integer between %1 and %2.").arg(lo).arg(hi);
-}
-
-QString fieldText::noMoreThan(int maxChars) {
-    return QStringLiteral("Please enter no more than %1 characters.").arg(maxChars);
-}
-
 namespace {
-
-std::optional<qint64> parseField(const QString& text, bool allowMinus) {
-    const QString t = text.trimmed();
-    int i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        negative = t[i] == '-';
-        if (negative && !allowMinus) return std::nullopt;
-        ++i;
-    }
-    if (i >= t.size()) return std::nullopt;
-    qint64 v = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9') return std::nullopt;
-        v = v * 10 + (t[i].unicode() - '0');
-        if (v > 0xFFFFFFFFLL) return std::nullopt;
-    }
-    if (negative) v = -v;
-    if (allowMinus && (v < INT32_MIN || v > INT32_MAX)) return std::nullopt;
-    return v;
-}
 
 bool refuse(QLineEdit* field, const QString& text, Messages& messages) {
     messages.warn(text.toStdString());
@@ -44,9 +15,6 @@ bool refuse(QLineEdit* field, const QString& text, Messages& messages) {
 }
 
 } // namespace
-
-std::optional<qint64> parseSignedField(const QString& text) { return parseField(text, true); }
-std::optional<qint64> parseUnsignedField(const QString& text) { return parseField(text, false); }
 
 void focusField(QWidget* field) {
     if (!field) return;

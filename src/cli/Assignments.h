@@ -1,0 +1,86 @@
+#pragma once
+
+// The NAME=VALUE edits of `set`, applied to the decoded member the way the
+// editor's form, dialogs and rename would apply them.
+
+#include "model/CWHEditDoc.h"
+#include "model/CharacterEditState.h"
+#include "model/CharacterEditor.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <set>
+
+namespace wh::cli {
+
+struct Assignment {
+    enum class Op { Assign, AddSpell, RemoveSpell };
+    Op op = Op::Assign;
+    QString target; // "strength", "proficiency.2", "item.4", "memorized.SPWI112", "name", "spell"
+    QString value;
+
+    // How messages name it: the target, or "spell+=RES" / "spell-=RES".
+    QString label() const;
+};
+
+// Syntax and name only; values are checked against the character later.
+// The complaint, or nothing when the argument is an assignment set knows.
+std::optional<QString> parseAssignment(const QString& arg, Assignment& out);
+
+// The editors of the form and the dialogs, in one place.
+enum class Editor {
+    Form,
+    Characteristics,
+    Appearance,
+    ThievingSkills,
+    SavingThrows,
+    Proficiencies,
+    WeaponProficiencies,
+    DualClass,
+    Location,
+    Inventory,
+    MagicalAbilities,
+    ChangeName,
+};
+
+class StateEditor {
+public:
+    StateEditor(CWHEditDoc& doc, CharacterEditState& state, int member)
+        : doc_(doc), state_(state), member_(member) {}
+
+    // The refusal as "LABEL: TEXT", or nothing when applied.
+    std::optional<QString> apply(const Assignment& a);
+
+    // As each used dialog's OK would, every field of it must hold a value
+    // it accepts, stored ones included. The first refusal, in the dialog's
+    // own checking order.
+    std::optional<QString> finish() const;
+
+    // What was left as it was, as the dialogs silently do (a spell already
+    // known): worth telling, not an error.
+    const QStringList& notes() const { return notes_; }
+
+private:
+    std::optional<QString> applyScalar(const Assignment& a);
+    std::optional<QString> applyItem(const Assignment& a, int position);
+    std::optional<QString> applySpell(const Assignment& a);
+    std::optional<QString> applyMemorized(const Assignment& a, const QString& resource);
+    std::optional<QString> applyName(const Assignment& a);
+
+    CWHEditDoc& doc_;
+    CharacterEditState& state_;
+    int member_;
+    std::set<Editor> used_;
+    QStringList notes_;
+};
+
+// The form view's read-back at a commit: the ten values in the form's
+// order, each in its field's range. A refusal is printed as "NAME: TEXT".
+class CheckingForm : public NullForm {
+public:
+    bool readForm(CharacterEditState& state) override;
+};
+
+} // namespace wh::cli

@@ -1,0 +1,48 @@
+#include "CliCommon.h"
+#include "Commands.h"
+
+#include "files/DiskFileStore.h"
+#include "files/ExportedCharacterList.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace wh::cli {
+
+namespace {
+
+constexpr const char* kUsage = "Usage: saveforge-cli characters GAMEFOLDER\n";
+
+} // namespace
+
+QString charactersHelp() {
+    return QLatin1String(kUsage) +
+           QStringLiteral("\nLists the exported characters in GAMEFOLDER's Characters folder as the Open\n"
+                          "Exported Character dialog does, in its order, as JSON: each file (lower-cased),\n"
+                          "the character name stored in it, its last-modified time (UTC) and its path.\n");
+}
+
+int runCharacters(const QStringList& args) {
+    ParsedArgs parsed;
+    if (!parseArgs(args, {}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+    if (parsed.positional.size() != 1)
+        return usageError(QStringLiteral("characters takes one GAMEFOLDER."), QLatin1String(kUsage));
+
+    DiskFileStore files;
+    CliMessages messages(CliMessages::YesNo::AnswerNo, false);
+    ExportedCharacterPicker picker(files, messages, pathArg(parsed.positional[0]));
+    if (!picker.open()) return kExitFailed;
+    QJsonArray rows;
+    for (const ExportedCharacterRow& row : picker.rows()) {
+        QJsonObject o;
+        o[QStringLiteral("file")] = fromPath(row.fileName);
+        o[QStringLiteral("characterName")] = fromGame(row.characterName);
+        o[QStringLiteral("lastModified")] = QString::fromStdString(row.lastModified);
+        o[QStringLiteral("path")] = fromPath(picker.folder() + row.diskName);
+        rows.append(o);
+    }
+    printJson(QJsonDocument(rows));
+    return kExitDone;
+}
+
+} // namespace wh::cli

@@ -1,0 +1,113 @@
+#pragma once
+
+// What every command of saveforge-cli shares: exit codes, the message
+// service that prints, the document host without pickers, and output.
+
+#include "model/CWHEditDoc.h"
+#include "model/Messages.h"
+
+#include <QJsonDocument>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wh::cli {
+
+enum ExitCode : int { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
+
+// Prints every message as "TITLE: TEXT" on its own line. Warnings go to
+// standard error; information goes to standard output unless the command
+// writes JSON there. A Yes/No question is answered from the flags, or asked
+// on the terminal.
+class CliMessages : public Messages {
+public:
+    enum class YesNo { AnswerNo, AnswerYes, AskTerminal };
+
+    CliMessages(YesNo yesNo, bool informationToStdout) : yesNo_(yesNo), infoToStdout_(informationToStdout) {}
+
+    MsgAnswer show(const std::string& text, const std::string& title, MsgButtons buttons,
+                   MsgIcon icon) override;
+
+    // True once a question was answered No.
+    bool declined() const { return declined_; }
+
+private:
+    YesNo yesNo_;
+    bool infoToStdout_;
+    bool declined_ = false;
+};
+
+// The document's host for a command line: there is nothing to pick, no
+// caption to show, and the commands commit the member themselves, so the
+// save must not rebuild it a second time.
+class CliHost : public DocumentHost {
+public:
+    bool pickSavedGame(std::string&, std::string&) override { return false; }
+    bool pickExportedCharacter(std::string&, std::string&) override { return false; }
+    void setCaption(const std::string& caption) override { caption_ = caption; }
+    bool updateViews(int) override { return true; }
+
+    const std::string& caption() const { return caption_; }
+
+private:
+    std::string caption_;
+};
+
+// Standard output and error, in the terminal's encoding.
+void out(const QString& text);
+void err(const QString& text);
+void printJson(const QJsonDocument& doc);
+
+// Game text is 8-bit Latin-1; file names use the file system's encoding.
+inline QString fromGame(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+std::string pathArg(const QString& arg);
+QString fromPath(const std::string& path);
+
+// Files ending in ".chr" (any case) are exported characters; everything
+// else is taken for a saved game.
+bool isExportedCharacterPath(const std::string& path);
+
+// Reads a file and checks its layout before anything looks inside. On
+// failure the reason has been printed and the result is empty.
+std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, bool exported);
+
+// Opens a file into the document as the editor's open commands do, after
+// the layout check. False when it did not open (the reason is printed).
+bool openDocument(CWHEditDoc& doc, const std::string& path);
+
+// One command's arguments parsed: options by name, and the positionals.
+// Each command lists its options; anything else is bad usage.
+struct ParsedArgs {
+    QStringList positional;
+    bool help = false;
+    bool yes = false;
+    bool multiplayer = false;
+    bool storeGamePath = false;
+    std::optional<QString> member;
+};
+
+struct OptionSet {
+    bool yes = false;
+    bool member = false;
+    bool multiplayer = false;
+    bool storeGamePath = false;
+};
+
+// False on bad usage, with the complaint printed.
+bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& parsed);
+
+// --member N against the characters of the open file; prints and returns
+// nothing when out of range.
+std::optional<int> memberIndex(const ParsedArgs& parsed, int characterCount);
+
+// The complaint (when there is one; the parser has already printed its own)
+// and the usage line, for bad usage.
+int usageError(const QString& complaint, const QString& usage);
+
+} // namespace wh::cli

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace wh::cli {
+
+// Each command takes the arguments after its name and returns the exit code.
+struct Command {
+    const char* name;
+    const char* summary;
+    QString (*help)();
+    int (*run)(const QStringList& args);
+};
+
+QString infoHelp();
+QString showHelp();
+QString setHelp();
+QString repairHelp();
+QString savesHelp();
+QString charactersHelp();
+QString sampleHelp();
+
+int runInfo(const QStringList& args);
+int runShow(const QStringList& args);
+int runSet(const QStringList& args);
+int runRepair(const QStringList& args);
+int runSaves(const QStringList& args);
+int runCharacters(const QStringList& args);
+int runSample(const QStringList& args);
+
+} // namespace wh::cli

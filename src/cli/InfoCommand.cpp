@@ -1,0 +1,146 @@
+#include "CliCommon.h"
+#include "Commands.h"
+
+#include "model/CharacterRecord.h"
+#include "model/ExportedCharacter.h"
+#include "model/SavedGame.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace wh::cli {
+
+namespace {
+
+constexpr const char* kUsage = "Usage: saveforge-cli info FILE\n";
+
+QJsonValue number(uint64_t v) {
+    return QJsonValue(qint64(v));
+}
+
+QJsonObject recordFields(Bytes record) {
+    QJsonObject o;
+    o[QStringLiteral("RecordLength")] = number(RecordLength(record));
+    return o;
+}
+
+QJsonObject entryObject(Bytes image, int i, bool nonParty) {
+    PartyEntryView e(partyEntryBytes(image, i, nonParty));
+    const Bytes record = image.subspan(e.recordOffset(), e.recordSize());
+    const CharacterRecordView r(record);
+    std::string name = e.entryName();
+    if (name.empty()) name = r.recordName();
+
+    QJsonObject o = recordFields(record);
+    o[QStringLiteral("index")] = i;
+    // Party members as their buttons show them; the others are never shown,
+    // so their display name as stored.
+    o[QStringLiteral("name")] = fromGame(nonParty ? name : capitalizeName(name));
+    o[QStringLiteral("entryName")] = fromGame(e.entryName());
+    o[QStringLiteral("recordName")] = fromGame(r.recordName());
+    o[QStringLiteral("recordOffset")] = number(e.recordOffset());
+    o[QStringLiteral("recordSize")] = number(e.recordSize());
+    if (!nonParty) {
+        o[QStringLiteral("areaName")] = fromGame(e.areaName());
+        o[QStringLiteral("positionX")] = e.positionX();
+        o[QStringLiteral("positionY")] = e.positionY();
+        o[QStringLiteral("viewX")] = e.viewX();
+        o[QStringLiteral("viewY")] = e.viewY();
+    }
+    return o;
+}
+
+QJsonObject savedGameInfo(Bytes image) {
+    GameHeaderView h(image);
+    QJsonObject o;
+    o[QStringLiteral("kind")] = QStringLiteral("saved-game");
+    o[QStringLiteral("length")] = number(image.size());
+    o[QStringLiteral("partyGold")] = number(h.partyGold());
+    o[QStringLiteral("partyOffset")] = number(h.partyOffset());
+    o[QStringLiteral("partyCount")] = number(h.partyCount());
+    o[QStringLiteral("nonPartyOffset")] = number(h.nonPartyOffset());
+    o[QStringLiteral("nonPartyCount")] = number(h.nonPartyCount());
+    o[QStringLiteral("tailOffset")] = number(h.tailOffset());
+    o[QStringLiteral("tailInnerOffset")] = number(h.tailInnerOffset());
+    QJsonArray party, nonParty;
+    for (uint32_t i = 0; i < h.partyCount(); ++i)
+        party.append(entryObject(image, int(i), false));
+    for (uint32_t i = 0; i < h.nonPartyCount(); ++i)
+        nonParty.append(entryObject(image, int(i), true));
+    o[QStringLiteral("party")] = party;
+    o[QStringLiteral("nonParty")] = nonParty;
+    return o;
+}
+
+QJsonObject exportedCharacterInfo(Bytes image) {
+    ExportedCharacterFileView f(image);
+    const Bytes record = image.subspan(f.exportRecordOffset(), f.exportRecordSize());
+    QJsonObject o = recordFields(record);
+    o[QStringLiteral("kind")] = QStringLiteral("exported-character");
+    o[QStringLiteral("length")] = number(image.size());
+    o[QStringLiteral("exportName")] = fromGame(f.exportName());
+    o[QStringLiteral("recordName")] = fromGame(CharacterRecordView(record).recordName());
+    o[QStringLiteral("exportRecordOffset")] = number(f.exportRecordOffset());
+    o[QStringLiteral("exportRecordSize")] = number(f.exportRecordSize());
+    return o;
+}
+
+// The editor warns about these when it opens the file, and refuses to
+// rebuild such a record; say so beside the numbers.
+void noteLengthDisagreements(const QJsonObject& o) {
+    auto note = [](const QJsonObject& e, const QString& who, const char* sizeKey) {
+        if (e[QLatin1String(sizeKey)].toInteger() == e[QStringLiteral("RecordLength")].toInteger()) return;
+        err(QStringLiteral("%1: the record is %2 bytes long, its counts call for %3 (repair mends this in a "
+                           "saved game).\n")
+                .arg(who)
+                .arg(e[QLatin1String(sizeKey)].toInteger())
+                .arg(e[QStringLiteral("RecordLength")].toInteger()));
+    };
+    if (o.contains(QStringLiteral("exportRecordSize"))) {
+        note(o, QStringLiteral("exported character"), "exportRecordSize");
+        return;
+    }
+    // Only party records are checked and rebuilt; the others are carried.
+    for (const QJsonValue& v : o[QStringLiteral("party")].toArray()) {
+        const QJsonObject e = v.toObject();
+        note(e,
+             QStringLiteral("party member %1 (%2)")
+                 .arg(e[QStringLiteral("index")].toInt())
+                 .arg(e[QStringLiteral("name")].toString()),
+             "recordSize");
+    }
+}
+
+} // namespace
+
+QString infoHelp() {
+    return QLatin1String(kUsage) +
+           QStringLiteral(
+               "\nPrints the layout of a saved game (Wyrmhold.gam) or an exported character (*.chr)\n"
+               "as JSON: its kind and length, the header fields the editor reads, and for each\n"
+               "party and non-party entry its name as shown, recordOffset, recordSize and the\n"
+               "RecordLength its counts call for (and, for party entries, the location); for an\n"
+               "exported character exportName, exportRecordOffset, exportRecordSize and\n"
+               "RecordLength. A recordSize that differs from RecordLength is what repair mends.\n"
+               "Files ending in .chr are read as exported characters, all others as saved games.\n");
+}
+
+int runInfo(const QStringList& args) {
+    ParsedArgs parsed;
+    if (!parseArgs(args, {}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+    if (parsed.positional.size() != 1)
+        return usageError(QStringLiteral("info takes one FILE."), QLatin1String(kUsage));
+
+    const std::string path = pathArg(parsed.positional[0]);
+    const bool exported = isExportedCharacterPath(path);
+    const auto bytes = readCheckedFile(path, exported);
+    if (!bytes) return kExitFailed;
+
+    QJsonObject o = exported ? exportedCharacterInfo(*bytes) : savedGameInfo(*bytes);
+    noteLengthDisagreements(o);
+    o[QStringLiteral("file")] = parsed.positional[0];
+    printJson(QJsonDocument(o));
+    return kExitDone;
+}
+
+} // namespace wh::cli

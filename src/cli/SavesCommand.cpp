@@ -1,0 +1,53 @@
+#include "CliCommon.h"
+#include "Commands.h"
+
+#include "files/DiskFileStore.h"
+#include "files/GamePath.h"
+#include "files/SavedGameList.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace wh::cli {
+
+namespace {
+
+constexpr const char* kUsage = "Usage: saveforge-cli saves GAMEFOLDER [--multiplayer]\n";
+
+} // namespace
+
+QString savesHelp() {
+    return QLatin1String(kUsage) +
+           QStringLiteral(
+               "\nLists the saved games below GAMEFOLDER as the Open Saved Game dialog does, in its\n"
+               "order, as JSON: each row's name, save number and the path of its game file.\n\n"
+               "Options:\n"
+               "  --multiplayer  the multiplayer saves (mpsave) instead of the single-player ones\n");
+}
+
+int runSaves(const QStringList& args) {
+    ParsedArgs parsed;
+    if (!parseArgs(args, {.multiplayer = true}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+    if (parsed.positional.size() != 1)
+        return usageError(QStringLiteral("saves takes one GAMEFOLDER."), QLatin1String(kUsage));
+
+    DiskFileStore files;
+    CliMessages messages(CliMessages::YesNo::AnswerNo, false);
+    SavedGamePicker picker(files, messages, pathArg(parsed.positional[0]));
+    const int kind = parsed.multiplayer ? kMultiplayerSaves : kSinglePlayerSaves;
+    if (!picker.fill(kind)) return kExitFailed;
+    const std::string prefix = gameFolderPrefix(pathArg(parsed.positional[0]));
+    QJsonArray rows;
+    for (const SaveFolderEntry& row : picker.rows()) {
+        QJsonObject o;
+        // Folder names are file-system names, not game text.
+        o[QStringLiteral("name")] = fromPath(row.saveName);
+        o[QStringLiteral("number")] = qint64(row.saveNumber);
+        o[QStringLiteral("path")] = fromPath(savedGamePath(prefix, kind, row));
+        rows.append(o);
+    }
+    printJson(QJsonDocument(rows));
+    return kExitDone;
+}
+
+} // namespace wh::cli

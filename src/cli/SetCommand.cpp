@@ -1,0 +1,105 @@
+#include "Assignments.h"
+#include "CliCommon.h"
+#include "Commands.h"
+
+#include "files/DiskFileStore.h"
+#include "model/CharacterEditor.h"
+
+#include <vector>
+
+namespace wh::cli {
+
+namespace {
+
+constexpr const char* kUsage = "Usage: saveforge-cli set FILE [--member N] [--yes] [NAME=VALUE...]\n";
+
+} // namespace
+
+QString setHelp() {
+    return QLatin1String(kUsage) +
+           QStringLiteral(
+               "\nOpens FILE as the editor does, decodes party member N (default 0) and no other,\n"
+               "applies the assignments to its edit state in order, then commits and saves as the\n"
+               "editor's Save does. With no assignment the member's record is rewritten in the\n"
+               "editor's own layout. Every value is checked as the editor's field for it checks it;\n"
+               "a refused value names the field, changes nothing and exits 2. A commit that fails\n"
+               "writes nothing and exits 1.\n\n"
+               "Assignments:\n"
+               "  strength=18, gold=5000, ...     any scalar member of the edit state by its name\n"
+               "  proficiency.P=N                 weapon proficiency P (0..7), 0..5\n"
+               "  firstClassProficiency.P=N       the same for the first class (dual-classed only)\n"
+               "  sex=, race=, classId=, ...      a code of the attribute's list, or its text\n"
+               "  areaName=AR2600 positionX=640 positionY=480\n"
+               "                                  move the party (saved games only)\n"
+               "  item.P=RESREF[:QTY]             put a catalog item in equipment position P (0..37)\n"
+               "  item.P=                         empty position P\n"
+               "  spell+=RES, spell-=RES          add or remove a known spell\n"
+               "  memorized.RES=N                 how many times a known spell is memorized (0..15)\n"
+               "  name=TEXT                       rename (exported characters and named party members)\n\n"
+               "Options:\n"
+               "  --member N  the party member, counted from 0\n"
+               "  --yes       answer Yes to the editor's record-length warning (default: No)\n");
+}
+
+int runSet(const QStringList& args) {
+    ParsedArgs parsed;
+    if (!parseArgs(args, {.yes = true, .member = true}, parsed))
+        return usageError(QString(), QLatin1String(kUsage));
+    if (parsed.positional.isEmpty())
+        return usageError(QStringLiteral("set needs a FILE."), QLatin1String(kUsage));
+
+    // Every assignment is understood before the file is opened.
+    std::vector<Assignment> assignments;
+    for (const QString& arg : parsed.positional.mid(1)) {
+        Assignment a;
+        if (auto bad = parseAssignment(arg, a)) {
+            err(*bad + QLatin1Char('\n'));
+            return kExitUsage;
+        }
+        assignments.push_back(a);
+    }
+
+    DiskFileStore files;
+    CliMessages messages(parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo, true);
+    CliHost host;
+    CWHEditDoc doc(files, messages, &host);
+    if (!openDocument(doc, pathArg(parsed.positional[0]))) return kExitFailed;
+    const auto member = memberIndex(parsed, doc.characterCount());
+    if (!member) return kExitUsage;
+
+    CheckingForm form;
+    CharacterEditor editor(doc, form);
+    if (!editor.DecodeCharacter(*member)) return kExitFailed;
+
+    StateEditor edits(doc, editor.state, *member);
+    for (const Assignment& a : assignments) {
+        if (auto bad = edits.apply(a)) {
+            err(*bad + QLatin1Char('\n'));
+            return kExitUsage;
+        }
+    }
+    if (auto bad = edits.finish()) {
+        err(*bad + QLatin1Char('\n'));
+        return kExitUsage;
+    }
+    for (const QString& note : edits.notes())
+        err(note + QLatin1Char('\n'));
+
+    // Unlike the editor's Save, a member that cannot be committed stops the
+    // command: a reported failure never leaves a changed file behind.
+    switch (editor.RebuildCharacter(*member)) {
+    case RebuildResult::Done:
+        break;
+    case RebuildResult::FormRefused:
+        return kExitUsage;
+    case RebuildResult::Skipped:
+    case RebuildResult::SourceBroken:
+    case RebuildResult::NoMemory:
+        err(QStringLiteral("Nothing was saved.\n"));
+        return kExitFailed;
+    }
+    // The host answers hintSaving without a second rebuild.
+    return doc.OnSave() ? kExitDone : kExitFailed;
+}
+
+} // namespace wh::cli

@@ -1,0 +1,76 @@
+#include "CliCommon.h"
+#include "Commands.h"
+
+#include "platform/Version.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+#include <new>
+
+using namespace wh::cli;
+
+namespace {
+
+const Command kCommands[] = {
+    {"info", "the file's layout: header, entries, record sizes (JSON)", infoHelp, runInfo},
+    {"show", "the edit state of one party member (JSON)", showHelp, runShow},
+    {"set", "change a party member as the editor does, and save", setHelp, runSet},
+    {"repair", "rebuild a damaged saved game in place, after a backup", repairHelp, runRepair},
+    {"saves", "the saved games of a game folder (JSON)", savesHelp, runSaves},
+    {"characters", "the exported characters of a game folder (JSON)", charactersHelp, runCharacters},
+    {"sample", "write a sample game folder to try the editor on", sampleHelp, runSample},
+};
+
+QString toolHelp() {
+    QString text =
+        QStringLiteral("Usage: saveforge-cli COMMAND [options] [arguments]\n"
+                       "       saveforge-cli COMMAND --help\n"
+                       "       saveforge-cli --version\n\n"
+                       "The command-line companion of Saveforge, the editor for Wyrmhold's saved games:\n"
+                       "the same document, decode, rebuild and repair as the editor's window.\n\n"
+                       "Commands:\n");
+    for (const Command& c : kCommands)
+        text += QStringLiteral("  %1 %2\n").arg(QLatin1String(c.name), -11).arg(QLatin1String(c.summary));
+    text += QStringLiteral("\nExit codes: 0 done, 1 the command failed (the file is unchanged), "
+                           "2 bad usage or value.\n");
+    return text;
+}
+
+int dispatch(const QStringList& args) {
+    if (args.isEmpty()) return usageError(QStringLiteral("a command is missing."), toolHelp());
+    const QString& first = args.first();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
+        out(toolHelp());
+        return kExitDone;
+    }
+    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+        out(QStringLiteral("saveforge-cli %1\n").arg(QLatin1String(wh::saveforgeVersion())));
+        return kExitDone;
+    }
+    for (const Command& c : kCommands) {
+        if (first != QLatin1String(c.name)) continue;
+        const QStringList rest = args.mid(1);
+        if (rest.contains(QLatin1String("--help")) || rest.contains(QLatin1String("-h"))) {
+            out(c.help());
+            return kExitDone;
+        }
+        return c.run(rest);
+    }
+    return usageError(QStringLiteral("unknown command \"%1\".").arg(first), toolHelp());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("saveforge-cli"));
+    try {
+        return dispatch(QCoreApplication::arguments().mid(1));
+    } catch (const std::bad_alloc&) {
+        err(QStringLiteral("saveforge-cli: out of memory.\n"));
+    } catch (const std::exception& e) {
+        err(QStringLiteral("saveforge-cli: %1\n").arg(QString::fromLocal8Bit(e.what())));
+    }
+    return kExitFailed;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+// Runs the built saveforge-cli as a process on files in a temporary folder.
+
+#include "model/Bytes.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace wh::test {
+
+namespace fs = std::filesystem;
+
+struct CliResult {
+    int code = -1; // exit status; -1 when the process did not exit normally (a crash)
+    std::string out, err;
+};
+
+inline std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline std::vector<uint8_t> readBytes(const fs::path& p) {
+    const std::string s = readText(p);
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+inline void writeBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// "equal", or where two byte strings first part: for readable failures.
+inline std::string firstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " vs " + std::to_string(b[i]);
+    if (a.size() != b.size()) return "sizes " + std::to_string(a.size()) + " vs " + std::to_string(b.size());
+    return "equal";
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "saveforge-cli-XXXXXX").string();
+        path_ = ::mkdtemp(tmpl.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+    fs::path operator/(const std::string& rel) const { return path_ / rel; }
+
+    fs::path file(const std::string& rel, const std::vector<uint8_t>& bytes) const {
+        writeBytes(path_ / rel, bytes);
+        return path_ / rel;
+    }
+
+private:
+    fs::path path_;
+};
+
+inline std::string quoted(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// env: "NAME=value" settings for the child; input: its standard input.
+inline CliResult runCli(const std::vector<std::string>& args, const std::string& input = "",
+                        const std::vector<std::string>& env = {}) {
+    TempFolder io;
+    const fs::path in = io.file("in", std::vector<uint8_t>(input.begin(), input.end()));
+    std::string cmd = "env";
+    for (const std::string& e : env)
+        cmd += " " + quoted(e);
+    cmd += " " + quoted(SAVEFORGE_CLI);
+    for (const std::string& a : args)
+        cmd += " " + quoted(a);
+    cmd += " <" + quoted(in.string()) + " >" + quoted((io / "out").string()) + " 2>" +
+           quoted((io / "err").string());
+    const int status = std::system(cmd.c_str());
+    CliResult r;
+    // The shell reports a child killed by a signal as 128 + the signal.
+    if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) < 128) r.code = WEXITSTATUS(status);
+    r.out = readText(io / "out");
+    r.err = readText(io / "err");
+    return r;
+}
+
+} // namespace wh::test

@@ -1,0 +1,184 @@
+// Damaged files and bad usage: every command says why on standard error,
+// exits with its code and never changes the file or crashes.
+
+#include "CliRunner.h"
+
+#include "model/CharacterRecord.h"
+#include "model/ExportedCharacter.h"
+#include "model/SavedGame.h"
+#include "support/Builders.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace wh;
+using namespace wh::test;
+
+namespace {
+
+std::vector<uint8_t> game() {
+    return buildSavedGame(typicalGame(3, 2));
+}
+std::vector<uint8_t> exported() {
+    return buildExportedCharacter(buildRecord(typicalRecord(0)), "Hero");
+}
+
+std::vector<uint8_t> with(std::vector<uint8_t> b, size_t offset, uint32_t value) {
+    wr32(MutableBytes(b), offset, value);
+    return b;
+}
+
+uint32_t record0(const std::vector<uint8_t>& g) {
+    return PartyEntryView(partyEntryBytes(Bytes(g), 0)).recordOffset();
+}
+
+struct DamageCase {
+    const char* label;
+    const char* fileName;
+    std::function<std::vector<uint8_t>()> bytes;
+    int infoCode; // the layout may be sound while a record is not
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class CliDamaged : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(CliDamaged, RefusesWithAReasonAndLeavesTheFile) {
+    const DamageCase& c = GetParam();
+    TempFolder tmp;
+    const std::vector<uint8_t> bytes = c.bytes();
+    const fs::path f = tmp.file(c.fileName, bytes);
+
+    const std::vector<std::vector<std::string>> commands = {
+        {"show", f.string()},
+        {"show", f.string(), "--yes"},
+        {"set", f.string(), "strength=10"},
+        {"set", f.string(), "--yes", "strength=10"},
+        {"set", f.string(), "--yes"},
+    };
+    for (const auto& args : commands) {
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.code, 1) << args[0] << " " << args.back();
+        EXPECT_NE(r.err, "") << args[0] << " " << args.back();
+        EXPECT_EQ(readBytes(f), bytes) << args[0] << " " << args.back();
+    }
+    const CliResult info = runCli({"info", f.string()});
+    EXPECT_EQ(info.code, c.infoCode);
+    if (c.infoCode != 0) {
+        EXPECT_NE(info.err, "");
+    }
+    EXPECT_EQ(readBytes(f), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliDamaged,
+    ::testing::Values(
+        DamageCase{"empty", "Wyrmhold.gam", [] { return std::vector<uint8_t>{}; }, 1},
+        DamageCase{"truncated header", "Wyrmhold.gam",
+                   [] {
+                       auto b = game();
+                       b.resize(100);
+                       return b;
+                   },
+                   1},
+        DamageCase{"truncated in a record", "Wyrmhold.gam",
+                   [] {
+                       auto b = game();
+                       b.resize(record0(b) + 300);
+                       return b;
+                   },
+                   1},
+        DamageCase{"exported character taken for a game", "Wyrmhold.gam", exported, 1},
+        DamageCase{"game taken for an exported character", "hero.chr", game, 1},
+        DamageCase{"absurd party count", "Wyrmhold.gam", [] { return with(game(), 0x24, 0x7FFFFFFF); }, 1},
+        DamageCase{"absurd non-party count", "Wyrmhold.gam", [] { return with(game(), 0x34, 0xFFFFFFFF); },
+                   1},
+        DamageCase{"record past the end", "Wyrmhold.gam",
+                   [] { return with(game(), kGameHeaderSize + 4, 0xFFFFFF00); }, 1},
+        DamageCase{"record size past the end", "Wyrmhold.gam",
+                   [] { return with(game(), kGameHeaderSize + 8, 0x7FFFFFFF); }, 1},
+        DamageCase{"tail past the end", "Wyrmhold.gam", [] { return with(game(), 0x38, 0x00FFFFFF); }, 1},
+        DamageCase{"exported record past the end", "hero.chr",
+                   [] { return with(exported(), 0x2C, 0x7FFFFFFF); }, 1},
+        DamageCase{"absurd spell count in a record", "Wyrmhold.gam",
+                   [] {
+                       auto b = game();
+                       return with(b, record0(b) + rec::knownSpellsCount, 0x7FFFFFFF);
+                   },
+                   0},
+        DamageCase{"spell table outside the record", "Wyrmhold.gam",
+                   [] {
+                       auto b = game();
+                       return with(b, record0(b) + rec::knownSpellsOffset, 0xFFFFFFF0);
+                   },
+                   0},
+        DamageCase{"absurd item count in an exported record", "hero.chr",
+                   [] { return with(exported(), kExportHeaderSize + rec::itemsCount, 100000); }, 0}),
+    [](const auto& info) {
+        std::string n = info.param.label;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(CliInput, AMissingFileIsAFailure) {
+    TempFolder tmp;
+    const std::string f = (tmp / "none.gam").string();
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"info", f}, {"show", f}, {"set", f, "strength=10"}, {"repair", f, "--yes"}}) {
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.code, 1) << args[0];
+        EXPECT_NE(r.err, "") << args[0];
+    }
+    EXPECT_FALSE(fs::exists(tmp / "none.gam"));
+}
+
+struct UsageCase {
+    std::vector<std::string> args;
+    int code;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    for (const std::string& a : c.args)
+        *os << a << ' ';
+}
+
+class CliUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliUsage, ExitCode) {
+    const CliResult r = runCli(GetParam().args);
+    EXPECT_EQ(r.code, GetParam().code) << r.err;
+    if (GetParam().code == 0) {
+        EXPECT_NE(r.out, "");
+    }
+    if (GetParam().code == 2) {
+        EXPECT_NE(r.err, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliUsage,
+    ::testing::Values(UsageCase{{}, 2}, UsageCase{{"--help"}, 0}, UsageCase{{"--version"}, 0},
+                      UsageCase{{"frobnicate"}, 2}, UsageCase{{"info", "--help"}, 0},
+                      UsageCase{{"show", "--help"}, 0}, UsageCase{{"set", "--help"}, 0},
+                      UsageCase{{"repair", "--help"}, 0}, UsageCase{{"saves", "--help"}, 0},
+                      UsageCase{{"characters", "--help"}, 0}, UsageCase{{"sample", "--help"}, 0},
+                      UsageCase{{"info"}, 2}, UsageCase{{"info", "a", "b"}, 2},
+                      UsageCase{{"show", "a.gam", "--bogus"}, 2}, UsageCase{{"set"}, 2},
+                      UsageCase{{"saves"}, 2}, UsageCase{{"sample"}, 2}));
+
+TEST(CliInput, AMemberOutsideTheFileIsBadUsage) {
+    TempFolder tmp;
+    const std::vector<uint8_t> bytes = game();
+    const fs::path f = tmp.file("Wyrmhold.gam", bytes);
+    for (const char* m : {"3", "-1", "x"}) {
+        EXPECT_EQ(runCli({"show", f.string(), "--member", m}).code, 2) << m;
+        EXPECT_EQ(runCli({"set", f.string(), "--member", m, "strength=10"}).code, 2) << m;
+    }
+    EXPECT_EQ(readBytes(f), bytes);
+}
+
+} // namespace
