@@ -174,9 +174,9 @@ TEST_P(SetTwin, MatchesTheGameBuiltWithTheEdit) {
     GameSpec g = typicalGame(6, 0);
     const std::vector<uint8_t> original = buildSavedGame(g);
 
-    RecordSpec spec = typicalRecord(0);
-    c.edit(spec);
-    std::vector<uint8_t> twinRecord = buildRecord(spec);
+    RecordSpec want = typicalRecord(0);
+    c.edit(want);
+    std::vector<uint8_t> twinRecord = buildRecord(want);
     // Effects are carried byte for byte from the end of the record.
     const std::vector<uint8_t>& old = g.party[0].record;
     const size_t effects = 2 * kEffectEntrySize;

@@ -41,13 +41,13 @@ struct ScriptForm : CharacterForm {
 
 // What the rebuild writes for a builder record: the builder leaves the
 // known spells' level and type fields 0, the editor fills them in.
-std::vector<uint8_t> canonical(const RecordSpec& spec) {
-    auto r = buildRecord(spec);
+std::vector<uint8_t> canonical(const RecordSpec& want) {
+    auto r = buildRecord(want);
     CharacterRecord v{MutableBytes(r)};
-    for (uint32_t j = 0; j < spec.knownSpells.size(); ++j) {
+    for (uint32_t j = 0; j < want.knownSpells.size(); ++j) {
         KnownSpellSlot slot;
-        EXPECT_TRUE(AddKnownSpell(spec.knownSpells[j], slot));
-        wr16(v.knownSpell(j), knownSpell::level, uint16_t(SpellLevelOf(spec.knownSpells[j])));
+        EXPECT_TRUE(AddKnownSpell(want.knownSpells[j], slot));
+        wr16(v.knownSpell(j), knownSpell::level, uint16_t(SpellLevelOf(want.knownSpells[j])));
         wr16(v.knownSpell(j), knownSpell::spellType, uint16_t(slot.spellType));
     }
     return r;
@@ -82,9 +82,9 @@ protected:
         ASSERT_TRUE(doc.openSavedGame(kGame, "Deep"));
     }
     // One party member with this record, standing in a typical game.
-    void openWith(const RecordSpec& spec) {
+    void openWith(const RecordSpec& want) {
         GameSpec g = typicalGame(1, 1);
-        g.party[0].record = buildRecord(spec);
+        g.party[0].record = buildRecord(want);
         open(g);
         ASSERT_TRUE(editor.DecodeCharacter(0));
     }
@@ -337,10 +337,10 @@ TEST_F(Character, MovingOneMemberMovesTheWholePartyIn16Bits) {
 }
 
 TEST_F(Character, InnateRowIsAddedOnDecodeAndCountsItsAbilities) {
-    RecordSpec spec;
-    spec.knownSpells = {"SPIN101", "SPWI112"};
-    spec.memRows = {{0, 3, 3, 1, 4, 0x00050000}}; // wizard level 1 only; high half of the entries is carried
-    openWith(spec);
+    RecordSpec want;
+    want.knownSpells = {"SPIN101", "SPWI112"};
+    want.memRows = {{0, 3, 3, 1, 4, 0x00050000}}; // wizard level 1 only; high half of the entries is carried
+    openWith(want);
 
     ASSERT_EQ(editor.state.memorizationRowCount, 2);
     const MemorizationInfo& added = editor.state.memorizationRows[1];
@@ -372,11 +372,11 @@ TEST_F(Character, InnateRowIsAddedOnDecodeAndCountsItsAbilities) {
 }
 
 TEST_F(Character, SpellsAreCountedUnderTheLevelTheEditorGivesThem) {
-    RecordSpec spec;
-    spec.knownSpells = {"SPWI108", "SPWI101"};
-    spec.memorized = {"SPWI108", "SPWI108", "SPPR301"}; // SPPR301: not known, and no priest row
-    spec.memRows = {{0, 4, 4, 1, 0, 9}, {1, 2, 2, 1, 0, 9}, {0, 0, 0, 2, 0, 0}};
-    openWith(spec);
+    RecordSpec want;
+    want.knownSpells = {"SPWI108", "SPWI101"};
+    want.memorized = {"SPWI108", "SPWI108", "SPPR301"}; // SPPR301: not known, and no priest row
+    want.memRows = {{0, 4, 4, 1, 0, 9}, {1, 2, 2, 1, 0, 9}, {0, 0, 0, 2, 0, 0}};
+    openWith(want);
 
     EXPECT_EQ(editor.state.knownSpells[0].timesMemorized, 2);
     // A memorized spell the character does not know becomes known, memorized once.
@@ -401,9 +401,9 @@ TEST_F(Character, SpellsAreCountedUnderTheLevelTheEditorGivesThem) {
 }
 
 TEST_F(Character, SpellsOutsideTheCatalogKeepTheirTypeOrFailTheDecode) {
-    RecordSpec spec;
-    spec.knownSpells = {"SPWI999", "spin150"};
-    openWith(spec);
+    RecordSpec want;
+    want.knownSpells = {"SPWI999", "spin150"};
+    openWith(want);
     EXPECT_EQ(editor.state.knownSpells[0].catalogIndex, kSpellCatalogRows);
     EXPECT_EQ(editor.state.knownSpells[0].spellType, kSpellWizard);
     EXPECT_EQ(editor.state.knownSpells[1].spellType, kSpellInnate);
@@ -415,7 +415,7 @@ TEST_F(Character, SpellsOutsideTheCatalogKeepTheirTypeOrFailTheDecode) {
     full.knownSpells.assign(500, "SPWI101");
     struct Case {
         const char* what;
-        RecordSpec spec;
+        RecordSpec want;
         std::string text, title;
     };
     RecordSpec unknownKnown, unknownMemorized, noRoom = full;
@@ -431,7 +431,7 @@ TEST_F(Character, SpellsOutsideTheCatalogKeepTheirTypeOrFailTheDecode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameSpec g = typicalGame(2, 0);
-        g.party[1].record = buildRecord(c.spec);
+        g.party[1].record = buildRecord(c.want);
         open(g);
         ASSERT_TRUE(editor.DecodeCharacter(0));
         msgs.clear();
@@ -455,12 +455,12 @@ TEST_F(Character, SpellsOutsideTheCatalogKeepTheirTypeOrFailTheDecode) {
 }
 
 TEST_F(Character, ItemsAreStoredOncePerEntryInSlotOrder) {
-    RecordSpec spec;
-    spec.items = {{"HELM04", 0, 1}, {"SW1H04", 0, 1}, {"POTN08", 3, 1}};
-    spec.slotTable[5] = 0; // the helm in a ring position and
-    spec.slotTable[0] = 0; // in the helm position
-    spec.slotTable[9] = 1; // the potion is in no position at all
-    openWith(spec);
+    RecordSpec want;
+    want.items = {{"HELM04", 0, 1}, {"SW1H04", 0, 1}, {"POTN08", 3, 1}};
+    want.slotTable[5] = 0; // the helm in a ring position and
+    want.slotTable[0] = 0; // in the helm position
+    want.slotTable[9] = 1; // the potion is in no position at all
+    openWith(want);
 
     EXPECT_EQ(msgs.texts(), (std::vector<std::string>{"Unknown equipment position."}));
     EXPECT_STREQ(editor.state.inventory[0].displayName, "Helmet of Defense");
@@ -498,9 +498,9 @@ TEST_F(Character, ItemsOutsideTheCatalog) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.resource + " " + std::to_string(c.flags));
-        RecordSpec spec;
-        spec.place(3, {c.resource, 7, c.flags});
-        openWith(spec);
+        RecordSpec want;
+        want.place(3, {c.resource, 7, c.flags});
+        openWith(want);
         const InventorySlot& slot = editor.state.inventory[3];
         EXPECT_EQ(slot.category, c.category);
         EXPECT_EQ(slot.identified, c.identified);
@@ -663,15 +663,15 @@ TEST_F(Character, RecordsTheEditorCannotHoldAreRefusedAndTheRestStaysEditable) {
 }
 
 TEST_F(Character, LimitsThemselvesAreHeld) {
-    RecordSpec spec;
-    spec.knownSpells.assign(500, "SPPR101");
-    spec.memRows.assign(99, MemRow{0, 1, 1, 0, 0, 0});
-    spec.memRows.push_back({0, 0, 0, 2, 0, 0});
-    openWith(spec);
+    RecordSpec want;
+    want.knownSpells.assign(500, "SPPR101");
+    want.memRows.assign(99, MemRow{0, 1, 1, 0, 0, 0});
+    want.memRows.push_back({0, 0, 0, 2, 0, 0});
+    openWith(want);
     EXPECT_EQ(KnownSpellCount(editor.state), 500);
     EXPECT_EQ(editor.state.memorizationRowCount, 100);
     ASSERT_EQ(editor.RebuildCharacter(0), RebuildResult::Done);
-    EXPECT_EQ(doc.partyBuffers[0].data, canonical(spec));
+    EXPECT_EQ(doc.partyBuffers[0].data, canonical(want));
 }
 
 TEST_F(Character, StateOfAnEmptiedDocumentIsNeverCommitted) {

@@ -170,10 +170,10 @@ GameSpec gameOf(std::vector<RecordSpec> party, int nonParty = 2) {
 }
 
 Image soundImage(int party = 2, int nonParty = 2) {
-    std::vector<RecordSpec> specs;
+    std::vector<RecordSpec> records;
     for (int i = 0; i < party; ++i)
-        specs.push_back(soundRecord(i));
-    return buildSavedGame(gameOf(specs, nonParty));
+        records.push_back(soundRecord(i));
+    return buildSavedGame(gameOf(records, nonParty));
 }
 
 MutableBytes recordOf(Image& image, int member) {
@@ -567,9 +567,9 @@ TEST(ReconstructInventory, WithoutItemsTheItemsOffsetIsNotLookedAt) {
 TEST(ReconstructEffects, DroppedAndTheNonPartyListFoundBehindThem) {
     for (int member : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "effects on member " << member);
-        std::vector<RecordSpec> specs{soundRecord(0), soundRecord(1)};
-        specs[size_t(member)].effects = 2;
-        const Image image = buildSavedGame(gameOf(specs));
+        std::vector<RecordSpec> records{soundRecord(0), soundRecord(1)};
+        records[size_t(member)].effects = 2;
+        const Image image = buildSavedGame(gameOf(records));
         Outcome o = repair(image);
         // Only effects in front of the non-party list leave the read position off.
         if (member == 1)

@@ -51,7 +51,7 @@ struct RecordSpec {
 
 // A record laid out without gaps: header, known spells, memorization rows,
 // memorized spells, item slots, items, effects.
-std::vector<uint8_t> buildRecord(const RecordSpec& spec);
+std::vector<uint8_t> buildRecord(const RecordSpec& want);
 
 struct EntrySpec {
     std::vector<uint8_t> record;
@@ -69,7 +69,7 @@ struct GameSpec {
     uint8_t seed = 0x20;
 };
 
-std::vector<uint8_t> buildSavedGame(const GameSpec& spec);
+std::vector<uint8_t> buildSavedGame(const GameSpec& want);
 
 // A plain party of n members with a few spells and items each.
 GameSpec typicalGame(int partySize = 6, int nonPartySize = 3);
