@@ -3,6 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 FUZZ_BUILD ?= build-fuzz
+BENCH_BUILD ?= build-bench
 ASAN_BUILD ?= build-asan
 # Seconds per fuzz target: `make fuzz` runs long, the smoke run inside `make test` short.
 FUZZ_SECONDS ?= 60
@@ -10,7 +11,7 @@ SMOKE_SECONDS ?= 20
 FUZZ_TARGETS = fuzz_savedgame fuzz_exported fuzz_repair fuzz_chrname
 CLANGXX = $(shell command -v clang++-14 || command -v clang++)
 
-.PHONY: deps configure build run test test-main test-asan fuzz fuzz-build fuzz-smoke clean install
+.PHONY: deps configure build run test test-main test-asan fuzz fuzz-build fuzz-smoke bench clean install
 
 deps:
 	@bash scripts/install-deps.sh
@@ -63,5 +64,13 @@ fuzz-smoke: fuzz-build
 install: build
 	cmake --install $(BUILD)
 
+# Figures on the largest file the format allows and the start-up, each with
+# its ratio to a floor measured in the same run.
+bench: deps
+	@bash scripts/install-deps.sh libbenchmark-dev
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSAVEFORGE_BENCH=ON -DSAVEFORGE_TESTS=OFF >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@bash bench/run.sh $(BENCH_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

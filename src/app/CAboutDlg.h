@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace wh {
+
+// The About box: the program icon, its name and its version.
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+
+    QPushButton* okButton() const { return ok_; }
+
+private:
+    QPushButton* ok_;
+};
+
+} // namespace wh

@@ -1,0 +1,71 @@
+#include "app/CMainFrame.h"
+
+#include "app/ProgramIcon.h"
+#include <QAction>
+
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace wh {
+
+namespace {
+
+QAction* addEntry(QMenu* menu, const char* name, const char* text, QList<QKeySequence> keys = {},
+                  bool answered = true) {
+    QAction* a = menu->addAction(QString::fromLatin1(text));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcuts(keys);
+    a->setMenuRole(QAction::NoRole);
+    // Nothing answers these, so they are never available; their keys stay listed.
+    a->setEnabled(answered);
+    return a;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
+    setWindowIcon(programIcon());
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    openSaved_ =
+        addEntry(file, "fileOpenSavedGame", "&Open Saved Game...", {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    openExported_ = addEntry(file, "fileOpenExportedCharacter", "Open &Exported Character...",
+                             {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    save_ = addEntry(file, "fileSave", "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    file->addSeparator();
+    exit_ = addEntry(file, "fileExit", "E&xit");
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    addEntry(edit, "editUndo", "&Undo",
+             {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}, false);
+    edit->addSeparator();
+    addEntry(edit, "editCut", "Cu&t",
+             {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, false);
+    addEntry(edit, "editCopy", "&Copy",
+             {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, false);
+    addEntry(edit, "editPaste", "&Paste",
+             {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, false);
+
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
+    gameLocation_ = addEntry(settings, "settingsGameLocation", "Game &Location...");
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    addEntry(view, "viewStatusBar", "&Status Bar", {}, false);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    about_ = addEntry(help, "helpAbout", "&About WHEdit...");
+    readMe_ = addEntry(help, "helpReadMe", "&View ReadMe.txt");
+
+    // Next and previous pane: the window has one pane, so the keys are taken and do nothing.
+    auto* panes = new QAction(this);
+    panes->setObjectName(QStringLiteral("panes"));
+    panes->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+    addAction(panes);
+}
+
+} // namespace wh

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+
+namespace wh {
+
+// The main window: a menu and the form, nothing else. It can be moved and
+// minimized but not resized or maximized, and only the program sets its
+// caption. The commands behind the menu are connected by the application.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+
+    QAction* openSavedGameAction() const { return openSaved_; }
+    QAction* openExportedAction() const { return openExported_; }
+    QAction* saveAction() const { return save_; }
+    QAction* exitAction() const { return exit_; }
+    QAction* gameLocationAction() const { return gameLocation_; }
+    QAction* aboutAction() const { return about_; }
+    QAction* readMeAction() const { return readMe_; }
+
+private:
+    QAction* openSaved_;
+    QAction* openExported_;
+    QAction* save_;
+    QAction* exit_;
+    QAction* gameLocation_;
+    QAction* about_;
+    QAction* readMe_;
+};
+
+} // namespace wh

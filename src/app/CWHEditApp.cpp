@@ -1,0 +1,107 @@
+#include "app/CWHEditApp.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CMainFrame.h"
+#include "app/ProgramIcon.h"
+#include "files/FileDialogs.h"
+#include "files/GamePathSettings.h"
+#include "platform/QtMessages.h"
+#include "ui/CWHEditView.h"
+
+#include <QAction>
+
+namespace wh {
+
+namespace {
+
+// The document keeps its message service for life; this one follows
+// whatever service the widgets use at the time of each message.
+class CurrentMessages : public Messages {
+public:
+    MsgAnswer show(const std::string& text, const std::string& title, MsgButtons buttons,
+                   MsgIcon icon) override {
+        return appMessages().show(text, title, buttons, icon);
+    }
+};
+
+} // namespace
+
+CWHEditApp::CWHEditApp(int& argc, char** argv) : QApplication(argc, argv) {
+    // The settings live under the company and the program name.
+    setOrganizationName(QStringLiteral("Quillon"));
+    setApplicationName(QString::fromLatin1(kAppTitle));
+    setApplicationDisplayName(QString::fromLatin1(kAppTitle));
+    setWindowIcon(programIcon());
+}
+
+CWHEditApp::~CWHEditApp() = default;
+
+bool CWHEditApp::initInstance() {
+    gamePath = loadGamePath();
+
+    messages_ = std::make_unique<CurrentMessages>();
+    doc_ = std::make_unique<CWHEditDoc>(files_, *messages_);
+    frame_ = std::make_unique<CMainFrame>();
+    view_ = new CWHEditView(*doc_, frame_.get());
+    frame_->setCentralWidget(view_);
+    doc_->setHost(view_);
+
+    view_->setSavedGamePicker([this](std::string& path, std::string& name) {
+        return runOpenSavedGameDialog(frame_.get(), files_, gamePath, path, name);
+    });
+    view_->setExportedCharacterPicker([this](std::string& path, std::string& name) {
+        return runOpenExportedCharDialog(frame_.get(), files_, gamePath, path, name);
+    });
+    view_->setFirstPaintHook([this] {
+        if (firstPaint_) firstPaint_();
+    });
+
+    // Commands go to whoever answers them: the document, the view or here.
+    CWHEditDoc* doc = doc_.get();
+    connect(frame_->openSavedGameAction(), &QAction::triggered, this, [doc] { doc->OnOpenSavedGame(); });
+    connect(frame_->openExportedAction(), &QAction::triggered, this,
+            [doc] { doc->OnOpenExportedCharacter(); });
+    connect(frame_->saveAction(), &QAction::triggered, this, [doc] { doc->OnSave(); });
+    connect(frame_->exitAction(), &QAction::triggered, this, &CWHEditApp::onAppExit);
+    connect(frame_->gameLocationAction(), &QAction::triggered, this, &CWHEditApp::onGameLocation);
+    connect(frame_->aboutAction(), &QAction::triggered, this, &CWHEditApp::onAppAbout);
+    connect(frame_->readMeAction(), &QAction::triggered, view_, &CWHEditView::onViewReadMe);
+
+    frame_->show();
+    frame_->activateWindow();
+    return true;
+}
+
+int CWHEditApp::exitInstance(int code) {
+    if (exited_) return code;
+    exited_ = true;
+    if (doc_) {
+        doc_->setHost(nullptr);
+        doc_->ClearContents();
+    }
+    frame_.reset();
+    view_ = nullptr;
+    doc_.reset();
+    saveGamePath(gamePath);
+    return code;
+}
+
+int CWHEditApp::run() {
+    if (!initInstance()) return exitInstance(1);
+    return exitInstance(exec());
+}
+
+void CWHEditApp::onAppAbout() {
+    CAboutDlg about(frame_.get());
+    about.exec();
+}
+
+void CWHEditApp::onGameLocation() {
+    runGameLocationDialog(frame_.get(), gamePath);
+}
+
+void CWHEditApp::onAppExit() {
+    if (frame_) frame_->close();
+}
+
+} // namespace wh

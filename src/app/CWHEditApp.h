@@ -1,0 +1,62 @@
+#pragma once
+
+#include "files/DiskFileStore.h"
+#include "model/CWHEditDoc.h"
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace wh {
+
+class CMainFrame;
+class CWHEditView;
+
+// The application: finds the game folder, makes the one document, the main
+// window and its form, answers About, Game Location and Exit, and keeps the
+// game folder for the next run.
+class CWHEditApp : public QApplication {
+    Q_OBJECT
+public:
+    // The program takes no arguments of its own and opens nothing named there.
+    CWHEditApp(int& argc, char** argv);
+    ~CWHEditApp() override;
+
+    static CWHEditApp* instance() { return static_cast<CWHEditApp*>(QCoreApplication::instance()); }
+
+    // Start-up after the settings keys are set: the game path, the document,
+    // the window and the form, shown. False ends the program.
+    bool initInstance();
+    // The framework's end: the document closed, the window gone, the game path written.
+    int exitInstance(int code);
+    // initInstance, the message loop, exitInstance.
+    int run();
+
+    // Called once when the form has first been painted.
+    void setFirstPaintHook(std::function<void()> hook) { firstPaint_ = std::move(hook); }
+
+    void onAppAbout();
+    void onGameLocation();
+    void onAppExit();
+
+    CWHEditDoc* document() const { return doc_.get(); }
+    CMainFrame* mainFrame() const { return frame_.get(); }
+    CWHEditView* view() const { return view_; }
+    DiskFileStore& fileStore() { return files_; }
+
+    // The game's installation folder, as typed by the user or found at start-up.
+    std::string gamePath;
+
+private:
+    DiskFileStore files_;
+    std::unique_ptr<Messages> messages_;
+    std::unique_ptr<CWHEditDoc> doc_;
+    std::unique_ptr<CMainFrame> frame_;
+    CWHEditView* view_ = nullptr; // owned by the frame
+    std::function<void()> firstPaint_;
+    bool exited_ = false;
+};
+
+} // namespace wh

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace wh {
+
+// The program's own icon, in every size it is drawn at.
+QIcon programIcon();
+
+} // namespace wh

@@ -1,0 +1,656 @@
+#include "ui/CWHEditView.h"
+
+#include "catalog/ItemCatalog.h"
+#include "model/CharacterRecord.h"
+#include "platform/DialogUnits.h"
+#include "platform/FieldValidation.h"
+#include "platform/QtMessages.h"
+#include "ui/CEditItemDlg.h"
+#include "ui/DialogControls.h"
+#include "ui/EditCommands.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QUrl>
+
+#ifdef _WIN32
+#include <QProcess>
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace wh {
+
+const char* const InventoryPositionNames[37] = {
+    "Helm",
+    "Armor",
+    "Shield",
+    "Gauntlet",
+    "Ring",
+    "Ring",
+    "Amulet",
+    "Belt",
+    "Boots",
+    "Weap 1",
+    "Weap 2",
+    "Weap 3",
+    "Weap 4",
+    "Quiv 1",
+    "Quiv 2",
+    "Quiv 3",
+    "Unused",
+    "Cloak",
+    "Quick 1",
+    "Quick 2",
+    "Quick 3",
+    // Sixteen backpack places.
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+    "Inv",
+};
+
+namespace {
+
+constexpr int kListedPositions = 37;
+constexpr const char* kFirstCaption = "Wyrmhold Game Editor";
+constexpr const char* kNoMember = "None";
+
+// The ten value boxes in form order.
+enum FieldIndex {
+    fStrength,
+    fStrengthBonus,
+    fDexterity,
+    fConstitution,
+    fIntelligence,
+    fWisdom,
+    fCharisma,
+    fExperience,
+    fHitPoints,
+    fGold
+};
+
+struct FieldLayout {
+    const char* label;
+    int y;
+    qint64 lo, hi;
+    bool spin;
+};
+
+constexpr FieldLayout kFields[10] = {
+    {"Strength", 20, 3, 25, true},     {"Strength +", 36, 0, 100, true},
+    {"Dexterity", 52, 3, 25, true},    {"Constitution", 68, 3, 25, true},
+    {"Intelligence", 84, 3, 25, true}, {"Wisdom", 100, 3, 25, true},
+    {"Charisma", 116, 3, 25, true},    {"Experience", 132, 0, 100000000, false},
+    {"Base HP", 148, 1, 32000, false}, {"Gold", 164, 0, 5000000, false},
+};
+
+// The order the boxes are read back in; the first refusal stops the read.
+constexpr FieldIndex kReadOrder[10] = {fStrength,     fStrengthBonus, fDexterity,  fCharisma, fConstitution,
+                                       fIntelligence, fWisdom,        fExperience, fGold,     fHitPoints};
+
+uint32_t fieldValue(const CharacterEditState& s, int f) {
+    switch (f) {
+    case fStrength:
+        return uint32_t(s.strength);
+    case fStrengthBonus:
+        return uint32_t(s.strengthBonus);
+    case fDexterity:
+        return uint32_t(s.dexterity);
+    case fConstitution:
+        return uint32_t(s.constitution);
+    case fIntelligence:
+        return uint32_t(s.intelligence);
+    case fWisdom:
+        return uint32_t(s.wisdom);
+    case fCharisma:
+        return uint32_t(s.charisma);
+    case fExperience:
+        return s.experience;
+    case fHitPoints:
+        return uint32_t(s.hitPoints);
+    case fGold:
+        return s.gold;
+    }
+    return 0;
+}
+
+void setFieldValue(CharacterEditState& s, int f, uint32_t v) {
+    switch (f) {
+    case fStrength:
+        s.strength = int(v);
+        break;
+    case fStrengthBonus:
+        s.strengthBonus = int(v);
+        break;
+    case fDexterity:
+        s.dexterity = int(v);
+        break;
+    case fConstitution:
+        s.constitution = int(v);
+        break;
+    case fIntelligence:
+        s.intelligence = int(v);
+        break;
+    case fWisdom:
+        s.wisdom = int(v);
+        break;
+    case fCharisma:
+        s.charisma = int(v);
+        break;
+    case fExperience:
+        s.experience = v;
+        break;
+    case fHitPoints:
+        s.hitPoints = int(v);
+        break;
+    case fGold:
+        s.gold = v;
+        break;
+    }
+}
+
+struct PartyButtonPlace {
+    int x, w;
+};
+constexpr PartyButtonPlace kPartyButtons[6] = {{0, 56}, {56, 52}, {108, 52}, {160, 56}, {216, 56}, {272, 52}};
+
+using Command = bool (*)(QWidget*, CharacterEditState&);
+struct CommandLayout {
+    const char* caption;
+    int x, y;
+    Command run;
+};
+constexpr CommandLayout kCommands[] = {
+    {"&Characteristics", 4, 184, editCharacteristics},
+    {"&Magical Abilities", 84, 184, editMagicalAbilities},
+    {"S&aving Throws", 164, 184, editSavingThrows},
+    {"&Thieving Skills", 244, 184, editThievingSkills},
+    {"Pr&oficiencies", 4, 200, editProficiencies},
+    {"Weapon &Proficiencies", 84, 200, editWeaponProficiencies},
+    {"&Dual Only - First Class", 164, 200, editDualClass},
+    {"Party &Location", 244, 200, editLocation},
+    {"Appea&rance", 4, 216, editAppearance},
+};
+
+// Dialog units of the form's font, widened just enough for the font's own
+// proportions: the widest label, caption and gold amount must fit where
+// the rectangles put them, as they do in the font the form was drawn for.
+class FormUnits {
+public:
+    explicit FormUnits(const QWidget* form) : du_(form) {
+        const QFontMetrics fm(form->font());
+        auto need = [&](int width, const char* text, int padding) {
+            QString t = QString::fromLatin1(text);
+            t.remove(QLatin1Char('&'));
+            widen_ = std::max(widen_, double(fm.horizontalAdvance(t) + padding) / du_.x(width));
+        };
+        for (const FieldLayout& f : kFields)
+            need(40, f.label, 4);
+        for (const CommandLayout& c : kCommands)
+            need(76, c.caption, 12);
+        for (const char* c : {"Set All Qty", "Delete"})
+            need(52, c, 12);
+        need(32, "5000000", 8);
+        widen_ = std::min(widen_, 1.5);
+    }
+    int x(int du) const { return int(std::lround(du_.x(du) * widen_)); }
+    int y(int du) const { return du_.y(du); }
+    QRect rect(int x0, int y0, int w, int h) const { return QRect(x(x0), y(y0), x(x0 + w) - x(x0), y(h)); }
+    void place(QWidget* w, int x0, int y0, int width, int h) const { w->setGeometry(rect(x0, y0, width, h)); }
+
+private:
+    DialogUnits du_;
+    double widen_ = 1.0;
+};
+
+QString latin1(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+QString slotText(const char* field, size_t width) {
+    return QString::fromLatin1(field, qsizetype(strnlen(field, width)));
+}
+
+} // namespace
+
+// A fresh state has empty spell tables and every number 0.
+CWHEditView::CWHEditView(CWHEditDoc& doc, QWidget* parent) : QWidget(parent), doc_(doc), editor_(doc, *this) {
+    buildForm();
+}
+
+void CWHEditView::buildForm() {
+    const FormUnits du(this);
+    setFixedSize(du.x(324), du.y(232));
+
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(kNoMember), this);
+        b->setObjectName(QStringLiteral("member%1").arg(i));
+        du.place(b, kPartyButtons[i].x, 0, kPartyButtons[i].w, 14);
+        connect(b, &QPushButton::clicked, this, [this, i] { selectMember(i); });
+        party_[size_t(i)] = b;
+    }
+
+    for (int f = 0; f < 10; ++f) {
+        const FieldLayout& layout = kFields[f];
+        FieldControls& c = fields_[size_t(f)];
+        c.label = new QLabel(QString::fromLatin1(layout.label), this);
+        du.place(c.label, 4, layout.y + 2, 40, 8);
+        c.edit = new QLineEdit(this);
+        c.edit->setObjectName(QString::fromLatin1(layout.label));
+        du.place(c.edit, 44, layout.y, 32, 12);
+        formControls_.push_back(c.label);
+        formControls_.push_back(c.edit);
+        if (layout.spin) {
+            c.spin = new SpinButton(c.edit, int(layout.lo), int(layout.hi));
+            formControls_.push_back(c.spin);
+        }
+    }
+
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("inventory"));
+    du.place(list_, 84, 20, 236, 144);
+    list_->setColumnCount(4);
+    list_->setHeaderLabels(
+        {QStringLiteral("Position"), QStringLiteral("Type"), QStringLiteral("Qty"), QStringLiteral("Name")});
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setAllColumnsShowFocus(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSortingEnabled(false);
+    list_->header()->setSectionsClickable(false);
+    list_->header()->setSectionsMovable(false);
+    list_->header()->setStretchLastSection(false);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { editPosition(); });
+    formControls_.push_back(list_);
+
+    auto addButton = [&](const char* caption, int x, int y, int w, int h) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        du.place(b, x, y, w, h);
+        formControls_.push_back(b);
+        return b;
+    };
+    setAllQty_ = addButton("Set All Qty", 84, 164, 52, 12);
+    edit_ = addButton("Edit", 216, 164, 52, 12);
+    delete_ = addButton("Delete", 268, 164, 52, 12);
+    connect(setAllQty_, &QPushButton::clicked, this, &CWHEditView::setAllQuantities);
+    connect(edit_, &QPushButton::clicked, this, &CWHEditView::editPosition);
+    connect(delete_, &QPushButton::clicked, this, &CWHEditView::deletePosition);
+
+    rule_ = new QFrame(this);
+    rule_->setFrameShape(QFrame::NoFrame);
+    rule_->setAutoFillBackground(true);
+    QPalette black = rule_->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    rule_->setPalette(black);
+    const QRect line = du.rect(4, 180, 316, 1);
+    rule_->setGeometry(line.x(), line.y(), line.width(), 1);
+    formControls_.push_back(rule_);
+
+    for (const CommandLayout& c : kCommands) {
+        QPushButton* b = addButton(c.caption, c.x, c.y, 76, 14);
+        commands_.push_back(b);
+        const Command run = c.run;
+        connect(b, &QPushButton::clicked, this, [this, run] { runDialog(run); });
+        if (run == editDualClass) dual_ = b;
+        if (run == editLocation) location_ = b;
+    }
+
+    // Every control starts disabled.
+    for (QPushButton* b : party_)
+        b->setEnabled(false);
+    for (QWidget* w : formControls_)
+        w->setEnabled(false);
+}
+
+QPushButton* CWHEditView::commandButton(const QString& caption) const {
+    for (QPushButton* b : commands_)
+        if (b->text() == caption) return b;
+    return nullptr;
+}
+
+void CWHEditView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) firstDisplay();
+}
+
+void CWHEditView::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    if (firstPaint_) firstPaint_();
+}
+
+void CWHEditView::firstDisplay() {
+    shown_ = true;
+    setCaption(kFirstCaption);
+    if (QWidget* frame = window(); frame != this) frame->setFixedSize(frame->sizeHint());
+
+    // Three narrow columns wide enough for their longest text; Name takes
+    // what they leave, less room for the scroll bar.
+    const QFontMetrics fm(list_->font());
+    auto widest = [&](QStringList texts) {
+        int w = 50;
+        for (const QString& t : texts)
+            w = std::max(w, fm.horizontalAdvance(t) + 14);
+        return w;
+    };
+    QStringList positions = {QStringLiteral("Position")}, types = {QStringLiteral("Type")};
+    for (const char* p : InventoryPositionNames)
+        positions << QString::fromLatin1(p);
+    for (const char* t : ItemCategoryNames)
+        types << QString::fromLatin1(t);
+    list_->setColumnWidth(0, widest(positions));
+    list_->setColumnWidth(1, widest(types));
+    list_->setColumnWidth(2, widest({QStringLiteral("Qty"), QStringLiteral("65535")}));
+    const int narrow = list_->columnWidth(0) + list_->columnWidth(1) + list_->columnWidth(2);
+    list_->setColumnWidth(3, std::max(50, list_->contentsRect().width() - narrow -
+                                              list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2));
+    list_->clear();
+    resetForm();
+}
+
+bool CWHEditView::pickSavedGame(std::string& path, std::string& name) {
+    return pickSaved_ && pickSaved_(path, name);
+}
+
+bool CWHEditView::pickExportedCharacter(std::string& path, std::string& name) {
+    return pickExported_ && pickExported_(path, name);
+}
+
+void CWHEditView::setCaption(const std::string& caption) {
+    window()->setWindowTitle(latin1(caption));
+}
+
+bool CWHEditView::updateViews(int hint) {
+    switch (hint) {
+    case hintOpened:
+        showParty();
+        loadMember(selectedCharacter_);
+        return true;
+    case hintSaving:
+        return commitMember(selectedCharacter_);
+    case hintEmptied:
+        resetForm();
+        return true;
+    default:
+        return true;
+    }
+}
+
+void CWHEditView::resetForm() {
+    if (!shown_) return;
+    for (QPushButton* b : party_)
+        b->setText(QString::fromLatin1(kNoMember));
+    fillPositionRows(editor_.state);
+    fields_[fStrengthBonus].spin->setRange(0, 100);
+    for (int f : {fStrength, fDexterity, fConstitution, fIntelligence, fWisdom, fCharisma})
+        fields_[size_t(f)].spin->setRange(3, 25);
+    editor_.state.gold = 0;
+    editor_.state.experience = 0;
+    partyCount_ = 0;
+    refused_ = false;
+    writeForm(editor_.state);
+    updateEnabling();
+}
+
+void CWHEditView::showParty() {
+    for (QPushButton* b : party_)
+        b->setText(QString::fromLatin1(kNoMember));
+    refused_ = false;
+
+    if (doc_.isExportedCharacter) {
+        partyCount_ = 1;
+        auto header = doc_.exportHeader();
+        if (doc_.partyBuffers[0].empty() || !header) {
+            partyCount_ = 0;
+            updateEnabling();
+            return;
+        }
+        party_[0]->setText(latin1(capitalizeName(header->exportName())));
+    } else {
+        auto header = doc_.header();
+        partyCount_ = header ? doc_.characterCount() : 0;
+        editor_.state.gold = header ? header->partyGold() : 0;
+        for (int i = 0; i < partyCount_ && i < 6; ++i) {
+            auto entry = doc_.partyEntry(i);
+            const std::string entryName = entry ? entry->entryName() : std::string();
+            const EditBuffer& record = doc_.partyBuffers[size_t(i)];
+            QString caption;
+            if (!entryName.empty())
+                caption = latin1(capitalizeName(entryName));
+            else if (!record.empty())
+                caption = latin1(capitalizeName(CharacterRecordView(Bytes(record.data)).recordName()));
+            else
+                caption = QStringLiteral("Error");
+            party_[size_t(i)]->setText(caption);
+        }
+    }
+
+    updateEnabling();
+    for (int b = 0; b < 6; ++b)
+        markSelected(b, false);
+    markSelected(0, true);
+    selectedCharacter_ = 0;
+    fields_[fStrength].edit->setFocus(Qt::OtherFocusReason);
+}
+
+void CWHEditView::selectMember(int i) {
+    if (i < 0 || i >= 6 || partyCount_ <= i || doc_.partyBuffers[size_t(i)].empty()) return;
+    // A value the form refuses keeps the user here, with the focus in that box.
+    if (!commitMember(selectedCharacter_)) return;
+
+    for (int b = 0; b < 6; ++b)
+        markSelected(b, false);
+    markSelected(i, true);
+    selectedCharacter_ = i;
+    loadMember(i);
+
+    if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) return;
+    if (doc_.isExportedCharacter) {
+        renameMember(i);
+        return;
+    }
+    auto entry = doc_.partyEntry(i);
+    // The player's own character is named by its record and is not renamed here.
+    if (entry && !entry->entryName().empty()) renameMember(i);
+}
+
+void CWHEditView::renameMember(int i) {
+    std::string current;
+    if (doc_.isExportedCharacter) {
+        if (auto h = doc_.exportHeader()) current = h->exportName();
+    } else if (auto e = doc_.partyEntry(i)) {
+        current = e->entryName();
+    }
+    const std::optional<QString> answer = askChangeName(this, latin1(current));
+    if (!answer) return;
+
+    const QByteArray bytes = answer->left(20).toLatin1();
+    const std::string stored(bytes.constData(), strnlen(bytes.constData(), size_t(bytes.size())));
+    if (doc_.isExportedCharacter) {
+        if (auto h = doc_.exportHeader()) h->setExportName(stored);
+    } else if (auto e = doc_.partyEntry(i)) {
+        e->setEntryName(stored);
+    }
+    party_[size_t(i)]->setText(latin1(stored));
+    markSelected(i, true);
+}
+
+void CWHEditView::loadMember(int i) {
+    if (i < 0 || i >= partyCount_ || doc_.partyBuffers[size_t(i)].empty()) return;
+    if (!doc_.isExportedCharacter && !doc_.partyEntry(i)) return;
+
+    const bool decoded = editor_.DecodeCharacter(i);
+    // A failed spell decode has already emptied the form.
+    if (partyCount_ == 0) return;
+    refused_ = !decoded;
+    if (refused_) {
+        // Nothing of this member can be edited; show none of the last one's values.
+        for (FieldControls& c : fields_)
+            c.edit->clear();
+        fillPositionRows(editor_.state);
+    }
+    updateEnabling();
+}
+
+bool CWHEditView::commitMember(int i) {
+    return editor_.RebuildCharacter(i) != RebuildResult::FormRefused;
+}
+
+void CWHEditView::markSelected(int button, bool on) {
+    if (button < 0 || button >= 6) return;
+    QPushButton* b = party_[size_t(button)];
+    const QString caption = b->text();
+    if (on)
+        b->setText(QLatin1Char('[') + caption + QLatin1Char(']'));
+    else if (caption.startsWith(QLatin1Char('[')))
+        b->setText(caption.mid(1, caption.size() - 2));
+}
+
+void CWHEditView::updateEnabling() {
+    for (int i = 0; i < 6; ++i)
+        party_[size_t(i)]->setEnabled(partyCount_ > i);
+    const bool on = partyCount_ > 0 && !refused_;
+    for (QWidget* w : formControls_)
+        w->setEnabled(on);
+    location_->setEnabled(on && !doc_.isExportedCharacter);
+    dual_->setEnabled(on && editor_.state.dualClassEnabled);
+}
+
+bool CWHEditView::memberEditable() const {
+    return partyCount_ > 0 && !refused_ && editor_.decodedIndex() == selectedCharacter_;
+}
+
+void CWHEditView::runDialog(Command command) {
+    if (!memberEditable()) return;
+    // The dialogs change only members the form does not show.
+    command(this, editor_.state);
+}
+
+void CWHEditView::writeForm(const CharacterEditState& state) {
+    for (int f = 0; f < 10; ++f)
+        fields_[size_t(f)].edit->setText(QString::number(fieldValue(state, f)));
+}
+
+bool CWHEditView::readForm(CharacterEditState& state) {
+    for (FieldIndex f : kReadOrder) {
+        qint64 v = 0;
+        if (!readUnsignedField(fields_[f].edit, kFields[f].lo, kFields[f].hi, v, appMessages())) return false;
+        setFieldValue(state, f, uint32_t(v));
+    }
+    return true;
+}
+
+void CWHEditView::fillPositionRows(const CharacterEditState&) {
+    list_->clear();
+    QList<QTreeWidgetItem*> rows;
+    for (int p = 0; p < kListedPositions; ++p) {
+        auto* row = new QTreeWidgetItem({QString::fromLatin1(InventoryPositionNames[p])});
+        row->setData(0, Qt::UserRole, p);
+        rows.push_back(row);
+    }
+    list_->addTopLevelItems(rows);
+}
+
+void CWHEditView::refreshPositionRow(const CharacterEditState& state, int slot) {
+    if (slot < 0 || slot >= kListedPositions) return;
+    QTreeWidgetItem* row = list_->topLevelItem(slot);
+    if (!row) return;
+    const InventorySlot& s = state.inventory[size_t(slot)];
+    if (s.empty()) {
+        for (int c = 1; c < 4; ++c)
+            row->setText(c, QString());
+        return;
+    }
+    const int category =
+        s.category >= 0 && s.category <= kItemCategoryUnknown ? s.category : kItemCategoryUnknown;
+    row->setText(1, QString::fromLatin1(ItemCategoryNames[category]));
+    row->setText(2, QString::number(s.quantity));
+    row->setText(3, slotText(s.displayName, sizeof s.displayName));
+}
+
+int CWHEditView::selectedPosition() const {
+    const QList<QTreeWidgetItem*> chosen = list_->selectedItems();
+    return chosen.isEmpty() ? -1 : chosen.front()->data(0, Qt::UserRole).toInt();
+}
+
+void CWHEditView::editPosition() {
+    const int p = selectedPosition();
+    if (!memberEditable() || p < 0) return;
+
+    CEditItemDlg dlg(this);
+    if (!dlg.presetForPosition(p)) return;
+    InventorySlot& slot = editor_.state.inventory[size_t(p)];
+    if (!slot.empty()) {
+        if (auto row = findItem(slotText(slot.resPrefix, sizeof slot.resPrefix).toStdString(),
+                                slotText(slot.resSuffix, sizeof slot.resSuffix).toStdString())) {
+            dlg.chosenRow = *row;
+            dlg.quantity = slot.quantity;
+        }
+    }
+    if (dlg.exec() != QDialog::Accepted || dlg.chosenRow == -1) return;
+
+    const ItemCatalogEntry& r = itemRow(dlg.chosenRow);
+    slot.identified = 1;
+    slot.catalogValue = r.hasQuantity;
+    slot.category = r.category;
+    slot.quantity = uint16_t(dlg.quantity & 0xFFFF);
+    std::memcpy(slot.resPrefix, r.resPrefix, sizeof slot.resPrefix);
+    std::memcpy(slot.displayName, r.displayName, sizeof slot.displayName);
+    std::memcpy(slot.resSuffix, r.resSuffix, sizeof slot.resSuffix);
+    refreshPositionRow(editor_.state, p);
+}
+
+void CWHEditView::deletePosition() {
+    const int p = selectedPosition();
+    if (!memberEditable() || p < 0) return;
+    editor_.state.inventory[size_t(p)] = InventorySlot{};
+    refreshPositionRow(editor_.state, p);
+}
+
+void CWHEditView::setAllQuantities() {
+    if (!memberEditable()) return;
+    for (int p = 0; p < kInventorySlots; ++p) {
+        InventorySlot& s = editor_.state.inventory[size_t(p)];
+        if (s.empty() || s.catalogValue == 0) continue;
+        s.quantity = s.category == kItemCategoryPotion ? 20 : 10000;
+        refreshPositionRow(editor_.state, p);
+    }
+}
+
+void CWHEditView::onViewReadMe() {
+    // Resolved in whatever folder the program runs in; the outcome is not checked.
+#ifdef _WIN32
+    QProcess::startDetached(QStringLiteral("notepad.exe"), {QStringLiteral("ReadMe.txt")});
+#else
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("ReadMe.txt"))));
+#endif
+}
+
+} // namespace wh

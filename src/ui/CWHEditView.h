@@ -1,0 +1,131 @@
+#pragma once
+
+#include "model/CWHEditDoc.h"
+#include "model/CharacterEditor.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace wh {
+
+class SpinButton;
+
+// Labels of equipment positions 0 to 36; position 37 is never listed.
+extern const char* const InventoryPositionNames[37];
+
+// The one form of the main window: the party buttons, the ten value boxes,
+// the equipment list and the dialog buttons. It holds the decoded state of
+// the member shown and is the document's host.
+class CWHEditView : public QWidget, public CharacterForm, public DocumentHost {
+    Q_OBJECT
+public:
+    explicit CWHEditView(CWHEditDoc& doc, QWidget* parent = nullptr);
+
+    // A picker answers true with the chosen file's path and the name to show.
+    using Picker = std::function<bool(std::string& path, std::string& name)>;
+    void setSavedGamePicker(Picker p) { pickSaved_ = std::move(p); }
+    void setExportedCharacterPicker(Picker p) { pickExported_ = std::move(p); }
+    // Called once, after the form has been painted for the first time.
+    void setFirstPaintHook(std::function<void()> hook) { firstPaint_ = std::move(hook); }
+
+    // DocumentHost
+    bool pickSavedGame(std::string& path, std::string& name) override;
+    bool pickExportedCharacter(std::string& path, std::string& name) override;
+    void setCaption(const std::string& caption) override;
+    bool updateViews(int hint) override;
+
+    // CharacterForm
+    void writeForm(const CharacterEditState& state) override;
+    bool readForm(CharacterEditState& state) override;
+    void fillPositionRows(const CharacterEditState& state) override;
+    void refreshPositionRow(const CharacterEditState& state, int slot) override;
+    void resetView() override { resetForm(); }
+
+    void resetForm();
+    void showParty();
+    void selectMember(int i);
+    void loadMember(int i);
+    // False when the form refused a value: the member stays shown and
+    // nothing was committed.
+    bool commitMember(int i);
+    void markSelected(int button, bool on);
+    void updateEnabling();
+
+    void editPosition();
+    void deletePosition();
+    void setAllQuantities();
+
+    void onViewReadMe();
+
+    int partyCount() const { return partyCount_; }
+    int selectedCharacter() const { return selectedCharacter_; }
+    CharacterEditState& state() { return editor_.state; }
+
+    // The controls, for the shell and the tests.
+    QPushButton* partyButton(int i) const { return party_[size_t(i)]; }
+    QLineEdit* fieldEdit(int row) const { return fields_[size_t(row)].edit; }
+    SpinButton* fieldSpin(int row) const { return fields_[size_t(row)].spin; }
+    QTreeWidget* inventoryList() const { return list_; }
+    QPushButton* setAllQtyButton() const { return setAllQty_; }
+    QPushButton* editButton() const { return edit_; }
+    QPushButton* deleteButton() const { return delete_; }
+    QPushButton* dualClassButton() const { return dual_; }
+    QPushButton* locationButton() const { return location_; }
+    QPushButton* commandButton(const QString& caption) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildForm();
+    void firstDisplay();
+    bool memberEditable() const;
+    void runDialog(bool (*command)(QWidget*, CharacterEditState&));
+    void renameMember(int i);
+    int selectedPosition() const;
+
+    CWHEditDoc& doc_;
+    CharacterEditor editor_;
+    int partyCount_ = 0;
+    int selectedCharacter_ = 0;
+    bool shown_ = false;
+    bool painted_ = false;
+    // The selected member's record could not be decoded: only the party
+    // buttons stay usable.
+    bool refused_ = false;
+
+    std::array<QPushButton*, 6> party_{};
+    struct FieldControls {
+        QLabel* label = nullptr;
+        QLineEdit* edit = nullptr;
+        SpinButton* spin = nullptr;
+    };
+    std::array<FieldControls, 10> fields_{};
+    QTreeWidget* list_ = nullptr;
+    QPushButton* setAllQty_ = nullptr;
+    QPushButton* edit_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QPushButton* dual_ = nullptr;
+    QPushButton* location_ = nullptr;
+    QFrame* rule_ = nullptr;
+    std::vector<QPushButton*> commands_;
+    // Everything enabled with a loaded party, in creation order.
+    std::vector<QWidget*> formControls_;
+
+    Picker pickSaved_;
+    Picker pickExported_;
+    std::function<void()> firstPaint_;
+};
+
+} // namespace wh

@@ -1,0 +1,426 @@
+// The character form inside the real main window: opening files through
+// the menu, switching members, reading the boxes back and saving.
+
+#include "app/CMainFrame.h"
+#include "app/CWHEditApp.h"
+#include "model/CharacterRecord.h"
+#include "model/ExportedCharacter.h"
+#include "model/SavedGame.h"
+#include "platform/QtMessages.h"
+#include "support/Builders.h"
+#include "support/Fakes.h"
+#include "support/GuiHarness.h"
+#include "ui/CWHEditView.h"
+#include "ui/DialogControls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace wh;
+using namespace wh::test;
+
+namespace {
+
+CWHEditApp& app() {
+    return *CWHEditApp::instance();
+}
+CMainFrame* frame() {
+    return app().mainFrame();
+}
+CWHEditView* view() {
+    return app().view();
+}
+CWHEditDoc& doc() {
+    return *app().document();
+}
+
+// Form rows, top to bottom.
+enum {
+    Strength,
+    StrengthBonus,
+    Dexterity,
+    Constitution,
+    Intelligence,
+    Wisdom,
+    Charisma,
+    Experience,
+    BaseHP,
+    Gold
+};
+
+QLineEdit* box(int row) {
+    return view()->fieldEdit(row);
+}
+
+void type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+void click(int member, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::mouseClick(view()->partyButton(member), Qt::LeftButton, mods);
+}
+
+QStringList captions() {
+    QStringList out;
+    for (int i = 0; i < 6; ++i)
+        out << view()->partyButton(i)->text();
+    return out;
+}
+
+// A party of three: the player (named by its record), then two companions.
+// The third is dual-classed.
+GameSpec threeMembers() {
+    GameSpec g = typicalGame(3, 2);
+    g.party[0].record = buildRecord([] {
+        RecordSpec r = typicalRecord(0);
+        r.recordName = "rOWAN";
+        return r;
+    }());
+    g.party[1].entryName = "aLDRIC";
+    g.party[2].entryName = "Brenna";
+    wr32(MutableBytes(g.party[2].record), rec::flags, 0x18);
+    return g;
+}
+
+uint8_t recordByte(const std::vector<uint8_t>& file, int member, size_t offset) {
+    PartyEntryView e(partyEntryBytes(Bytes(file), member));
+    return file[e.recordOffset() + offset];
+}
+
+std::vector<uint8_t> recordOf(const std::vector<uint8_t>& file, int member) {
+    PartyEntryView e(partyEntryBytes(Bytes(file), member));
+    return {file.begin() + e.recordOffset(), file.begin() + e.recordOffset() + e.recordSize()};
+}
+
+} // namespace
+
+class FormViewTest : public QObject {
+    Q_OBJECT
+    RecordingMessages messages;
+    QTemporaryDir folder;
+    std::string gamePath;
+
+    void openGame(const GameSpec& game, const std::string& name = "Chapter Two") {
+        gamePath = writeFile(folder.path(), QStringLiteral("Wyrmhold.gam"), buildSavedGame(game));
+        view()->setSavedGamePicker([this, name](std::string& path, std::string& shown) {
+            path = gamePath;
+            shown = name;
+            return true;
+        });
+        frame()->openSavedGameAction()->trigger();
+    }
+
+    void openExported(const std::vector<uint8_t>& file) {
+        gamePath = writeFile(folder.path(), QStringLiteral("solo.chr"), file);
+        view()->setExportedCharacterPicker([this](std::string& path, std::string& shown) {
+            path = gamePath;
+            shown = "Solo";
+            return true;
+        });
+        QTest::keyClick(frame(), Qt::Key_E, Qt::ControlModifier);
+    }
+
+    void save() { QTest::keyClick(frame(), Qt::Key_S, Qt::ControlModifier); }
+
+private slots:
+    void initTestCase() {
+        frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
+    }
+    void init() {
+        messages.clear();
+        setAppMessages(&messages);
+    }
+    void cleanup() { setAppMessages(nullptr); }
+
+    void openingASavedGameShowsItsParty() {
+        openGame(threeMembers());
+
+        QCOMPARE(frame()->windowTitle(), QStringLiteral("Wyrmhold Game Editor : Chapter Two"));
+        QCOMPARE(captions(), QStringList({"[Rowan]", "Aldric", "Brenna", "None", "None", "None"}));
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(view()->partyButton(i)->isEnabled(), i < 3);
+        QVERIFY(view()->locationButton()->isEnabled());
+        QVERIFY(!view()->dualClassButton()->isEnabled());
+        QVERIFY(view()->editButton()->isEnabled());
+
+        const QStringList values = {"16", "0", "14", "15", "12", "11", "10", "5000", "30", "1234"};
+        for (int row = 0; row < 10; ++row)
+            QCOMPARE(box(row)->text(), values[row]);
+        QCOMPARE(QApplication::focusWidget(), box(Strength));
+
+        QTreeWidget* list = view()->inventoryList();
+        QCOMPARE(list->topLevelItemCount(), 37);
+        auto cells = [&](int p) {
+            QTreeWidgetItem* r = list->topLevelItem(p);
+            return QStringList({r->text(0), r->text(1), r->text(2), r->text(3)});
+        };
+        QCOMPARE(cells(0), QStringList({"Helm", "Helm", "0", "Helmet"}));
+        QCOMPARE(cells(13), QStringList({"Quiv 1", "Missile", "40", "Arrow"}));
+        QCOMPARE(cells(2), QStringList({"Shield", "", "", ""}));
+        QVERIFY(messages.shown.empty());
+    }
+
+    void switchingMembersCommitsTheOneLeft() {
+        openGame(threeMembers());
+        click(2);
+        QCOMPARE(captions().mid(0, 3), QStringList({"Rowan", "Aldric", "[Brenna]"}));
+        QVERIFY(view()->dualClassButton()->isEnabled());
+
+        type(box(Strength), QStringLiteral("17"));
+        type(box(Gold), QStringLiteral("999"));
+        click(0);
+        QVERIFY(!view()->dualClassButton()->isEnabled());
+        CharacterRecordView stored(Bytes(doc().partyBuffers[2].data));
+        QCOMPARE(int(rd8(stored.bytes(), rec::strength)), 17);
+        // Gold belongs to the party, so the next member shows it too.
+        QCOMPARE(doc().header()->partyGold(), 999u);
+        QCOMPARE(box(Gold)->text(), QStringLiteral("999"));
+
+        click(2);
+        QCOMPARE(box(Strength)->text(), QStringLiteral("17"));
+        QVERIFY(messages.shown.empty());
+    }
+
+    void aRefusedValueKeepsTheMember_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("strength too high") << int(Strength) << "26"
+                                           << "Please enter an integer between 3 and 25.";
+        QTest::newRow("strength too low") << int(Strength) << "2"
+                                          << "Please enter an integer between 3 and 25.";
+        QTest::newRow("bonus") << int(StrengthBonus) << "101"
+                               << "Please enter an integer between 0 and 100.";
+        QTest::newRow("experience") << int(Experience) << "100000001"
+                                    << "Please enter an integer between 0 and 100000000.";
+        QTest::newRow("hit points") << int(BaseHP) << "0"
+                                    << "Please enter an integer between 1 and 32000.";
+        QTest::newRow("gold") << int(Gold) << "5000001"
+                              << "Please enter an integer between 0 and 5000000.";
+        QTest::newRow("not a number") << int(Gold) << "12a"
+                                      << "Please enter a positive integer.";
+        QTest::newRow("negative") << int(Dexterity) << "-1"
+                                  << "Please enter a positive integer.";
+    }
+    void aRefusedValueKeepsTheMember() {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        openGame(threeMembers());
+        const std::vector<uint8_t> before = readFile(gamePath);
+
+        type(box(row), text);
+        QVERIFY(messages.shown.empty()); // nothing is checked while typing
+        click(1);
+        QCOMPARE(messages.texts(), std::vector<std::string>{message.toStdString()});
+        QCOMPARE(messages.shown[0].icon, MsgIcon::Warning);
+        QCOMPARE(view()->selectedCharacter(), 0);
+        QCOMPARE(captions().mid(0, 2), QStringList({"[Rowan]", "Aldric"}));
+        QCOMPARE(QApplication::focusWidget(), box(row));
+        QCOMPARE(box(row)->selectedText(), text);
+
+        // Save refuses too, and the file keeps every byte.
+        messages.clear();
+        save();
+        QCOMPARE(messages.texts(), std::vector<std::string>{message.toStdString()});
+        QCOMPARE(readFile(gamePath), before);
+    }
+
+    void theFirstRefusalInReadingOrderIsReported() {
+        openGame(threeMembers());
+        // Charisma is read before Constitution although it is shown below it.
+        type(box(Constitution), QStringLiteral("99"));
+        type(box(Charisma), QStringLiteral("x"));
+        click(1);
+        QCOMPARE(messages.texts(), std::vector<std::string>{"Please enter a positive integer."});
+        QCOMPARE(QApplication::focusWidget(), box(Charisma));
+    }
+
+    void saveWritesTheEditsIntoTheFile() {
+        openGame(threeMembers());
+        const std::vector<uint8_t> before = readFile(gamePath);
+        click(1);
+        type(box(Strength), QStringLiteral("18"));
+        type(box(Experience), QStringLiteral("123456"));
+        type(box(Gold), QStringLiteral("5000"));
+        save();
+
+        QCOMPARE(messages.texts(), std::vector<std::string>{"File Saved."});
+        QCOMPARE(messages.shown[0].icon, MsgIcon::Information);
+        const std::vector<uint8_t> after = readFile(gamePath);
+        QVERIFY(checkSavedGame(Bytes(after)));
+        QCOMPARE(GameHeaderView(Bytes(after)).partyGold(), 5000u);
+        QCOMPARE(int(recordByte(after, 1, rec::strength)), 18);
+        QCOMPARE(rd32(Bytes(recordOf(after, 1)), rec::experience), 123456u);
+        // The member never shown is written back as it was read.
+        QCOMPARE(recordOf(after, 2), recordOf(before, 2));
+        QCOMPARE(int(recordByte(after, 0, rec::strength)), 16);
+
+        // Still open, and every command still there.
+        QCOMPARE(captions().mid(0, 2), QStringList({"Rowan", "[Aldric]"}));
+        for (QAction* a : {frame()->openSavedGameAction(), frame()->openExportedAction(),
+                           frame()->saveAction(), frame()->exitAction(), frame()->gameLocationAction(),
+                           frame()->aboutAction(), frame()->readMeAction()})
+            QVERIFY(a->isEnabled());
+    }
+
+    void anExportedCharacterIsTheOnlyMember() {
+        std::vector<uint8_t> record = buildRecord(typicalRecord(4));
+        openExported(buildExportedCharacter(record, "sOLO"));
+
+        QCOMPARE(frame()->windowTitle(), QStringLiteral("Wyrmhold Game Editor : Solo"));
+        QCOMPARE(captions(), QStringList({"[Solo]", "None", "None", "None", "None", "None"}));
+        QVERIFY(view()->partyButton(0)->isEnabled());
+        QVERIFY(!view()->partyButton(1)->isEnabled());
+        QVERIFY(!view()->locationButton()->isEnabled());
+        QVERIFY(view()->commandButton(QStringLiteral("&Characteristics"))->isEnabled());
+        QCOMPARE(box(Gold)->text(), QStringLiteral("77")); // the record's own gold
+
+        type(box(Strength), QStringLiteral("20"));
+        type(box(Gold), QStringLiteral("500"));
+        save();
+        QCOMPARE(messages.texts(), std::vector<std::string>{"File Saved."});
+        const std::vector<uint8_t> after = readFile(gamePath);
+        ExportedCharacterFileView f{Bytes(after)};
+        QCOMPARE(size_t(after.size()), size_t(100 + f.exportRecordSize()));
+        const Bytes saved = Bytes(after).subspan(f.exportRecordOffset());
+        QCOMPARE(int(rd8(saved, rec::strength)), 20);
+        QCOMPARE(rd32(saved, rec::gold), 500u);
+    }
+
+    void shiftClickRenamesACompanion() {
+        openGame(threeMembers());
+        QString offered;
+        onNextModal([&](QWidget* dlg) {
+            auto* field = dlg->findChild<QLineEdit*>();
+            offered = field->text();
+            field->setText(QStringLiteral("Ser Aldric the Bold!"));
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        click(1, Qt::ShiftModifier);
+        QVERIFY(modalHandled());
+        cancelPendingModal();
+        QCOMPARE(offered, QStringLiteral("aLDRIC")); // as stored, not as shown
+        QCOMPARE(view()->selectedCharacter(), 1);
+        // Shown exactly as typed, and in the file image at once.
+        QCOMPARE(captions().mid(0, 2), QStringList({"Rowan", "[Ser Aldric the Bold!]"}));
+        QCOMPARE(doc().partyEntry(1)->entryName(), std::string("Ser Aldric the Bold!"));
+
+        frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        save();
+        const std::vector<uint8_t> after = readFile(gamePath);
+        const Bytes entry = partyEntryBytes(Bytes(after), 1);
+        QCOMPARE(rdText(entry, 0xC0, 21), std::string("Ser Aldric the Bold!"));
+        QCOMPARE(int(entry[0xC0 + 20]), 0);
+    }
+
+    void thePlayerAndPlainClicksOfferNoRename() {
+        openGame(threeMembers());
+        click(1);
+        onNextModal([](QWidget* dlg) { dlg->close(); });
+        click(0, Qt::ShiftModifier); // the player is named by the record
+        QCOMPARE(view()->selectedCharacter(), 0);
+        click(2);
+        QCOMPARE(view()->selectedCharacter(), 2);
+        QVERIFY(!modalHandled());
+        cancelPendingModal();
+        QCOMPARE(captions().mid(0, 3), QStringList({"Rowan", "Aldric", "[Brenna]"}));
+    }
+
+    void anExportedCharacterIsRenamedInItsHeader() {
+        openExported(buildExportedCharacter(buildRecord(typicalRecord(4)), "sOLO"));
+        onNextModal([](QWidget* dlg) {
+            dlg->findChild<QLineEdit*>()->setText(QStringLiteral("Wanderer"));
+            QTest::keyClick(dlg->findChild<QLineEdit*>(), Qt::Key_Return);
+        });
+        click(0, Qt::ShiftModifier);
+        QVERIFY(modalHandled());
+        cancelPendingModal();
+        QCOMPARE(captions().first(), QStringLiteral("[Wanderer]"));
+        QCOMPARE(doc().exportHeader()->exportName(), std::string("Wanderer"));
+    }
+
+    void eachDialogButtonOpensItsDialog_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("characteristics") << "&Characteristics"
+                                         << "Characteristics";
+        QTest::newRow("magic") << "&Magical Abilities"
+                               << "Magical Abilities";
+        QTest::newRow("saves") << "S&aving Throws"
+                               << "Saving Throws";
+        QTest::newRow("thieving") << "&Thieving Skills"
+                                  << "Thieving Skills";
+        QTest::newRow("proficiencies") << "Pr&oficiencies"
+                                       << "Proficiencies";
+        QTest::newRow("weapons") << "Weapon &Proficiencies"
+                                 << "Weapon Proficiencies";
+        QTest::newRow("dual") << "&Dual Only - First Class"
+                              << "Dual Class First Level";
+        QTest::newRow("location") << "Party &Location"
+                                  << "Location";
+        QTest::newRow("appearance") << "Appea&rance"
+                                    << "Appearance";
+    }
+    void eachDialogButtonOpensItsDialog() {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        openGame(threeMembers());
+        click(2); // dual-classed, so every button is on
+        QString shown;
+        onNextModal([&](QWidget* dlg) {
+            shown = dlg->windowTitle();
+            dlg->close();
+        });
+        QTest::mouseClick(view()->commandButton(button), Qt::LeftButton);
+        QVERIFY(modalHandled());
+        cancelPendingModal();
+        QCOMPARE(shown, title);
+    }
+
+    void openingAnotherFileReplacesTheParty() {
+        openGame(typicalGame(6, 0));
+        QCOMPARE(captions().last(), QStringLiteral("Hero5"));
+        openGame(threeMembers(), "Other");
+        QCOMPARE(captions(), QStringList({"[Rowan]", "Aldric", "Brenna", "None", "None", "None"}));
+        QVERIFY(!view()->partyButton(5)->isEnabled());
+        QCOMPARE(frame()->windowTitle(), QStringLiteral("Wyrmhold Game Editor : Other"));
+    }
+
+    void spinsStepWithinTheirRange() {
+        openGame(threeMembers());
+        SpinButton* spin = view()->fieldSpin(Strength);
+        QTest::mouseClick(spin->upButton(), Qt::LeftButton);
+        QCOMPARE(box(Strength)->text(), QStringLiteral("17"));
+        box(Strength)->setFocus();
+        QTest::keyClick(box(Strength), Qt::Key_Up);
+        QCOMPARE(box(Strength)->text(), QStringLiteral("18"));
+
+        type(box(Strength), QStringLiteral("25"));
+        QTest::mouseClick(spin->upButton(), Qt::LeftButton);
+        QCOMPARE(box(Strength)->text(), QStringLiteral("25"));
+        type(box(Strength), QStringLiteral("3"));
+        QTest::keyClick(box(Strength), Qt::Key_Down);
+        QCOMPARE(box(Strength)->text(), QStringLiteral("3"));
+
+        type(box(StrengthBonus), QStringLiteral("100"));
+        QTest::mouseClick(view()->fieldSpin(StrengthBonus)->upButton(), Qt::LeftButton);
+        QCOMPARE(box(StrengthBonus)->text(), QStringLiteral("100"));
+        QCOMPARE(view()->fieldSpin(Experience), nullptr);
+        QVERIFY(messages.shown.empty());
+    }
+};
+
+SAVEFORGE_APP_TEST_MAIN(FormViewTest)
+
+#include "formview_test.moc"

@@ -1,0 +1,83 @@
+#include "GuiHarness.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace wh::test {
+
+namespace {
+bool handled = true;
+QPointer<QTimer> pending;
+} // namespace
+
+void isolateSettings() {
+    static QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+}
+
+void onNextModal(std::function<void(QWidget*)> fn) {
+    cancelPendingModal();
+    handled = false;
+    auto* timer = new QTimer;
+    pending = timer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, fn] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog && ++*tries < 300) return;
+        timer->stop();
+        timer->deleteLater();
+        if (!dialog) return;
+        handled = true;
+        fn(dialog);
+    });
+    timer->start(10);
+}
+
+bool modalHandled() {
+    return handled;
+}
+
+void cancelPendingModal() {
+    if (pending) {
+        pending->stop();
+        pending->deleteLater();
+    }
+    pending = nullptr;
+}
+
+std::string writeFile(const QString& folder, const QString& name, const std::vector<uint8_t>& bytes) {
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    return path.toStdString();
+}
+
+std::vector<uint8_t> readFile(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray b = f.readAll();
+    return std::vector<uint8_t>(b.begin(), b.end());
+}
+
+void clickRow(QTreeWidget* list, QTreeWidgetItem* row, Qt::KeyboardModifiers mods) {
+    list->scrollToItem(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, list->visualItemRect(row).center());
+}
+
+void doubleClickRow(QTreeWidget* list, QTreeWidgetItem* row) {
+    list->scrollToItem(row);
+    const QPoint at = list->visualItemRect(row).center();
+    // As the mouse does it: a click, then the second press as a double-click, then its release.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+} // namespace wh::test

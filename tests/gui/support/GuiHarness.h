@@ -1,0 +1,59 @@
+#pragma once
+
+// What the window tests share: the real application started on a private
+// settings folder, modal dialogs answered from the test, files on disk.
+
+#include "app/CWHEditApp.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTest>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace wh::test {
+
+// Points the per-user settings at a fresh folder, so no test reads or writes
+// the real ones. Call before the application exists; the folder lives until exit.
+void isolateSettings();
+
+// Runs fn on the next modal dialog, once it is up. Dialogs opened by exec()
+// block the test; this answers them from inside their event loop. If none
+// appears within a few seconds, the pending call is dropped and the test's
+// own check fails.
+void onNextModal(std::function<void(QWidget* dialog)> fn);
+
+// Whether the modal call scheduled last has run.
+bool modalHandled();
+// Drops a call that has not run, so it cannot answer a later dialog.
+void cancelPendingModal();
+
+std::string writeFile(const QString& folder, const QString& name, const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> readFile(const std::string& path);
+
+// Left click in the middle of a list row, scrolled into view first.
+void clickRow(QTreeWidget* list, QTreeWidgetItem* row, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void doubleClickRow(QTreeWidget* list, QTreeWidgetItem* row);
+
+} // namespace wh::test
+
+// A Qt Test main that runs the suite inside the real application, started
+// as the program starts.
+#define SAVEFORGE_APP_TEST_MAIN(TestClass)                                                                   \
+    int main(int argc, char** argv) {                                                                        \
+        wh::test::isolateSettings();                                                                         \
+        wh::CWHEditApp app(argc, argv);                                                                      \
+        if (!app.initInstance()) return 1;                                                                   \
+        TestClass suite;                                                                                     \
+        const int rc = QTest::qExec(&suite, argc, argv);                                                     \
+        return app.exitInstance(rc);                                                                         \
+    }
