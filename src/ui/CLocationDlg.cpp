@@ -1,0 +1,187 @@
+#include "ui/CLocationDlg.h"
+
+#include "app/CQuadButton.h"
+#include "catalog/AreaCatalog.h"
+#include "platform/DialogUnits.h"
+#include "ui/EditCommands.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace wh {
+
+int quadrantOf(uint16_t x, uint16_t y) {
+    // Off the grid no button fits; the user picks one.
+    if (x >= 4 * kQuadrantWidth || y >= 4 * kQuadrantHeight) return 0;
+    return x / kQuadrantWidth + 4 * (y / kQuadrantHeight) + 1;
+}
+
+void quadrantCentre(int n, int& x, int& y) {
+    x = ((n - 1) % 4) * kQuadrantWidth + kQuadrantWidth / 2;
+    y = ((n - 1) / 4) * kQuadrantHeight + kQuadrantHeight / 2;
+}
+
+namespace {
+
+constexpr int kChooseQuadrant = -1;
+
+QString latin1(const char* s) {
+    return QString::fromLatin1(s);
+}
+
+// A label never narrower than its text, so a wide font does not clip it.
+QLabel* addLabel(QWidget* parent, const DialogUnits& du, const QString& text, int x0, int y0, int w, int h) {
+    auto* label = new QLabel(text, parent);
+    QRect r = du.rect(x0, y0, w, h);
+    r.setWidth(std::max(r.width(), label->sizeHint().width()));
+    label->setGeometry(r);
+    return label;
+}
+
+} // namespace
+
+CLocationDlg::CLocationDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Location"));
+    const DialogUnits du(this);
+    setFixedSize(du.x(188), du.y(189));
+
+    QLabel* areaLabel = addLabel(this, du, QStringLiteral("&Area"), 4, 4, 16, 8);
+    area_ = new QComboBox(this);
+    area_->setGeometry(du.x(44), du.y(4), du.x(140), area_->sizeHint().height());
+    area_->setMaxVisibleItems(10);
+    areaLabel->setBuddy(area_);
+
+    QLabel* locationLabel = addLabel(this, du, QStringLiteral("&Location"), 4, 20, 28, 8);
+    location_ = new QComboBox(this);
+    location_->setGeometry(du.x(44), du.y(20), du.x(140), location_->sizeHint().height());
+    location_->setMaxVisibleItems(10);
+    locationLabel->setBuddy(location_);
+
+    addLabel(this, du, QStringLiteral("Quadrant"), 4, 36, 30, 8);
+
+    static constexpr int columnX[4] = {44, 80, 116, 152};
+    static constexpr int rowY[4] = {36, 68, 100, 132};
+    for (int n = 1; n <= 16; ++n) {
+        const int row = (n - 1) / 4;
+        const int col = (n - 1) % 4;
+        const QString caption = QChar('A' + row) + QString::number(col + 1);
+        auto* b = new CQuadButton(caption, this);
+        b->setAutoDefault(false);
+        du.place(b, columnX[col], rowY[row], 32, row == 1 ? 27 : 28);
+        b->setValue(n);
+        quads_[size_t(n - 1)] = b;
+    }
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setDefault(true);
+    du.place(ok_, 36, 168, 50, 14);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    du.place(cancel_, 102, 168, 50, 14);
+
+    connect(area_, &QComboBox::currentIndexChanged, this, &CLocationDlg::onAreaChanged);
+    connect(location_, &QComboBox::currentIndexChanged, this, &CLocationDlg::onLocationChanged);
+    connect(ok_, &QPushButton::clicked, this, &CLocationDlg::onOK);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int CLocationDlg::exec() {
+    initDialog();
+    return QDialog::exec();
+}
+
+void CLocationDlg::initDialog() {
+    // The list sorts its texts as a sorted drop-down does: without regard to
+    // case, equal texts in the order they were added.
+    std::vector<int> rows = areaRows();
+    std::stable_sort(rows.begin(), rows.end(), [](int a, int b) {
+        return latin1(AreaCatalog[a].displayName)
+                   .compare(latin1(AreaCatalog[b].displayName), Qt::CaseInsensitive) < 0;
+    });
+
+    const std::optional<int> current = areaRowOf(areaName);
+    {
+        const QSignalBlocker block(area_);
+        area_->clear();
+        for (int k : rows)
+            area_->addItem(latin1(AreaCatalog[k].displayName), k);
+        area_->setCurrentIndex(current ? area_->findData(*current) : -1);
+    }
+
+    if (area_->currentIndex() < 0) {
+        const QSignalBlocker block(location_);
+        location_->clear();
+        quads_[0]->disableAll();
+        return;
+    }
+    onAreaChanged();
+    quads_[0]->selectValue(quadrantOf(x, y));
+}
+
+void CLocationDlg::onAreaChanged() {
+    {
+        const QSignalBlocker block(location_);
+        location_->clear();
+        if (area_->currentIndex() >= 0) {
+            location_->addItem(QStringLiteral("(choose map quadrant)"), kChooseQuadrant);
+            location_->setCurrentIndex(0);
+            for (int r : locationRowsOf(area_->currentData().toInt())) {
+                location_->addItem(latin1(AreaCatalog[r].displayName), r);
+            }
+        }
+    }
+    if (area_->currentIndex() >= 0) onLocationChanged();
+}
+
+void CLocationDlg::onLocationChanged() {
+    CQuadButton* group = quads_[0];
+    if (location_->currentIndex() < 0) {
+        group->disableAll();
+        group->selectValue(kNoQuadrant);
+        return;
+    }
+    const int r = location_->currentData().toInt();
+    if (r == kChooseQuadrant) {
+        const AreaCatalogEntry& a = AreaCatalog[area_->currentData().toInt()];
+        group->enableAll();
+        group->selectValue(quadrantOf(uint16_t(a.x), uint16_t(a.y)));
+        return;
+    }
+    group->disableAll();
+    group->selectValue(quadrantOf(uint16_t(AreaCatalog[r].x), uint16_t(AreaCatalog[r].y)));
+}
+
+void CLocationDlg::onOK() {
+    if (location_->currentIndex() < 0) return;
+    const int r = location_->currentData().toInt();
+    if (r == kChooseQuadrant) {
+        const int n = quads_[0]->selectedValue();
+        if (n == 0) return;
+        int cx = 0, cy = 0;
+        quadrantCentre(n, cx, cy);
+        x = uint16_t(cx);
+        y = uint16_t(cy);
+        areaName = AreaCatalog[area_->currentData().toInt()].resourceName;
+    } else {
+        x = uint16_t(AreaCatalog[r].x);
+        y = uint16_t(AreaCatalog[r].y);
+        areaName = AreaCatalog[r].resourceName;
+    }
+    accept();
+}
+
+bool editLocation(QWidget* parent, CharacterEditState& state) {
+    CLocationDlg dlg(parent);
+    dlg.areaName = state.areaName;
+    dlg.x = uint16_t(state.positionX);
+    dlg.y = uint16_t(state.positionY);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    state.areaName = dlg.areaName;
+    state.positionX = dlg.x;
+    state.positionY = dlg.y;
+    return true;
+}
+
+} // namespace wh

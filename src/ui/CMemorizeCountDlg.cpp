@@ -1,0 +1,56 @@
+#include "ui/CMemorizeCountDlg.h"
+
+#include "platform/DialogUnits.h"
+#include "platform/FieldValidation.h"
+#include "platform/QtMessages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace wh {
+
+CMemorizeCountDlg::CMemorizeCountDlg(const QString& title, int initial, QWidget* parent)
+    : QDialog(parent), count_(initial) {
+    setWindowTitle(title);
+    const DialogUnits du(this);
+    setFixedSize(du.x(166), du.y(50));
+
+    auto* label = new QLabel(QStringLiteral("Memorize how many times?"), this);
+    QRect r = du.rect(7, 9, 100, 8);
+    r.setWidth(std::max(r.width(), label->sizeHint().width()));
+    label->setGeometry(r);
+
+    field_ = new QLineEdit(QString::number(initial), this);
+    du.place(field_, 116, 7, 40, 12);
+    label->setBuddy(field_);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setDefault(true);
+    du.place(ok_, 30, 29, 50, 14);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    du.place(cancel, 86, 29, 50, 14);
+
+    field_->setFocus();
+    field_->selectAll();
+
+    connect(ok_, &QPushButton::clicked, this, &CMemorizeCountDlg::onOK);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CMemorizeCountDlg::onOK() {
+    int v = 0;
+    if (!readIntField(field_, 0, kMaxCount, v, appMessages())) return;
+    count_ = v;
+    accept();
+}
+
+std::optional<int> AskMemorizeCount(QWidget* parent, const QString& title, int initial) {
+    CMemorizeCountDlg dlg(title, initial, parent);
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return dlg.count();
+}
+
+} // namespace wh

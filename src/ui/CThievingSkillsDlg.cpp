@@ -1,0 +1,186 @@
+#include "ui/CThievingSkillsDlg.h"
+
+#include "platform/DialogUnits.h"
+#include "platform/FieldValidation.h"
+#include "platform/QtMessages.h"
+#include "ui/DialogControls.h"
+#include "ui/EditCommands.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace wh {
+
+namespace {
+
+using Row = std::array<int32_t, CThievingSkillsDlg::SkillCount>;
+
+// Pick Pockets, Open Locks, Detect Traps, Stealth.
+constexpr Row kBaseValues = {15, 10, 5, 10};
+
+// By race code 0 to 6.
+constexpr Row ThiefRaceBonusTable[] = {
+    {0, 0, 0, 0}, {0, 0, 0, 0}, {5, -5, 0, 10}, {10, 0, 0, 5}, {0, 10, 15, 0}, {5, 5, 5, 15}, {0, 5, 10, 5},
+};
+
+// By dexterity 1 to 25.
+constexpr Row ThiefDexterityBonusTable[] = {
+    {-15, -10, -10, -20}, {-15, -10, -10, -20}, {-15, -10, -10, -20}, {-15, -10, -10, -20},
+    {-15, -10, -10, -20}, {-15, -10, -10, -20}, {-15, -10, -10, -20}, {-15, -10, -10, -20},
+    {-15, -10, -10, -20}, {-10, -5, -10, -15},  {-5, 0, -5, -10},     {0, 0, 0, -5},
+    {0, 0, 0, 0},         {0, 0, 0, 0},         {0, 0, 0, 0},         {0, 5, 0, 0},
+    {5, 10, 0, 5},        {10, 15, 5, 10},      {15, 20, 10, 15},     {20, 25, 15, 18},
+    {25, 30, 20, 20},     {30, 35, 25, 23},     {35, 40, 30, 25},     {40, 45, 35, 30},
+    {45, 50, 40, 35},
+};
+
+constexpr int kHuman = 1;
+constexpr int kFallbackDexterity = 18;
+constexpr int kMaxPoints = 100;
+
+} // namespace
+
+CThievingSkillsDlg::CThievingSkillsDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Thieving Skills"));
+    const DialogUnits du(this);
+
+    static constexpr const char* kColumnLabels[] = {"&Pick Pockets", "&Open Locks", "&Detect Traps",
+                                                    "&Stealth"};
+    constexpr int kColumnX = 66, kColumnStep = 54, kColumnWidth = 48;
+    constexpr int kRowY[] = {19, 35, 51, 67, 89};
+
+    // Created column by column so Tab runs along the editable row first.
+    for (int s = 0; s < SkillCount; ++s) {
+        const int x = kColumnX + s * kColumnStep;
+        auto* field = new QLineEdit(this);
+        auto* label = addLabel(this, du, kColumnLabels[s], field, x, 7, kColumnWidth);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        du.place(field, x, kRowY[0], kColumnWidth, 12);
+        spin_[s] = new SpinButton(field, 0, kMaxPoints);
+        assignedField_[s] = field;
+        connect(field, &QLineEdit::textChanged, this, &CThievingSkillsDlg::recompute);
+    }
+    auto readOnlyRow = [&](std::array<QLineEdit*, SkillCount>& fields, int y) {
+        for (int s = 0; s < SkillCount; ++s) {
+            auto* field = new QLineEdit(this);
+            field->setReadOnly(true);
+            // Shown on the dialog's colour, so the computed rows do not look editable.
+            QPalette look = field->palette();
+            look.setColor(QPalette::Base, look.color(QPalette::Window));
+            field->setPalette(look);
+            du.place(field, kColumnX + s * kColumnStep, y, kColumnWidth, 12);
+            fields[s] = field;
+        }
+    };
+    readOnlyRow(baseField_, kRowY[1]);
+    readOnlyRow(raceField_, kRowY[2]);
+    readOnlyRow(dexField_, kRowY[3]);
+    readOnlyRow(actualField_, kRowY[4]);
+
+    static constexpr const char* kRowLabels[] = {"Assigned Points", "Base Value", "Race Bonus", "Dex Bonus",
+                                                 "Actual Value"};
+    for (int r = 0; r < 5; ++r)
+        addLabel(this, du, kRowLabels[r], nullptr, 7, kRowY[r] + 2, 56);
+
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    du.place(rule, 7, 82, kColumnX + 3 * kColumnStep + kColumnWidth - 7, 2);
+
+    ok_ = addOkCancel(this, du, 85, 153, 110);
+    setFixedSize(du.x(kColumnX + 3 * kColumnStep + kColumnWidth + 7), du.y(131));
+    connect(ok_, &QPushButton::clicked, this, &CThievingSkillsDlg::onOK);
+}
+
+void CThievingSkillsDlg::initDialog() {
+    if (initialized_) return;
+    initialized_ = true;
+    // Outside the tables the bonuses fall back silently; the members stay as given.
+    const int race = raceCode >= 0 && raceCode <= 6 ? raceCode : kHuman;
+    const int dex = dexterity >= 1 && dexterity <= 25 ? dexterity : kFallbackDexterity;
+    base = kBaseValues;
+    raceBonus = ThiefRaceBonusTable[race];
+    dexBonus = ThiefDexterityBonusTable[dex - 1];
+    busy_ = true;
+    showFields();
+    for (SpinButton* spin : spin_)
+        spin->setRange(0, kMaxPoints);
+    busy_ = false;
+    recompute();
+}
+
+int CThievingSkillsDlg::exec() {
+    initDialog();
+    return QDialog::exec();
+}
+
+// Reads the points in checking order. At the first refusal (already told and
+// focused) it stops: a number out of range is kept as typed, anything else
+// leaves the member as it was. Returns the refused field, or null.
+QLineEdit* CThievingSkillsDlg::readAssigned() {
+    static constexpr Skill kOrder[] = {DetectTraps, OpenLocks, PickPockets, Stealth};
+    for (Skill s : kOrder) {
+        QLineEdit* field = assignedField_[s];
+        const auto typed = parseUnsignedField(field->text());
+        qint64 value = 0;
+        if (!readUnsignedField(field, 0, kMaxPoints, value, appMessages())) {
+            if (typed) assigned[s] = uint32_t(*typed);
+            return field;
+        }
+        assigned[s] = uint32_t(value);
+    }
+    return nullptr;
+}
+
+void CThievingSkillsDlg::recompute() {
+    if (!initialized_ || busy_) return;
+    busy_ = true;
+    QLineEdit* refused = readAssigned();
+    for (int s = 0; s < SkillCount; ++s)
+        actual[s] = int32_t(uint32_t(base[s] + raceBonus[s] + dexBonus[s]) + assigned[s]);
+    showFields();
+    // Writing the old number back drops the selection the refusal made.
+    if (refused) focusField(refused);
+    busy_ = false;
+}
+
+void CThievingSkillsDlg::showFields() {
+    auto put = [](QLineEdit* field, const QString& text) {
+        // Same text: leave the caret where the user has it.
+        if (field->text() != text) field->setText(text);
+    };
+    for (int s = 0; s < SkillCount; ++s) {
+        put(assignedField_[s], QString::number(assigned[s]));
+        put(baseField_[s], QString::number(base[s]));
+        put(raceField_[s], QString::number(raceBonus[s]));
+        put(dexField_[s], QString::number(dexBonus[s]));
+        put(actualField_[s], QString::number(actual[s]));
+    }
+}
+
+void CThievingSkillsDlg::onOK() {
+    busy_ = true;
+    const bool valid = readAssigned() == nullptr;
+    busy_ = false;
+    if (valid) accept();
+}
+
+bool editThievingSkills(QWidget* parent, CharacterEditState& state) {
+    CThievingSkillsDlg dlg(parent);
+    dlg.raceCode = state.race;
+    dlg.dexterity = state.dexterity;
+    dlg.assigned[CThievingSkillsDlg::PickPockets] = uint8_t(state.pickPockets);
+    dlg.assigned[CThievingSkillsDlg::OpenLocks] = uint8_t(state.openLocks);
+    dlg.assigned[CThievingSkillsDlg::DetectTraps] = uint8_t(state.findTraps);
+    dlg.assigned[CThievingSkillsDlg::Stealth] = uint8_t(state.moveSilently);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    state.pickPockets = int(dlg.assigned[CThievingSkillsDlg::PickPockets] & 0xFF);
+    state.openLocks = int(dlg.assigned[CThievingSkillsDlg::OpenLocks] & 0xFF);
+    state.findTraps = int(dlg.assigned[CThievingSkillsDlg::DetectTraps] & 0xFF);
+    state.moveSilently = int(dlg.assigned[CThievingSkillsDlg::Stealth] & 0xFF);
+    return true;
+}
+
+} // namespace wh
