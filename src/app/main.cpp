@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const char* timing = std::getenv("SAVEFORGE_STARTUP_TIMING");
     if (timing && std::strcmp(timing, "1") == 0)
         app.setFirstPaintHook([&clock] {
-            std::fprintf(stderr, "startup-ms %lld\n", static_cast<long long>(clock.elapsed()));
+            std::fprintf(stderr, "startup-ms %.2f\n", double(clock.nsecsElapsed()) / 1e6);
             std::fflush(stderr);
         });
     return app.run();

@@ -1,6 +1,7 @@
 #include "catalog/ItemCatalog.h"
 
 #include <cstring>
+#include <unordered_map>
 
 namespace wh {
 
@@ -594,10 +595,16 @@ std::string itemResourceName(const ItemCatalogEntry& e) {
 }
 
 std::optional<int> findItem(std::string_view prefix, std::string_view suffix) {
-    for (int i = 0; ItemCatalog[i].category != kItemCategoryEnd; ++i) {
-        if (itemPrefix(ItemCatalog[i]) == prefix && itemSuffix(ItemCatalog[i]) == suffix) return i;
-    }
-    return std::nullopt;
+    // The first row of each prefix and suffix, as a scan in table order finds it.
+    static const std::unordered_map<std::string, int> firstRow = [] {
+        std::unordered_map<std::string, int> m;
+        for (int i = 0; ItemCatalog[i].category != kItemCategoryEnd; ++i)
+            m.emplace(std::string(itemPrefix(ItemCatalog[i])) + '\0' + std::string(itemSuffix(ItemCatalog[i])), i);
+        return m;
+    }();
+    auto it = firstRow.find(std::string(prefix) + '\0' + std::string(suffix));
+    if (it == firstRow.end()) return std::nullopt;
+    return it->second;
 }
 
 const ItemCatalogEntry& itemRow(int index) {

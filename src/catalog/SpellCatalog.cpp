@@ -1,6 +1,7 @@
 #include "catalog/SpellCatalog.h"
 
 #include <cstring>
+#include <unordered_map>
 
 namespace wh {
 
@@ -157,11 +158,15 @@ std::string_view spellResource(const SpellCatalogEntry& e) {
 }
 
 int findSpell(std::string_view resource) {
-    int i = 0;
-    for (; SpellCatalog[i].type != kSpellEnd; ++i) {
-        if (spellResource(SpellCatalog[i]) == resource) break;
-    }
-    return i;
+    // Decoding looks up every known and memorized spell; an index of the
+    // first row of each name gives the same answer as scanning in order.
+    static const std::unordered_map<std::string_view, int> firstRow = [] {
+        std::unordered_map<std::string_view, int> m;
+        for (int i = 0; SpellCatalog[i].type != kSpellEnd; ++i) m.emplace(spellResource(SpellCatalog[i]), i);
+        return m;
+    }();
+    auto it = firstRow.find(resource);
+    return it == firstRow.end() ? kSpellCatalogRows : it->second;
 }
 
 const SpellCatalogEntry& spellRow(int index) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <new>
+#include <unordered_map>
 
 namespace wh {
 
@@ -261,23 +262,24 @@ bool CharacterEditor::DecodeCharacter(int index) {
         std::string res = rdText(r.knownSpell(j), knownSpell::resource, kResourceWidth);
         if (!AddKnownSpell(res, s.knownSpells[j])) return fail("Unknown spell type. Cannot load.", "Warning");
     }
+    // The known spells fill the first slots, so the first used slot of a name
+    // is the first one indexed and the first free slot is the next after them.
+    std::unordered_map<std::string, int> firstSlot;
+    firstSlot.reserve(size_t(r.knownSpellsCount()) * 2);
+    for (uint32_t j = 0; j < r.knownSpellsCount(); ++j)
+        firstSlot.emplace(std::string(slotResource(s.knownSpells[j])), int(j));
+    size_t nextFree = r.knownSpellsCount();
     for (uint32_t j = 0; j < r.memorizedCount(); ++j) {
         std::string res = rdText(r.memorizedSpell(j), memorized::resource, kResourceWidth);
-        KnownSpellSlot* known = nullptr;
-        KnownSpellSlot* free = nullptr;
-        for (auto& k : s.knownSpells) {
-            if (k.used() && slotResource(k) == res) {
-                known = &k;
-                break;
-            }
-            if (!k.used() && !free) free = &k;
-        }
+        auto found = firstSlot.find(res);
+        KnownSpellSlot* known = found != firstSlot.end() ? &s.knownSpells[size_t(found->second)] : nullptr;
         if (!known) {
-            if (!free)
+            if (nextFree >= s.knownSpells.size())
                 return fail("Error adding a memorized spell to the list of known spells. Cannot Load.",
                             kAppTitle);
-            if (!AddKnownSpell(res, *free)) return fail("Unkown spell type. Cannot load.", kAppTitle);
-            known = free;
+            known = &s.knownSpells[nextFree];
+            if (!AddKnownSpell(res, *known)) return fail("Unkown spell type. Cannot load.", kAppTitle);
+            firstSlot.emplace(std::string(slotResource(*known)), int(nextFree++));
         }
         ++known->timesMemorized;
     }
@@ -345,13 +347,19 @@ RebuildResult CharacterEditor::RebuildCharacter(int index) {
         pos += kKnownSpellSize;
     }
 
+    // Each row counts the copies of the spells of its type and level.
+    struct Counted {
+        int type, level, copies;
+    };
+    std::vector<Counted> counted;
+    counted.reserve(size_t(k));
+    for (const auto& slot : s.knownSpells)
+        if (slot.used()) counted.push_back({slot.spellType, SpellLevelOf(slotResource(slot)), copiesOf(slot)});
     for (int i = 0; i < s.memorizationRowCount; ++i) {
         MemorizationInfo& row = s.memorizationRows[size_t(i)];
         int n = 0;
-        for (const auto& slot : s.knownSpells)
-            if (slot.used() && slot.spellType == int16_t(row.spellType) &&
-                SpellLevelOf(slotResource(slot)) == int16_t(row.level))
-                n += copiesOf(slot);
+        for (const Counted& c : counted)
+            if (c.type == int16_t(row.spellType) && c.level == int16_t(row.level)) n += c.copies;
         row.memorizedEntries = (row.memorizedEntries & 0xFFFF0000u) | uint16_t(n);
         if (row.spellType == kSpellInnate) row.canMemorize = row.canMemorizeNow = uint16_t(n);
         wr16(o, pos + memInfo::level, row.level);
