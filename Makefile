@@ -67,7 +67,6 @@ install: build
 # Figures on the largest file the format allows and the start-up, each with
 # its ratio to a floor measured in the same run.
 bench: deps
-	@bash scripts/install-deps.sh libbenchmark-dev
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSAVEFORGE_BENCH=ON -DSAVEFORGE_TESTS=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@bash bench/run.sh $(BENCH_BUILD)

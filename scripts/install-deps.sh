@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make qt6-base-dev libgtest-dev clang-14 libclang-rt-14-dev)
+packages=(cmake ninja-build g++ make qt6-base-dev libgtest-dev clang-14 libclang-rt-14-dev libbenchmark-dev)
 packages+=("$@")
 
 missing=()
