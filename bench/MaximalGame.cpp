@@ -15,7 +15,8 @@ test::RecordSpec maximalRecord(int variant) {
     r.recordName = "Max" + std::to_string(variant);
     r.seed = uint8_t(variant);
     // Every catalog spell, then names the catalog does not hold.
-    for (int i = 0; i < kSpellCatalogRows; ++i) r.knownSpells.push_back(std::string(spellResource(SpellCatalog[i])));
+    for (int i = 0; i < kSpellCatalogRows; ++i)
+        r.knownSpells.push_back(std::string(spellResource(SpellCatalog[i])));
     for (int i = 0; r.knownSpells.size() < 500; ++i)
         r.knownSpells.push_back("SPWI" + std::to_string(600 + i));
     r.memorized = r.knownSpells;
@@ -38,7 +39,8 @@ test::RecordSpec maximalRecord(int variant) {
 
 std::vector<uint8_t> maximalSavedGame() {
     test::GameSpec g;
-    for (int i = 0; i < 6; ++i) g.party.push_back({test::buildRecord(maximalRecord(i)), "Hero" + std::to_string(i)});
+    for (int i = 0; i < 6; ++i)
+        g.party.push_back({test::buildRecord(maximalRecord(i)), "Hero" + std::to_string(i)});
     for (int i = 0; i < 100; ++i)
         g.nonParty.push_back({test::buildRecord(maximalRecord(10 + i)), "Other" + std::to_string(i)});
     g.tail.assign(1 << 20, 0x5A);

@@ -2,11 +2,11 @@
 // the milliseconds from main() to its first paint. With --label the widget
 // holds one line of text, which is what loading the fonts costs.
 #include <QApplication>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>

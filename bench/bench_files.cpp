@@ -12,6 +12,8 @@
 #include "repair/Reconstruct.h"
 #include "support/Fakes.h"
 
+#include "PeakMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -42,7 +44,8 @@ fs::path folder() {
 }
 
 void writeFile(const fs::path& p, const std::vector<uint8_t>& bytes) {
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 // What the editor does to a file: open, decode every party member, rebuild
@@ -75,14 +78,16 @@ void Edit_InMemory(benchmark::State& state) {
     test::MemoryFileStore store;
     const std::string path = "/bench/Wyrmhold.gam";
     store.files[path] = maximal();
-    for (auto _ : state) editEveryMember(store, path);
+    for (auto _ : state)
+        editEveryMember(store, path);
 }
 
 void Edit_OnDisk(benchmark::State& state) {
     DiskFileStore store;
     const std::string path = folder() / "edit.gam";
     writeFile(path, maximal());
-    for (auto _ : state) editEveryMember(store, path);
+    for (auto _ : state)
+        editEveryMember(store, path);
 }
 
 void Repair_OnDisk(benchmark::State& state) {
@@ -117,24 +122,16 @@ public:
     }
 };
 
-long peakKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) {
         // Peak memory in a fresh process: before anything is open, then after
         // a full edit of the file.
-        const long before = peakKiB();
+        const long before = bench::peakKiB();
         DiskFileStore store;
         editEveryMember(store, argv[2]);
-        std::printf("peak-kib %ld %ld\n", before, peakKiB());
+        std::printf("peak-kib %ld %ld\n", before, bench::peakKiB());
         return 0;
     }
     benchmark::Initialize(&argc, argv);

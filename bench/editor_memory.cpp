@@ -8,22 +8,12 @@
 #include "support/Fakes.h"
 #include "ui/CWHEditView.h"
 
+#include "PeakMemory.h"
+
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
-
-namespace {
-long peakKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
@@ -38,11 +28,12 @@ int main(int argc, char** argv) {
     doc.setHost(view);
     frame.show();
     QTimer::singleShot(0, [&] {
-        const long shown = peakKiB();
+        const long shown = wh::bench::peakKiB();
         if (!doc.openSavedGame(argv[1], "max")) std::abort();
-        for (int i = 0; i < doc.characterCount(); ++i) view->selectMember(i);
+        for (int i = 0; i < doc.characterCount(); ++i)
+            view->selectMember(i);
         if (!doc.OnSave()) std::abort();
-        std::printf("peak-kib %ld %ld\n", shown, peakKiB());
+        std::printf("peak-kib %ld %ld\n", shown, wh::bench::peakKiB());
         app.quit();
     });
     return app.exec();

@@ -5,7 +5,13 @@
 
 namespace wh::fuzz {
 
-void editEveryCharacterAndSave(CWHEditDoc& doc, test::MemoryFileStore& store, bool exported) {
+void openEditAndSave(const uint8_t* data, size_t size, bool exported) {
+    test::MemoryFileStore store;
+    test::RecordingMessages messages;
+    messages.fallback = MsgAnswer::Yes;
+    store.files[kPath].assign(data, data + size);
+    CWHEditDoc doc(store, messages);
+    if (!(exported ? doc.openExportedCharacter(kPath, "fuzz") : doc.openSavedGame(kPath, "fuzz"))) return;
     NullForm form;
     CharacterEditor editor(doc, form);
     for (int i = 0; i < doc.characterCount(); ++i) {

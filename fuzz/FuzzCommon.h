@@ -15,16 +15,17 @@ namespace wh::fuzz {
 
 inline const char* kPath = "/fuzz/Wyrmhold.gam";
 
-#define FUZZ_CHECK(cond)                                                                                 \
-    do {                                                                                                 \
-        if (!(cond)) {                                                                                   \
-            std::fprintf(stderr, "invariant broken: %s (%s:%d)\n", #cond, __FILE__, __LINE__);           \
-            std::abort();                                                                                \
-        }                                                                                                \
+#define FUZZ_CHECK(cond)                                                                                     \
+    do {                                                                                                     \
+        if (!(cond)) {                                                                                       \
+            std::fprintf(stderr, "invariant broken: %s (%s:%d)\n", #cond, __FILE__, __LINE__);               \
+            std::abort();                                                                                    \
+        }                                                                                                    \
     } while (0)
 
-// Decodes, edits a little and rebuilds every character of an open document,
-// then saves; the written file must be one the editor can open again.
-void editEveryCharacterAndSave(CWHEditDoc& doc, test::MemoryFileStore& store, bool exported);
+// Opens arbitrary bytes as a saved game or an exported character with every
+// question answered Yes; then decodes, edits a little and rebuilds every
+// character and saves. The written file must be one the editor opens again.
+void openEditAndSave(const uint8_t* data, size_t size, bool exported);
 
 } // namespace wh::fuzz

@@ -3,12 +3,6 @@
 #include "FuzzCommon.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using namespace wh;
-    test::MemoryFileStore store;
-    test::RecordingMessages messages;
-    messages.fallback = MsgAnswer::Yes;
-    store.files[fuzz::kPath].assign(data, data + size);
-    CWHEditDoc doc(store, messages);
-    if (doc.openExportedCharacter(fuzz::kPath, "fuzz")) fuzz::editEveryCharacterAndSave(doc, store, true);
+    wh::fuzz::openEditAndSave(data, size, true);
     return 0;
 }

@@ -12,7 +12,8 @@ namespace {
 
 void put(const fs::path& dir, const std::string& name, const std::vector<uint8_t>& bytes) {
     fs::create_directories(dir);
-    std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 RecordSpec small(int variant) {
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     one.party.push_back({buildRecord(small(0)), ""});
     one.tail.resize(8);
     GameSpec three;
-    for (int i = 0; i < 3; ++i) three.party.push_back({buildRecord(small(i)), "Hero" + std::to_string(i)});
+    for (int i = 0; i < 3; ++i)
+        three.party.push_back({buildRecord(small(i)), "Hero" + std::to_string(i)});
     three.nonParty.push_back({buildRecord(RecordSpec{}), "Other"});
     three.tail.resize(8);
     GameSpec empty;

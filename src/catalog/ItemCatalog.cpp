@@ -599,7 +599,8 @@ std::optional<int> findItem(std::string_view prefix, std::string_view suffix) {
     static const std::unordered_map<std::string, int> firstRow = [] {
         std::unordered_map<std::string, int> m;
         for (int i = 0; ItemCatalog[i].category != kItemCategoryEnd; ++i)
-            m.emplace(std::string(itemPrefix(ItemCatalog[i])) + '\0' + std::string(itemSuffix(ItemCatalog[i])), i);
+            m.emplace(
+                std::string(itemPrefix(ItemCatalog[i])) + '\0' + std::string(itemSuffix(ItemCatalog[i])), i);
         return m;
     }();
     auto it = firstRow.find(std::string(prefix) + '\0' + std::string(suffix));

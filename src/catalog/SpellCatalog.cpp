@@ -162,7 +162,8 @@ int findSpell(std::string_view resource) {
     // first row of each name gives the same answer as scanning in order.
     static const std::unordered_map<std::string_view, int> firstRow = [] {
         std::unordered_map<std::string_view, int> m;
-        for (int i = 0; SpellCatalog[i].type != kSpellEnd; ++i) m.emplace(spellResource(SpellCatalog[i]), i);
+        for (int i = 0; SpellCatalog[i].type != kSpellEnd; ++i)
+            m.emplace(spellResource(SpellCatalog[i]), i);
         return m;
     }();
     auto it = firstRow.find(resource);

@@ -2,6 +2,7 @@
 
 #include "files/FileDialogs.h"
 #include "platform/DialogUnits.h"
+#include "platform/ReportList.h"
 #include "platform/QtMessages.h"
 
 #include <QFile>
@@ -27,17 +28,8 @@ COpenExportedCharDlg::COpenExportedCharDlg(DiskFileStore& store, const std::stri
 
     list_ = new QTreeWidget(this);
     du.place(list_, 7, 7, 248, 118);
-    list_->setRootIsDecorated(false);
-    list_->setItemsExpandable(false);
-    list_->setUniformRowHeights(true);
-    list_->setAllColumnsShowFocus(true);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The picker keeps the rows in file-name order; the headings do not re-sort.
-    list_->setSortingEnabled(false);
-    list_->header()->setSectionsClickable(false);
-    list_->header()->setSectionsMovable(false);
-    list_->header()->setStretchLastSection(false);
+    makeReportList(list_);
     list_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list_->setHeaderLabels(
         {QStringLiteral("File"), QStringLiteral("Character Name"), QStringLiteral("Last Modified")});

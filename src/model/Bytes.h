@@ -19,7 +19,9 @@ inline bool fits(size_t size, uint64_t offset, uint64_t length) {
     return offset <= size && length <= size - offset;
 }
 
-inline uint8_t rd8(Bytes b, size_t off) { return off < b.size() ? b[off] : 0; }
+inline uint8_t rd8(Bytes b, size_t off) {
+    return off < b.size() ? b[off] : 0;
+}
 inline uint16_t rd16(Bytes b, size_t off) {
     if (!fits(b.size(), off, 2)) return 0;
     return uint16_t(b[off] | (b[off + 1] << 8));
@@ -43,7 +45,8 @@ inline bool wr16(MutableBytes b, size_t off, uint16_t v) {
 }
 inline bool wr32(MutableBytes b, size_t off, uint32_t v) {
     if (!fits(b.size(), off, 4)) return false;
-    for (int i = 0; i < 4; ++i) b[off + i] = uint8_t(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[off + i] = uint8_t(v >> (8 * i));
     return true;
 }
 
@@ -53,7 +56,8 @@ inline std::string rdText(Bytes b, size_t off, size_t width) {
     size_t n = std::min(width, b.size() - off);
     const char* p = reinterpret_cast<const char*>(b.data() + off);
     size_t len = 0;
-    while (len < n && p[len] != '\0') ++len;
+    while (len < n && p[len] != '\0')
+        ++len;
     return std::string(p, len);
 }
 

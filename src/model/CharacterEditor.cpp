@@ -354,7 +354,8 @@ RebuildResult CharacterEditor::RebuildCharacter(int index) {
     std::vector<Counted> counted;
     counted.reserve(size_t(k));
     for (const auto& slot : s.knownSpells)
-        if (slot.used()) counted.push_back({slot.spellType, SpellLevelOf(slotResource(slot)), copiesOf(slot)});
+        if (slot.used())
+            counted.push_back({slot.spellType, SpellLevelOf(slotResource(slot)), copiesOf(slot)});
     for (int i = 0; i < s.memorizationRowCount; ++i) {
         MemorizationInfo& row = s.memorizationRows[size_t(i)];
         int n = 0;

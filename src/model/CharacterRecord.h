@@ -22,16 +22,16 @@ constexpr size_t kRecordNameWidth = 0x2A0 - 0x280;
 namespace rec {
 constexpr size_t flags = 0x10, experience = 0x18, gold = 0x1C, hitPointsCopy = 0x24, baseHitPoints = 0x26,
                  animationLow = 0x28, animationHigh = 0x29, armorClass = 0x48, thac0 = 0x52, attacks = 0x53,
-                 saveDeath = 0x54, saveWands = 0x55, savePolymorph = 0x56, saveBreath = 0x57, saveSpells = 0x58,
-                 magicResistance = 0x5D, lore = 0x66, openLocks = 0x67, moveSilently = 0x68, findTraps = 0x69,
-                 pickPockets = 0x6A, proficiencies = 0x6E, level1 = 0x234, level2 = 0x235, level3 = 0x236,
-                 strength = 0x238, strengthBonus = 0x239, intelligence = 0x23A, wisdom = 0x23B,
-                 dexterity = 0x23C, constitution = 0x23D, charisma = 0x23E, racialEnemy = 0x241,
-                 mageSpecialty = 0x246, race = 0x272, classId = 0x273, sex = 0x275, alignment = 0x27B,
-                 recordName = 0x280, knownSpellsOffset = 0x2A0, knownSpellsCount = 0x2A4,
-                 memorizationOffset = 0x2A8, memorizationCount = 0x2AC, memorizedOffset = 0x2B0,
-                 memorizedCount = 0x2B4, itemSlotsOffset = 0x2B8, itemsOffset = 0x2BC, itemsCount = 0x2C0,
-                 effectsOffset = 0x2C4, effectsCount = 0x2C8;
+                 saveDeath = 0x54, saveWands = 0x55, savePolymorph = 0x56, saveBreath = 0x57,
+                 saveSpells = 0x58, magicResistance = 0x5D, lore = 0x66, openLocks = 0x67,
+                 moveSilently = 0x68, findTraps = 0x69, pickPockets = 0x6A, proficiencies = 0x6E,
+                 level1 = 0x234, level2 = 0x235, level3 = 0x236, strength = 0x238, strengthBonus = 0x239,
+                 intelligence = 0x23A, wisdom = 0x23B, dexterity = 0x23C, constitution = 0x23D,
+                 charisma = 0x23E, racialEnemy = 0x241, mageSpecialty = 0x246, race = 0x272, classId = 0x273,
+                 sex = 0x275, alignment = 0x27B, recordName = 0x280, knownSpellsOffset = 0x2A0,
+                 knownSpellsCount = 0x2A4, memorizationOffset = 0x2A8, memorizationCount = 0x2AC,
+                 memorizedOffset = 0x2B0, memorizedCount = 0x2B4, itemSlotsOffset = 0x2B8,
+                 itemsOffset = 0x2BC, itemsCount = 0x2C0, effectsOffset = 0x2C4, effectsCount = 0x2C8;
 constexpr int proficiencyCount = 8;
 } // namespace rec
 
@@ -80,13 +80,21 @@ using CharacterRecordView = CharacterRecordT<Bytes>;
 uint64_t RecordLength(Bytes record);
 
 // Fields of the table rows.
-namespace knownSpell { constexpr size_t resource = 0x0, level = 0x8, spellType = 0xA; }
+namespace knownSpell {
+constexpr size_t resource = 0x0, level = 0x8, spellType = 0xA;
+}
 namespace memInfo {
 constexpr size_t level = 0x0, canMemorize = 0x2, canMemorizeNow = 0x4, spellType = 0x6, firstMemorized = 0x8,
                  memorizedEntries = 0xC;
 }
-namespace memorized { constexpr size_t resource = 0x0, memorizedFlags = 0x8; }
-namespace itemSlots { constexpr size_t selectedWeapon = 0x4C, selectedWeaponAbility = 0x4E; }
-namespace itemEntry { constexpr size_t resource = 0x0, quantity = 0xA, itemFlags = 0x10; }
+namespace memorized {
+constexpr size_t resource = 0x0, memorizedFlags = 0x8;
+}
+namespace itemSlots {
+constexpr size_t selectedWeapon = 0x4C, selectedWeaponAbility = 0x4E;
+}
+namespace itemEntry {
+constexpr size_t resource = 0x0, quantity = 0xA, itemFlags = 0x10;
+}
 
 } // namespace wh

@@ -10,18 +10,24 @@ ExportFault checkExportedCharacter(Bytes image) {
     // The writer always puts the record at 100 and keeps the stored offset,
     // so a record elsewhere would be saved under a wrong offset.
     if (f.exportRecordOffset() != kExportHeaderSize) return ExportFault::RecordMisplaced;
-    if (!fits(image.size(), f.exportRecordOffset(), f.exportRecordSize())) return ExportFault::RecordOutsideFile;
+    if (!fits(image.size(), f.exportRecordOffset(), f.exportRecordSize()))
+        return ExportFault::RecordOutsideFile;
     if (f.exportRecordSize() < kRecordHeaderSize) return ExportFault::RecordTooShort;
     return ExportFault::None;
 }
 
 std::string describeFault(ExportFault fault) {
     switch (fault) {
-    case ExportFault::None: return {};
-    case ExportFault::TooShort: return "The file is too short to be an exported character.";
-    case ExportFault::RecordMisplaced: return "The character record does not start where exported characters keep it.";
-    case ExportFault::RecordOutsideFile: return "The character record runs past the end of the file.";
-    case ExportFault::RecordTooShort: return "The character record is too short to be a character.";
+    case ExportFault::None:
+        return {};
+    case ExportFault::TooShort:
+        return "The file is too short to be an exported character.";
+    case ExportFault::RecordMisplaced:
+        return "The character record does not start where exported characters keep it.";
+    case ExportFault::RecordOutsideFile:
+        return "The character record runs past the end of the file.";
+    case ExportFault::RecordTooShort:
+        return "The character record is too short to be a character.";
     }
     return {};
 }

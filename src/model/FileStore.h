@@ -8,7 +8,7 @@
 namespace wh {
 
 struct DirEntry {
-    std::string name;       // as the file system spells it
+    std::string name; // as the file system spells it
     bool isDirectory = false;
     int64_t lastWriteUtc = 0; // seconds since 1970-01-01 UTC
 };

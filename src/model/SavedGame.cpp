@@ -18,8 +18,12 @@ template <typename Span> Span entryBytes(Span image, int i, bool nonParty) {
 
 } // namespace
 
-Bytes partyEntryBytes(Bytes image, int i, bool nonParty) { return entryBytes(image, i, nonParty); }
-MutableBytes partyEntryBytes(MutableBytes image, int i, bool nonParty) { return entryBytes(image, i, nonParty); }
+Bytes partyEntryBytes(Bytes image, int i, bool nonParty) {
+    return entryBytes(image, i, nonParty);
+}
+MutableBytes partyEntryBytes(MutableBytes image, int i, bool nonParty) {
+    return entryBytes(image, i, nonParty);
+}
 
 SavedGameCheck checkSavedGame(Bytes image) {
     SavedGameCheck c;
@@ -47,7 +51,8 @@ SavedGameCheck checkSavedGame(Bytes image) {
     for (uint32_t i = 0; i < h.partyCount(); ++i) {
         PartyEntryView e(partyEntryBytes(image, int(i)));
         uint64_t start = e.recordOffset(), end = start + e.recordSize();
-        if (start < partyEnd || end > h.nonPartyOffset()) return fail(SavedGameFault::RecordOutsideFile, int(i));
+        if (start < partyEnd || end > h.nonPartyOffset())
+            return fail(SavedGameFault::RecordOutsideFile, int(i));
         if (e.recordSize() < kRecordHeaderSize) return fail(SavedGameFault::RecordTooShort, int(i));
     }
 
@@ -61,7 +66,8 @@ SavedGameCheck checkSavedGame(Bytes image) {
             return fail(SavedGameFault::RecordOutsideFile, int(i), true);
         nonPartyBytes += e.recordSize();
     }
-    if (uint64_t(h.nonPartyOffset()) + nonPartyBytes != h.tailOffset()) return fail(SavedGameFault::TailMisplaced);
+    if (uint64_t(h.nonPartyOffset()) + nonPartyBytes != h.tailOffset())
+        return fail(SavedGameFault::TailMisplaced);
     return c;
 }
 
@@ -70,28 +76,41 @@ std::string describeFault(const SavedGameCheck& check) {
     if (check.entry >= 0)
         who = (check.nonParty ? "non-party character " : "party member ") + std::to_string(check.entry + 1);
     switch (check.fault) {
-    case SavedGameFault::None: return {};
-    case SavedGameFault::TooShort: return "The file is too short to be a saved game.";
-    case SavedGameFault::PartyListMoved: return "The party list is not where a saved game keeps it.";
-    case SavedGameFault::TooManyParty: return "The file lists more than 6 party members.";
-    case SavedGameFault::TooManyNonParty: return "The file lists more than 100 characters outside the party.";
-    case SavedGameFault::ListOutsideFile: return "A character list runs past the end of the file.";
-    case SavedGameFault::RecordOutsideFile: return "The record of " + who + " lies outside its part of the file.";
-    case SavedGameFault::RecordTooShort: return "The record of " + who + " is too short to be a character.";
-    case SavedGameFault::TailOutsideFile: return "The game data after the characters starts past the end of the file.";
+    case SavedGameFault::None:
+        return {};
+    case SavedGameFault::TooShort:
+        return "The file is too short to be a saved game.";
+    case SavedGameFault::PartyListMoved:
+        return "The party list is not where a saved game keeps it.";
+    case SavedGameFault::TooManyParty:
+        return "The file lists more than 6 party members.";
+    case SavedGameFault::TooManyNonParty:
+        return "The file lists more than 100 characters outside the party.";
+    case SavedGameFault::ListOutsideFile:
+        return "A character list runs past the end of the file.";
+    case SavedGameFault::RecordOutsideFile:
+        return "The record of " + who + " lies outside its part of the file.";
+    case SavedGameFault::RecordTooShort:
+        return "The record of " + who + " is too short to be a character.";
+    case SavedGameFault::TailOutsideFile:
+        return "The game data after the characters starts past the end of the file.";
     case SavedGameFault::TailMisplaced:
         return "The game data after the characters does not follow the last character record.";
-    case SavedGameFault::NonPartyListMisplaced: return "The non-party list overlaps the party list.";
+    case SavedGameFault::NonPartyListMisplaced:
+        return "The non-party list overlaps the party list.";
     }
     return {};
 }
 
-uint64_t savedGameOutputSize(Bytes image, const std::vector<Bytes>& party, const std::vector<Bytes>& nonParty) {
+uint64_t savedGameOutputSize(Bytes image, const std::vector<Bytes>& party,
+                             const std::vector<Bytes>& nonParty) {
     GameHeaderView h(image);
     uint64_t n = kGameHeaderSize + uint64_t(h.partyCount()) * kPartyEntrySize;
-    for (auto r : party) n += r.size();
+    for (auto r : party)
+        n += r.size();
     n += uint64_t(h.nonPartyCount()) * kPartyEntrySize;
-    for (auto r : nonParty) n += r.size();
+    for (auto r : nonParty)
+        n += r.size();
     if (h.tailOffset() < image.size()) n += image.size() - h.tailOffset();
     return n;
 }
@@ -132,7 +151,8 @@ std::vector<uint8_t> writeSavedGame(Bytes image, const std::vector<Bytes>& party
         pos += nonParty[i].size();
     }
 
-    if (in.tailOffset() < image.size()) copyBytes(o, pos, image, in.tailOffset(), image.size() - in.tailOffset());
+    if (in.tailOffset() < image.size())
+        copyBytes(o, pos, image, in.tailOffset(), image.size() - in.tailOffset());
     return out;
 }
 

@@ -86,15 +86,15 @@ MutableBytes partyEntryBytes(MutableBytes image, int i, bool nonParty = false);
 // What is wrong with a saved-game image, checked before anything is split out.
 enum class SavedGameFault {
     None,
-    TooShort,          // shorter than the header
-    PartyListMoved,    // party list not right after the header
-    TooManyParty,      // more than 6 party entries
-    TooManyNonParty,   // more than 100 non-party entries
-    ListOutsideFile,   // an entry list runs past the end of the file
-    RecordOutsideFile, // a record runs past the end of the file
-    RecordTooShort,    // a record smaller than the record header
-    TailOutsideFile,   // tail offset past the end of the file
-    TailMisplaced,     // the tail does not start right after the last non-party record
+    TooShort,              // shorter than the header
+    PartyListMoved,        // party list not right after the header
+    TooManyParty,          // more than 6 party entries
+    TooManyNonParty,       // more than 100 non-party entries
+    ListOutsideFile,       // an entry list runs past the end of the file
+    RecordOutsideFile,     // a record runs past the end of the file
+    RecordTooShort,        // a record smaller than the record header
+    TailOutsideFile,       // tail offset past the end of the file
+    TailMisplaced,         // the tail does not start right after the last non-party record
     NonPartyListMisplaced, // non-party list before the end of the party list
 };
 
@@ -117,7 +117,8 @@ std::vector<uint8_t> writeSavedGame(Bytes image, const std::vector<Bytes>& party
                                     const std::vector<Bytes>& nonParty);
 
 // Size the writer will produce for these record sizes.
-uint64_t savedGameOutputSize(Bytes image, const std::vector<Bytes>& party, const std::vector<Bytes>& nonParty);
+uint64_t savedGameOutputSize(Bytes image, const std::vector<Bytes>& party,
+                             const std::vector<Bytes>& nonParty);
 
 // Moves every party entry to the area and the position (x, y) of the selected
 // character, in a 3-wide formation, with the viewport centred on (x, y).

@@ -2,6 +2,7 @@
 
 #include "catalog/ItemCatalog.h"
 #include "platform/DialogUnits.h"
+#include "platform/ReportList.h"
 #include "platform/FieldValidation.h"
 #include "platform/QtMessages.h"
 
@@ -157,15 +158,7 @@ CEditItemDlg::CEditItemDlg(QWidget* parent) : QDialog(parent) {
     list_ = new EditItemList(this);
     list_->setObjectName(QStringLiteral("items"));
     du.place(list_, 4, 4, 256, 80);
-    list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
-    list_->setAllColumnsShowFocus(true);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSortingEnabled(false);
-    list_->header()->setSectionsClickable(false);
-    list_->header()->setSectionsMovable(false);
-    list_->header()->setStretchLastSection(false);
+    makeReportList(list_);
     list_->clicked = [this] { onListClicked(); };
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
 

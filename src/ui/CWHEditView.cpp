@@ -3,6 +3,7 @@
 #include "catalog/ItemCatalog.h"
 #include "model/CharacterRecord.h"
 #include "platform/DialogUnits.h"
+#include "platform/ReportList.h"
 #include "platform/FieldValidation.h"
 #include "platform/QtMessages.h"
 #include "ui/CEditItemDlg.h"
@@ -276,15 +277,7 @@ void CWHEditView::buildForm() {
     list_->setColumnCount(4);
     list_->setHeaderLabels(
         {QStringLiteral("Position"), QStringLiteral("Type"), QStringLiteral("Qty"), QStringLiteral("Name")});
-    list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
-    list_->setAllColumnsShowFocus(true);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSortingEnabled(false);
-    list_->header()->setSectionsClickable(false);
-    list_->header()->setSectionsMovable(false);
-    list_->header()->setStretchLastSection(false);
+    makeReportList(list_);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { editPosition(); });
     formControls_.push_back(list_);
 

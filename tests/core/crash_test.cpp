@@ -54,11 +54,13 @@ std::vector<uint8_t> bigGame() {
     GameSpec g;
     for (int i = 0; i < 6; ++i) {
         RecordSpec r = typicalRecord(i);
-        for (int k = 0; k < 400; ++k) r.knownSpells.push_back("SPWI" + std::to_string(101 + k % 5));
+        for (int k = 0; k < 400; ++k)
+            r.knownSpells.push_back("SPWI" + std::to_string(101 + k % 5));
         r.effects = 100;
         g.party.push_back({buildRecord(r), "Hero" + std::to_string(i)});
     }
-    for (int i = 0; i < 40; ++i) g.nonParty.push_back({buildRecord(typicalRecord(20 + i)), "Other"});
+    for (int i = 0; i < 40; ++i)
+        g.nonParty.push_back({buildRecord(typicalRecord(20 + i)), "Other"});
     g.tail.assign(1 << 20, 0x33);
     return buildSavedGame(g);
 }

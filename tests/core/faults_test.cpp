@@ -3,8 +3,8 @@
 // success is never reported.
 #include "files/DiskFileStore.h"
 #include "model/CWHEditDoc.h"
-#include "model/CharacterRecord.h"
 #include "model/CharacterEditor.h"
+#include "model/CharacterRecord.h"
 #include "repair/Reconstruct.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
@@ -25,12 +25,18 @@ enum class Step { None, Create, Write, Sync, Rename, Read };
 
 const char* stepName(Step s) {
     switch (s) {
-    case Step::None: return "none";
-    case Step::Create: return "create";
-    case Step::Write: return "write";
-    case Step::Sync: return "sync";
-    case Step::Rename: return "rename";
-    case Step::Read: return "read";
+    case Step::None:
+        return "none";
+    case Step::Create:
+        return "create";
+    case Step::Write:
+        return "write";
+    case Step::Sync:
+        return "sync";
+    case Step::Rename:
+        return "rename";
+    case Step::Read:
+        return "read";
     }
     return "";
 }
@@ -74,7 +80,8 @@ std::vector<uint8_t> readAll(const fs::path& p) {
 
 void writeAll(const fs::path& p, const std::vector<uint8_t>& b) {
     fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
 class Faults : public ::testing::Test {
@@ -206,10 +213,11 @@ TEST_F(Faults, FailedRepairWritesLeaveTheGameFile) {
             EXPECT_FALSE(reconstructSavedGame(game, store, msgs));
             EXPECT_EQ(readAll(game), original);
             EXPECT_TRUE(msgs.saw(c.message)) << ::testing::PrintToString(msgs.texts());
-            EXPECT_FALSE(msgs.saw("The saved game file has been reconstructed.\r\n\r\nInventory: If you had any "
-                                  "messages related to inventory you will have to reposition your equipment in "
-                                  "the game (you'll find objects where they don't belong). All of your equipment "
-                                  "should be there, however."));
+            EXPECT_FALSE(
+                msgs.saw("The saved game file has been reconstructed.\r\n\r\nInventory: If you had any "
+                         "messages related to inventory you will have to reposition your equipment in "
+                         "the game (you'll find objects where they don't belong). All of your equipment "
+                         "should be there, however."));
             EXPECT_EQ(fs::exists(backup), c.failAt == 2);
             if (c.failAt == 2) {
                 EXPECT_EQ(readAll(backup), original);

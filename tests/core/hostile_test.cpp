@@ -27,7 +27,9 @@ struct Damage {
     friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 };
 
-Image baseGame() { return buildSavedGame(typicalGame(3, 2)); }
+Image baseGame() {
+    return buildSavedGame(typicalGame(3, 2));
+}
 
 uint32_t entryField(const Image& b, int i, size_t field, bool nonParty = false) {
     return rd32(partyEntryBytes(Bytes(b), i, nonParty), field);
@@ -39,13 +41,20 @@ void setEntryField(Image& b, int i, size_t field, uint32_t v, bool nonParty = fa
 // Every place where one part of the file ends and the next begins.
 std::vector<size_t> boundaries(const Image& b) {
     GameHeaderView h{Bytes(b)};
-    std::vector<size_t> at = {0, 1, 0x20, kGameHeaderSize, kGameHeaderSize + kPartyEntrySize,
-                              h.nonPartyOffset(), h.tailOffset(), b.size() - 1};
+    std::vector<size_t> at = {0,
+                              1,
+                              0x20,
+                              kGameHeaderSize,
+                              kGameHeaderSize + kPartyEntrySize,
+                              h.nonPartyOffset(),
+                              h.tailOffset(),
+                              b.size() - 1};
     for (int i = 0; i < 3; ++i) {
         const uint32_t r = entryField(b, i, 4);
         CharacterRecordView rec(Bytes(b).subspan(r, entryField(b, i, 8)));
-        for (uint32_t o : {0u, 0x10u, 0x2A0u, rec.knownSpellsOffset(), rec.memorizationOffset(),
-                           rec.memorizedOffset(), rec.itemSlotsOffset(), rec.itemsOffset(), rec.effectsOffset()})
+        for (uint32_t o :
+             {0u, 0x10u, 0x2A0u, rec.knownSpellsOffset(), rec.memorizationOffset(), rec.memorizedOffset(),
+              rec.itemSlotsOffset(), rec.itemsOffset(), rec.effectsOffset()})
             at.push_back(r + o);
     }
     return at;
@@ -64,7 +73,8 @@ std::vector<Damage> damages() {
         out.push_back({std::move(name), std::move(b)});
     };
     for (size_t field : {0x24u, 0x34u})
-        edit("header count at " + std::to_string(field) + " = ~0", [=](Image& b) { wr32(b, field, 0xFFFFFFFF); });
+        edit("header count at " + std::to_string(field) + " = ~0",
+             [=](Image& b) { wr32(b, field, 0xFFFFFFFF); });
     for (size_t field : {0x20u, 0x30u, 0x38u, 0x50u})
         edit("header offset at " + std::to_string(field) + " past the end",
              [=](Image& b) { wr32(b, field, uint32_t(b.size() + 1000)); });
@@ -139,7 +149,8 @@ TEST_P(Hostile, RepairSucceedsSoundlyOrChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Damage, Hostile, ::testing::ValuesIn(damages()), [](const auto& info) {
     std::string n;
-    for (char c : info.param.name) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (char c : info.param.name)
+        n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return n;
 });
 

@@ -5,6 +5,7 @@
 #include "model/CharacterEditor.h"
 #include "platform/QtMessages.h"
 #include "support/Fakes.h"
+#include "support/GuiHarness.h"
 #include "ui/CLocationDlg.h"
 #include "ui/EditCommands.h"
 
@@ -17,24 +18,9 @@
 #include <functional>
 
 using namespace wh;
+using wh::test::whenOpens;
 
 namespace {
-
-// Drives the next Location dialog once it runs. Whatever the driver leaves
-// open is cancelled, so a refused OK cannot hang the test.
-void whenLocationOpens(std::function<void(CLocationDlg&)> drive, bool* leftOpen = nullptr) {
-    QTimer::singleShot(0, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dlg = qobject_cast<CLocationDlg*>(modal)) {
-            drive(*dlg);
-            if (!dlg->isVisible()) return;
-            if (leftOpen) *leftOpen = true;
-            dlg->reject();
-        } else if (modal) {
-            modal->close();
-        }
-    });
-}
 
 void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton);
@@ -250,7 +236,7 @@ private slots:
 
         CharacterEditState s = standingAt(startArea.toStdString(), startX, startY);
         bool leftOpen = false;
-        whenLocationOpens(
+        whenOpens<CLocationDlg>(
             [&](CLocationDlg& dlg) {
                 if (!pickArea.isEmpty()) chooseArea(dlg, pickArea);
                 if (!pickLocation.isEmpty()) chooseLocation(dlg, pickLocation);
@@ -280,7 +266,7 @@ private slots:
 
     void cancelChangesNothing() {
         CharacterEditState s = standingAt("AR1803", 1412, 364);
-        whenLocationOpens([&](CLocationDlg& dlg) {
+        whenOpens<CLocationDlg>([&](CLocationDlg& dlg) {
             chooseArea(dlg, "Bandit Camp");
             click(dlg.quadrantButton(12));
             QTest::keyClick(&dlg, Qt::Key_Escape);
@@ -290,7 +276,7 @@ private slots:
         QCOMPARE(s.positionX, 1412);
         QCOMPARE(s.positionY, 364);
 
-        whenLocationOpens([&](CLocationDlg& dlg) {
+        whenOpens<CLocationDlg>([&](CLocationDlg& dlg) {
             click(dlg.quadrantButton(3));
             QPushButton* cancel = nullptr;
             for (auto* b : dlg.findChildren<QPushButton*>())
@@ -316,7 +302,7 @@ private slots:
         QFETCH(int, y);
         CharacterEditState s = standingAt(area.toStdString(), x, y);
         bool leftOpen = false;
-        whenLocationOpens([&](CLocationDlg& dlg) { click(dlg.okButton()); }, &leftOpen);
+        whenOpens<CLocationDlg>([&](CLocationDlg& dlg) { click(dlg.okButton()); }, &leftOpen);
         QVERIFY(!editLocation(nullptr, s));
         QVERIFY(leftOpen);
         QVERIFY(recorder.shown.empty());
@@ -324,7 +310,7 @@ private slots:
         QCOMPARE(s.positionX, x);
 
         // The refusal lasts only until a usable choice is made.
-        whenLocationOpens([&](CLocationDlg& dlg) {
+        whenOpens<CLocationDlg>([&](CLocationDlg& dlg) {
             if (dlg.areaList()->currentIndex() < 0) chooseArea(dlg, "Carnival");
             click(dlg.quadrantButton(2));
             click(dlg.okButton());
@@ -365,7 +351,7 @@ private slots:
         CharacterEditor editor(doc, form);
         QVERIFY(editor.DecodeCharacter(0));
 
-        whenLocationOpens([&](CLocationDlg& dlg) {
+        whenOpens<CLocationDlg>([&](CLocationDlg& dlg) {
             if (quadrant) {
                 click(dlg.quadrantButton(quadrant));
             } else {

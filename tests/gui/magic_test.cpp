@@ -2,6 +2,7 @@
 #include "model/CharacterEditor.h"
 #include "platform/QtMessages.h"
 #include "support/Fakes.h"
+#include "support/GuiHarness.h"
 #include "ui/CMagicalAbilitiesDlg.h"
 #include "ui/CMemorizeCountDlg.h"
 #include "ui/EditCommands.h"
@@ -19,24 +20,9 @@
 #include <functional>
 
 using namespace wh;
+using wh::test::whenOpens;
 
 namespace {
-
-// Drives the next modal dialog of type D once it runs; whatever the driver
-// leaves open is cancelled, so a refused OK cannot hang the test.
-template <class D> void whenOpens(std::function<void(D&)> drive, bool* leftOpen = nullptr) {
-    QTimer::singleShot(0, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dlg = qobject_cast<D*>(modal)) {
-            drive(*dlg);
-            if (!dlg->isVisible()) return;
-            if (leftOpen) *leftOpen = true;
-            dlg->reject();
-        } else if (modal) {
-            modal->close();
-        }
-    });
-}
 
 void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton);

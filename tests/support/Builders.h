@@ -3,6 +3,8 @@
 // Synthetic saved games, character records and exported characters, built
 // from the layouts so that every suite can make exactly the file it needs.
 
+#include "model/CharacterEditState.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,14 +12,7 @@
 
 namespace wh::test {
 
-struct MemRow {
-    uint16_t level = 0;
-    uint16_t canMemorize = 0;
-    uint16_t canMemorizeNow = 0;
-    uint16_t spellType = 0;
-    uint32_t firstMemorized = 0;
-    uint32_t memorizedEntries = 0;
-};
+using MemRow = MemorizationInfo;
 
 struct Item {
     std::string resource;
@@ -29,7 +24,7 @@ struct RecordSpec {
     std::string recordName = "Builder";
     std::vector<std::string> knownSpells; // resource names
     std::vector<MemRow> memRows;
-    std::vector<std::string> memorized;   // resource names
+    std::vector<std::string> memorized; // resource names
     std::vector<Item> items;
     // Equipment position -> item index (0xFFFF empty); place() fills it.
     std::array<uint16_t, 38> slotTable = emptySlots();

@@ -5,9 +5,11 @@
 
 #include "app/CWHEditApp.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +38,22 @@ void onNextModal(std::function<void(QWidget* dialog)> fn);
 bool modalHandled();
 // Drops a call that has not run, so it cannot answer a later dialog.
 void cancelPendingModal();
+
+// Drives the next modal dialog of type D once it runs; whatever the driver
+// leaves open is cancelled, so a refused OK cannot hang the test.
+template <class D> void whenOpens(std::function<void(D&)> drive, bool* leftOpen = nullptr) {
+    QTimer::singleShot(0, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dlg = qobject_cast<D*>(modal)) {
+            drive(*dlg);
+            if (!dlg->isVisible()) return;
+            if (leftOpen) *leftOpen = true;
+            dlg->reject();
+        } else if (modal) {
+            modal->close();
+        }
+    });
+}
 
 std::string writeFile(const QString& folder, const QString& name, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> readFile(const std::string& path);
