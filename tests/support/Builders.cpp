@@ -176,7 +176,7 @@ namespace {
 // One character of the sample: what the record says about it beyond the
 // tables of its RecordSpec.
 struct Hero {
-    RecordSpec want;
+    RecordSpec layout;
     uint8_t classId = 2, race = 1, sex = 1, alignment = 0x22;
     uint16_t mageSpecialty = 0x4000;
     std::array<uint8_t, 7> abilities{}; // str, str bonus, int, wis, dex, con, cha
@@ -224,11 +224,11 @@ std::vector<MemRow> gameRows(const std::array<uint16_t, 7>& priest, const std::a
 }
 
 std::vector<uint8_t> heroRecord(const Hero& h) {
-    std::vector<uint8_t> b = buildRecord(h.want);
+    std::vector<uint8_t> b = buildRecord(h.layout);
     MutableBytes o(b);
     // The game stores each known spell with its level and type.
-    for (size_t k = 0; k < h.want.knownSpells.size(); ++k) {
-        const std::string& res = h.want.knownSpells[k];
+    for (size_t k = 0; k < h.layout.knownSpells.size(); ++k) {
+        const std::string& res = h.layout.knownSpells[k];
         const size_t at = kRecordHeaderSize + k * kKnownSpellSize;
         wr16(o, at + knownSpell::level, uint16_t(res[4] - '1'));
         wr16(o, at + knownSpell::spellType, spellTypeOf(res));
@@ -262,18 +262,18 @@ std::vector<uint8_t> heroRecord(const Hero& h) {
 
 Hero maerwen() {
     Hero h;
-    h.want.recordName = "Maerwen";
-    h.want.seed = 0x11;
-    h.want.knownSpells = {"SPWI112", "SPWI116", "SPWI102", "SPWI114", "SPWI110", "SPWI212",
+    h.layout.recordName = "Maerwen";
+    h.layout.seed = 0x11;
+    h.layout.knownSpells = {"SPWI112", "SPWI116", "SPWI102", "SPWI114", "SPWI110", "SPWI212",
                           "SPWI211", "SPWI206", "SPWI304", "SPWI305", "SPWI401"};
-    h.want.memorized = {"SPWI112", "SPWI112", "SPWI116", "SPWI102", "SPWI212",
+    h.layout.memorized = {"SPWI112", "SPWI112", "SPWI116", "SPWI102", "SPWI212",
                         "SPWI211", "SPWI211", "SPWI304", "SPWI304", "SPWI401"};
-    h.want.memRows = gameRows({}, {4, 3, 2, 1, 0, 0, 0, 0, 0}, 0, h.want.memorized);
-    h.want.place(0, {"HELM10", 0, 1}).place(1, {"CLCK12", 0, 1}).place(4, {"RING01", 0, 1});
-    h.want.place(6, {"AMUL15", 0, 1}).place(8, {"BOOT02", 0, 1}).place(9, {"STAF03", 0, 1});
-    h.want.place(17, {"CLCK01", 0, 1}).place(18, {"WAND03", 12, 1}).place(19, {"POTN08", 3, 1});
-    h.want.place(20, {"SCRL67", 2, 1}).place(21, {"BOOK65", 0, 1}).place(22, {"MISC24", 2, 1});
-    h.want.effects = 3;
+    h.layout.memRows = gameRows({}, {4, 3, 2, 1, 0, 0, 0, 0, 0}, 0, h.layout.memorized);
+    h.layout.place(0, {"HELM10", 0, 1}).place(1, {"CLCK12", 0, 1}).place(4, {"RING01", 0, 1});
+    h.layout.place(6, {"AMUL15", 0, 1}).place(8, {"BOOT02", 0, 1}).place(9, {"STAF03", 0, 1});
+    h.layout.place(17, {"CLCK01", 0, 1}).place(18, {"WAND03", 12, 1}).place(19, {"POTN08", 3, 1});
+    h.layout.place(20, {"SCRL67", 2, 1}).place(21, {"BOOK65", 0, 1}).place(22, {"MISC24", 2, 1});
+    h.layout.effects = 3;
     h.classId = 1;
     h.race = 2;
     h.sex = 2;
@@ -295,14 +295,14 @@ Hero maerwen() {
 
 Hero brannoch() {
     Hero h;
-    h.want.recordName = "Brannoch";
-    h.want.seed = 0x23;
-    h.want.memRows = gameRows({}, {}, 0, {});
-    h.want.place(0, {"HELM06", 0, 1}).place(1, {"PLAT02", 0, 1}).place(2, {"SHLD06", 0, 1});
-    h.want.place(3, {"BRAC06", 0, 1}).place(7, {"BELT02", 0, 1}).place(9, {"AX1H02", 0, 1});
-    h.want.place(10, {"HAMM01", 0, 1}).place(11, {"AX1H04", 0, 1}).place(18, {"POTN08", 4, 1});
-    h.want.place(21, {"MISC79", 0, 1}).place(22, {"MISC04", 0, 1});
-    h.want.effects = 2;
+    h.layout.recordName = "Brannoch";
+    h.layout.seed = 0x23;
+    h.layout.memRows = gameRows({}, {}, 0, {});
+    h.layout.place(0, {"HELM06", 0, 1}).place(1, {"PLAT02", 0, 1}).place(2, {"SHLD06", 0, 1});
+    h.layout.place(3, {"BRAC06", 0, 1}).place(7, {"BELT02", 0, 1}).place(9, {"AX1H02", 0, 1});
+    h.layout.place(10, {"HAMM01", 0, 1}).place(11, {"AX1H04", 0, 1}).place(18, {"POTN08", 4, 1});
+    h.layout.place(21, {"MISC79", 0, 1}).place(22, {"MISC04", 0, 1});
+    h.layout.effects = 2;
     h.race = 4;
     h.alignment = 0x12;
     h.abilities = {18, 76, 9, 11, 12, 18, 7};
@@ -321,17 +321,17 @@ Hero brannoch() {
 
 Hero ysolde() {
     Hero h;
-    h.want.recordName = "Ysolde";
-    h.want.seed = 0x35;
-    h.want.knownSpells = {"SPPR101", "SPPR103", "SPPR107", "SPPR109", "SPPR201",
+    h.layout.recordName = "Ysolde";
+    h.layout.seed = 0x35;
+    h.layout.knownSpells = {"SPPR101", "SPPR103", "SPPR107", "SPPR109", "SPPR201",
                           "SPPR202", "SPPR208", "SPPR301", "SPPR303", "SPPR401"};
-    h.want.memorized = {"SPPR101", "SPPR103", "SPPR103", "SPPR109", "SPPR201",
+    h.layout.memorized = {"SPPR101", "SPPR103", "SPPR103", "SPPR109", "SPPR201",
                         "SPPR208", "SPPR208", "SPPR301", "SPPR303", "SPPR401"};
-    h.want.memRows = gameRows({4, 4, 2, 1, 0, 0, 0}, {}, 0, h.want.memorized);
-    h.want.place(0, {"HELM01", 0, 1}).place(1, {"CHAN04", 0, 1}).place(2, {"SHLD04", 0, 1});
-    h.want.place(6, {"AMUL02", 0, 1}).place(9, {"BLUN04", 0, 1}).place(18, {"POTN08", 5, 1});
-    h.want.place(19, {"POTN02", 1, 1}).place(21, {"MISC55", 0, 1});
-    h.want.effects = 1;
+    h.layout.memRows = gameRows({4, 4, 2, 1, 0, 0, 0}, {}, 0, h.layout.memorized);
+    h.layout.place(0, {"HELM01", 0, 1}).place(1, {"CHAN04", 0, 1}).place(2, {"SHLD04", 0, 1});
+    h.layout.place(6, {"AMUL02", 0, 1}).place(9, {"BLUN04", 0, 1}).place(18, {"POTN08", 5, 1});
+    h.layout.place(19, {"POTN02", 1, 1}).place(21, {"MISC55", 0, 1});
+    h.layout.effects = 1;
     h.classId = 3;
     h.sex = 2;
     h.alignment = 0x11;
@@ -351,14 +351,14 @@ Hero ysolde() {
 
 Hero tamsin() {
     Hero h;
-    h.want.recordName = "Tamsin";
-    h.want.seed = 0x47;
-    h.want.memRows = gameRows({}, {}, 0, {});
-    h.want.place(1, {"LEAT03", 0, 1}).place(4, {"RING06", 0, 1}).place(8, {"BOOT02", 0, 1});
-    h.want.place(9, {"SW1H08", 0, 1}).place(10, {"SLNG01", 0, 1}).place(13, {"BULL01", 40, 1});
-    h.want.place(17, {"CLCK04", 0, 1}).place(18, {"POTN08", 2, 1}).place(21, {"DAGG05", 12, 1});
-    h.want.place(22, {"MISC18", 1, 1}).place(23, {"MISC85", 0, 1});
-    h.want.effects = 1;
+    h.layout.recordName = "Tamsin";
+    h.layout.seed = 0x47;
+    h.layout.memRows = gameRows({}, {}, 0, {});
+    h.layout.place(1, {"LEAT03", 0, 1}).place(4, {"RING06", 0, 1}).place(8, {"BOOT02", 0, 1});
+    h.layout.place(9, {"SW1H08", 0, 1}).place(10, {"SLNG01", 0, 1}).place(13, {"BULL01", 40, 1});
+    h.layout.place(17, {"CLCK04", 0, 1}).place(18, {"POTN08", 2, 1}).place(21, {"DAGG05", 12, 1});
+    h.layout.place(22, {"MISC18", 1, 1}).place(23, {"MISC85", 0, 1});
+    h.layout.effects = 1;
     h.classId = 4;
     h.race = 5;
     h.sex = 2;
@@ -380,15 +380,15 @@ Hero tamsin() {
 
 Hero corvane() {
     Hero h;
-    h.want.recordName = "Corvane";
-    h.want.seed = 0x59;
-    h.want.knownSpells = {"SPIN108"};
-    h.want.memorized = {"SPIN108"};
-    h.want.memRows = gameRows({}, {}, 1, h.want.memorized);
-    h.want.place(0, {"HELM02", 0, 1}).place(1, {"LEAT04", 0, 1}).place(9, {"BOW04", 0, 1});
-    h.want.place(10, {"SW1H05", 0, 1}).place(13, {"AROW01", 60, 1}).place(14, {"AROW02", 20, 1});
-    h.want.place(17, {"CLCK05", 0, 1}).place(18, {"POTN08", 3, 1});
-    h.want.effects = 2;
+    h.layout.recordName = "Corvane";
+    h.layout.seed = 0x59;
+    h.layout.knownSpells = {"SPIN108"};
+    h.layout.memorized = {"SPIN108"};
+    h.layout.memRows = gameRows({}, {}, 1, h.layout.memorized);
+    h.layout.place(0, {"HELM02", 0, 1}).place(1, {"LEAT04", 0, 1}).place(9, {"BOW04", 0, 1});
+    h.layout.place(10, {"SW1H05", 0, 1}).place(13, {"AROW01", 60, 1}).place(14, {"AROW02", 20, 1});
+    h.layout.place(17, {"CLCK05", 0, 1}).place(18, {"POTN08", 3, 1});
+    h.layout.effects = 2;
     h.classId = 12;
     h.race = 3;
     h.alignment = 0x21;
@@ -411,14 +411,14 @@ Hero corvane() {
 // Dual-classed: a fighter of six levels who went on as a cleric.
 Hero hesketh() {
     Hero h;
-    h.want.recordName = "Hesketh";
-    h.want.seed = 0x6B;
-    h.want.knownSpells = {"SPPR101", "SPPR103", "SPPR105", "SPPR202", "SPPR206"};
-    h.want.memorized = {"SPPR103", "SPPR103", "SPPR105", "SPPR206"};
-    h.want.memRows = gameRows({3, 2, 0, 0, 0, 0, 0}, {}, 0, h.want.memorized);
-    h.want.place(1, {"CHAN02", 0, 1}).place(2, {"SHLD01", 0, 1}).place(9, {"BLUN05", 0, 1});
-    h.want.place(18, {"POTN08", 2, 1}).place(21, {"MISC49", 0, 1});
-    h.want.effects = 1;
+    h.layout.recordName = "Hesketh";
+    h.layout.seed = 0x6B;
+    h.layout.knownSpells = {"SPPR101", "SPPR103", "SPPR105", "SPPR202", "SPPR206"};
+    h.layout.memorized = {"SPPR103", "SPPR103", "SPPR105", "SPPR206"};
+    h.layout.memRows = gameRows({3, 2, 0, 0, 0, 0, 0}, {}, 0, h.layout.memorized);
+    h.layout.place(1, {"CHAN02", 0, 1}).place(2, {"SHLD01", 0, 1}).place(9, {"BLUN05", 0, 1});
+    h.layout.place(18, {"POTN08", 2, 1}).place(21, {"MISC49", 0, 1});
+    h.layout.effects = 1;
     h.flags = 0x08;
     h.classId = 3;
     h.alignment = 0x11;
@@ -440,10 +440,10 @@ Hero hesketh() {
 // Characters met on the way, who wait outside the party.
 Hero wanderer(const std::string& name, uint8_t seed, uint8_t classId, uint8_t animationHigh) {
     Hero h;
-    h.want.recordName = name;
-    h.want.seed = seed;
-    h.want.memRows = gameRows({}, {}, 0, {});
-    h.want.place(1, {"LEAT01", 0, 1}).place(9, {"DAGG01", 0, 1});
+    h.layout.recordName = name;
+    h.layout.seed = seed;
+    h.layout.memRows = gameRows({}, {}, 0, {});
+    h.layout.place(1, {"LEAT01", 0, 1}).place(9, {"DAGG01", 0, 1});
     h.classId = classId;
     h.abilities = {12, 0, 11, 10, 13, 12, 11};
     h.experience = 3000;
@@ -502,16 +502,16 @@ std::vector<SampleFile> sampleGameFolder() {
     files.push_back({"save/000000001-Quick Save/Wyrmhold.gam", buildSavedGame(early)});
 
     Hero orsa = ysolde();
-    orsa.want.recordName = "Orsa";
-    orsa.want.seed = 0x7D;
+    orsa.layout.recordName = "Orsa";
+    orsa.layout.seed = 0x7D;
     orsa.classId = 6;
     orsa.alignment = 0x11;
-    orsa.want.knownSpells = {"SPIN109"};
-    orsa.want.memorized = {"SPIN109"};
-    orsa.want.memRows = gameRows({}, {}, 1, orsa.want.memorized);
+    orsa.layout.knownSpells = {"SPIN109"};
+    orsa.layout.memorized = {"SPIN109"};
+    orsa.layout.memRows = gameRows({}, {}, 1, orsa.layout.memorized);
     Hero rook = tamsin();
-    rook.want.recordName = "Rook";
-    rook.want.seed = 0x7F;
+    rook.layout.recordName = "Rook";
+    rook.layout.seed = 0x7F;
     rook.classId = 9;
     rook.sex = 1;
     rook.animationLow = 0x03;
@@ -523,8 +523,8 @@ std::vector<SampleFile> sampleGameFolder() {
     files.push_back({"mpsave/000000001-Fenmarch Expedition/Wyrmhold.gam", buildSavedGame(multi)});
 
     Hero sable = tamsin();
-    sable.want.recordName = "Sable";
-    sable.want.seed = 0x81;
+    sable.layout.recordName = "Sable";
+    sable.layout.seed = 0x81;
     sable.race = 2;
     sable.animationLow = 0x11;
     sable.gold = 530;

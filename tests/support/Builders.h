@@ -46,7 +46,7 @@ struct RecordSpec {
 
 // A record laid out without gaps: header, known spells, memorization rows,
 // memorized spells, item slots, items, effects.
-std::vector<uint8_t> buildRecord(const RecordSpec& want);
+std::vector<uint8_t> buildRecord(const RecordSpec& layout);
 
 struct EntrySpec {
     std::vector<uint8_t> record;
@@ -64,7 +64,7 @@ struct GameSpec {
     uint8_t seed = 0x20;
 };
 
-std::vector<uint8_t> buildSavedGame(const GameSpec& want);
+std::vector<uint8_t> buildSavedGame(const GameSpec& layout);
 
 // A plain party of n members with a few spells and items each.
 GameSpec typicalGame(int partySize = 6, int nonPartySize = 3);
