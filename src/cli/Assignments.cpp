@@ -7,6 +7,7 @@
 #include "catalog/ItemCatalog.h"
 #include "catalog/SpellCatalog.h"
 #include "catalog/Vocabularies.h"
+#include "model/Inventory.h"
 #include "model/SpellBook.h"
 
 #include <array>
@@ -19,8 +20,6 @@ namespace {
 constexpr int kNameMaxChars = 20;
 constexpr int kLastPosition = kInventorySlots - 1;
 constexpr int kUnusedPosition = 16;
-constexpr int64_t kPotionQuantity = 20;
-constexpr int64_t kDefaultQuantity = 10000;
 constexpr int kMaxMemorizeCount = 15;
 // The Location dialog's map grid: 4 x 4 quadrants of 1280 x 960.
 constexpr int64_t kGridWidth = 4 * 1280;
@@ -417,14 +416,10 @@ std::optional<QString> StateEditor::applyItem(const Assignment& a, int position)
     } else if (sameItem) {
         quantity = slot.quantity;
     } else if (e.hasQuantity == 1) {
-        quantity = e.category == kItemCategoryPotion ? kPotionQuantity : kDefaultQuantity;
+        quantity = defaultItemQuantity(e.category);
     }
 
-    std::memcpy(static_cast<void*>(&slot), &e, sizeof slot);
-    slot.identified = 1;
-    slot.catalogValue = e.hasQuantity;
-    // Only the low 16 bits reach the record, as in the dialog.
-    slot.quantity = uint16_t(quantity);
+    putCatalogItem(slot, *row, uint32_t(quantity));
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/CEditItemDlg.h"
 
 #include "catalog/ItemCatalog.h"
+#include "model/Inventory.h"
 #include "platform/DialogUnits.h"
 #include "platform/ReportList.h"
 #include "platform/FieldValidation.h"
@@ -65,7 +66,6 @@ constexpr FilterBox kChecks[CEditItemDlg::kFilters] = {
 };
 
 constexpr uint32_t kMaxQuantity = 10000;
-constexpr uint32_t kPotionQuantity = 20;
 
 // Widens a control that cannot show its whole text, as long as it stays short of limit.
 void fitText(QWidget* w, int limit) {
@@ -86,7 +86,7 @@ int CEditItemDlg::filterOfCategory(int category) {
 }
 
 uint32_t CEditItemDlg::defaultQuantity(int category) {
-    return category == kItemCategoryPotion ? kPotionQuantity : kMaxQuantity;
+    return defaultItemQuantity(category);
 }
 
 bool CEditItemDlg::presetForPosition(int position) {

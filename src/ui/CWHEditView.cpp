@@ -2,6 +2,7 @@
 
 #include "catalog/ItemCatalog.h"
 #include "model/CharacterRecord.h"
+#include "model/Inventory.h"
 #include "platform/DialogUnits.h"
 #include "platform/ReportList.h"
 #include "platform/FieldValidation.h"
@@ -608,14 +609,7 @@ void CWHEditView::editPosition() {
     }
     if (dlg.exec() != QDialog::Accepted || dlg.chosenRow == -1) return;
 
-    const ItemCatalogEntry& r = itemRow(dlg.chosenRow);
-    slot.identified = 1;
-    slot.catalogValue = r.hasQuantity;
-    slot.category = r.category;
-    slot.quantity = uint16_t(dlg.quantity & 0xFFFF);
-    std::memcpy(slot.resPrefix, r.resPrefix, sizeof slot.resPrefix);
-    std::memcpy(slot.displayName, r.displayName, sizeof slot.displayName);
-    std::memcpy(slot.resSuffix, r.resSuffix, sizeof slot.resSuffix);
+    putCatalogItem(slot, dlg.chosenRow, dlg.quantity);
     refreshPositionRow(editor_.state, p);
 }
 
@@ -628,12 +622,8 @@ void CWHEditView::deletePosition() {
 
 void CWHEditView::setAllQuantities() {
     if (!memberEditable()) return;
-    for (int p = 0; p < kInventorySlots; ++p) {
-        InventorySlot& s = editor_.state.inventory[size_t(p)];
-        if (s.empty() || s.catalogValue == 0) continue;
-        s.quantity = s.category == kItemCategoryPotion ? 20 : 10000;
+    for (int p : wh::setAllQuantities(editor_.state))
         refreshPositionRow(editor_.state, p);
-    }
 }
 
 void CWHEditView::onViewReadMe() {

@@ -1,0 +1,30 @@
+#include "Inventory.h"
+
+#include <cstring>
+
+namespace wh {
+
+uint32_t defaultItemQuantity(int32_t category) {
+    return category == kItemCategoryPotion ? 20 : 10000;
+}
+
+void putCatalogItem(InventorySlot& slot, int row, uint32_t quantity) {
+    static_assert(sizeof(InventorySlot) == sizeof(ItemCatalogEntry));
+    std::memcpy(static_cast<void*>(&slot), &itemRow(row), sizeof slot);
+    slot.catalogValue = itemRow(row).hasQuantity;
+    slot.identified = 1;
+    slot.quantity = uint16_t(quantity);
+}
+
+std::vector<int> setAllQuantities(CharacterEditState& state) {
+    std::vector<int> changed;
+    for (int p = 0; p < kInventorySlots; ++p) {
+        InventorySlot& s = state.inventory[size_t(p)];
+        if (s.empty() || s.catalogValue == 0) continue;
+        s.quantity = uint16_t(defaultItemQuantity(s.category));
+        changed.push_back(p);
+    }
+    return changed;
+}
+
+} // namespace wh
