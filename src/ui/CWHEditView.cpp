@@ -4,9 +4,9 @@
 #include "model/CharacterRecord.h"
 #include "model/Inventory.h"
 #include "platform/DialogUnits.h"
-#include "platform/ReportList.h"
 #include "platform/FieldValidation.h"
 #include "platform/QtMessages.h"
+#include "platform/ReportList.h"
 #include "ui/CEditItemDlg.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
@@ -100,14 +100,23 @@ struct FieldLayout {
     int y;
     qint64 lo, hi;
     bool spin;
+    // The state member the box shows: an int one, or an unsigned 32-bit one.
+    int CharacterEditState::*member;
+    uint32_t CharacterEditState::*wide;
 };
 
+using S = CharacterEditState;
 constexpr FieldLayout kFields[10] = {
-    {"Strength", 20, 3, 25, true},     {"Strength +", 36, 0, 100, true},
-    {"Dexterity", 52, 3, 25, true},    {"Constitution", 68, 3, 25, true},
-    {"Intelligence", 84, 3, 25, true}, {"Wisdom", 100, 3, 25, true},
-    {"Charisma", 116, 3, 25, true},    {"Experience", 132, 0, 100000000, false},
-    {"Base HP", 148, 1, 32000, false}, {"Gold", 164, 0, 5000000, false},
+    {"Strength", 20, 3, 25, true, &S::strength, nullptr},
+    {"Strength +", 36, 0, 100, true, &S::strengthBonus, nullptr},
+    {"Dexterity", 52, 3, 25, true, &S::dexterity, nullptr},
+    {"Constitution", 68, 3, 25, true, &S::constitution, nullptr},
+    {"Intelligence", 84, 3, 25, true, &S::intelligence, nullptr},
+    {"Wisdom", 100, 3, 25, true, &S::wisdom, nullptr},
+    {"Charisma", 116, 3, 25, true, &S::charisma, nullptr},
+    {"Experience", 132, 0, 100000000, false, nullptr, &S::experience},
+    {"Base HP", 148, 1, 32000, false, &S::hitPoints, nullptr},
+    {"Gold", 164, 0, 5000000, false, nullptr, &S::gold},
 };
 
 // The order the boxes are read back in; the first refusal stops the read.
@@ -115,64 +124,16 @@ constexpr FieldIndex kReadOrder[10] = {fStrength,     fStrengthBonus, fDexterity
                                        fIntelligence, fWisdom,        fExperience, fGold,     fHitPoints};
 
 uint32_t fieldValue(const CharacterEditState& s, int f) {
-    switch (f) {
-    case fStrength:
-        return uint32_t(s.strength);
-    case fStrengthBonus:
-        return uint32_t(s.strengthBonus);
-    case fDexterity:
-        return uint32_t(s.dexterity);
-    case fConstitution:
-        return uint32_t(s.constitution);
-    case fIntelligence:
-        return uint32_t(s.intelligence);
-    case fWisdom:
-        return uint32_t(s.wisdom);
-    case fCharisma:
-        return uint32_t(s.charisma);
-    case fExperience:
-        return s.experience;
-    case fHitPoints:
-        return uint32_t(s.hitPoints);
-    case fGold:
-        return s.gold;
-    }
-    return 0;
+    const FieldLayout& l = kFields[f];
+    return l.wide ? s.*l.wide : uint32_t(s.*l.member);
 }
 
 void setFieldValue(CharacterEditState& s, int f, uint32_t v) {
-    switch (f) {
-    case fStrength:
-        s.strength = int(v);
-        break;
-    case fStrengthBonus:
-        s.strengthBonus = int(v);
-        break;
-    case fDexterity:
-        s.dexterity = int(v);
-        break;
-    case fConstitution:
-        s.constitution = int(v);
-        break;
-    case fIntelligence:
-        s.intelligence = int(v);
-        break;
-    case fWisdom:
-        s.wisdom = int(v);
-        break;
-    case fCharisma:
-        s.charisma = int(v);
-        break;
-    case fExperience:
-        s.experience = v;
-        break;
-    case fHitPoints:
-        s.hitPoints = int(v);
-        break;
-    case fGold:
-        s.gold = v;
-        break;
-    }
+    const FieldLayout& l = kFields[f];
+    if (l.wide)
+        s.*l.wide = v;
+    else
+        s.*l.member = int(v);
 }
 
 struct PartyButtonPlace {
