@@ -4,7 +4,7 @@
 #include "app/CMainFrame.h"
 #include "files/DiskFileStore.h"
 #include "model/CWHEditDoc.h"
-#include "platform/QtMessages.h"
+#include "ui/widgets/QtMessages.h"
 #include "support/Fakes.h"
 #include "ui/CWHEditView.h"
 

@@ -1,7 +1,7 @@
 #include "FuzzCommon.h"
 
-#include "model/ExportedCharacter.h"
-#include "model/SavedGame.h"
+#include "format/ExportedCharacter.h"
+#include "format/SavedGame.h"
 
 namespace wh::fuzz {
 

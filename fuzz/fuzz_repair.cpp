@@ -2,7 +2,7 @@
 // game file as it was; a successful one must write a file the editor opens.
 #include "FuzzCommon.h"
 
-#include "model/SavedGame.h"
+#include "format/SavedGame.h"
 #include "repair/Reconstruct.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

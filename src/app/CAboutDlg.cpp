@@ -1,7 +1,7 @@
 #include "app/CAboutDlg.h"
 
 #include "app/ProgramIcon.h"
-#include "platform/DialogUnits.h"
+#include "ui/widgets/DialogUnits.h"
 
 #include <QIcon>
 #include <QLabel>

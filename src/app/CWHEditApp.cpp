@@ -3,9 +3,9 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/ProgramIcon.h"
-#include "files/FileDialogs.h"
-#include "files/GamePathSettings.h"
-#include "platform/QtMessages.h"
+#include "ui/pickers/FileDialogs.h"
+#include "settings/Settings.h"
+#include "ui/widgets/QtMessages.h"
 #include "ui/CWHEditView.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "Assignments.h"
+#include "cli/Assignments.h"
 
-#include "CliCommon.h"
-#include "platform/FieldRulesCore.h"
+#include "cli/CliCommon.h"
+#include "model/FieldRules.h"
 
 #include "catalog/AreaCatalog.h"
 #include "catalog/ItemCatalog.h"
@@ -16,6 +16,17 @@
 namespace wh::cli {
 
 namespace {
+
+std::optional<QString> toQ(std::optional<std::string> text) {
+    if (!text) return std::nullopt;
+    return QString::fromStdString(*text);
+}
+std::optional<QString> readUnsignedQ(const QString& text, int64_t lo, int64_t hi, int64_t& value) {
+    return toQ(readUnsigned(text.toStdString(), lo, hi, value));
+}
+std::optional<QString> readSignedQ(const QString& text, int64_t lo, int64_t hi, int64_t& value) {
+    return toQ(readSigned(text.toStdString(), lo, hi, value));
+}
 
 constexpr int kNameMaxChars = 20;
 constexpr int kLastPosition = kInventorySlots - 1;
@@ -137,7 +148,7 @@ std::optional<int64_t> parseCode(const QString& text, Vocabulary v) {
         if (ok) return n;
         return std::nullopt;
     }
-    if (auto n = parseSignedField(t)) return *n;
+    if (auto n = parseSignedField(t.toStdString())) return *n;
     for (const VocabularyEntry& e : v)
         if (t.compare(QString::fromLatin1(e.text), Qt::CaseInsensitive) == 0) return e.code;
     return std::nullopt;
@@ -158,7 +169,7 @@ std::optional<QString> checkStored(const ScalarField& f, int64_t v) {
     switch (f.kind) {
     case Kind::Unsigned:
     case Kind::Signed:
-        if (v < f.lo || v > f.hi) return fieldText::between(f.lo, f.hi);
+        if (v < f.lo || v > f.hi) return QString::fromStdString(fieldText::between(f.lo, f.hi));
         return std::nullopt;
     case Kind::Code:
     case Kind::AppearanceLow:
@@ -171,9 +182,9 @@ std::optional<QString> checkStored(const ScalarField& f, int64_t v) {
 std::optional<QString> readValue(const ScalarField& f, const QString& text, int64_t& value) {
     switch (f.kind) {
     case Kind::Unsigned:
-        return readUnsigned(text, f.lo, f.hi, value);
+        return readUnsignedQ(text, f.lo, f.hi, value);
     case Kind::Signed:
-        return readSigned(text, f.lo, f.hi, value);
+        return readSignedQ(text, f.lo, f.hi, value);
     case Kind::Code:
     case Kind::AppearanceLow: {
         const Vocabulary none;
@@ -289,13 +300,14 @@ std::optional<QString> parseAssignment(const QString& arg, Assignment& out) {
             return target + QLatin1String(": no field of the editor changes this value.");
     for (const QString& prefix : {kProficiencyPrefix, kFirstClassPrefix}) {
         if (auto i = arrayIndex(target, prefix)) {
-            if (*i < 0) return refusal(target, fieldText::between(0, kProficiencies - 1));
+            if (*i < 0)
+                return refusal(target, QString::fromStdString(fieldText::between(0, kProficiencies - 1)));
             return std::nullopt;
         }
     }
     if (target.startsWith(kItemPrefix)) {
         int64_t p = 0;
-        if (auto bad = readUnsigned(target.mid(kItemPrefix.size()), 0, kLastPosition, p))
+        if (auto bad = readUnsignedQ(target.mid(kItemPrefix.size()), 0, kLastPosition, p))
             return refusal(target, *bad);
         return std::nullopt;
     }
@@ -323,7 +335,7 @@ std::optional<QString> StateEditor::applyScalar(const Assignment& a) {
 
     if (auto i = arrayIndex(t, kProficiencyPrefix)) {
         int64_t v = 0;
-        if (auto bad = readUnsigned(a.value, 0, kProficiencyMax, v)) return refusal(t, *bad);
+        if (auto bad = readUnsignedQ(a.value, 0, kProficiencyMax, v)) return refusal(t, *bad);
         state_.proficiency[size_t(*i)] = int(v);
         used_.insert(Editor::WeaponProficiencies);
         return std::nullopt;
@@ -333,7 +345,7 @@ std::optional<QString> StateEditor::applyScalar(const Assignment& a) {
             return refusal(
                 t, QStringLiteral("the character is not dual-classed, so the editor offers no first class."));
         int64_t v = 0;
-        if (auto bad = readUnsigned(a.value, 0, kProficiencyMax, v)) return refusal(t, *bad);
+        if (auto bad = readUnsignedQ(a.value, 0, kProficiencyMax, v)) return refusal(t, *bad);
         state_.firstClassProficiency[size_t(*i)] = int(v);
         used_.insert(Editor::DualClass);
         return std::nullopt;
@@ -408,9 +420,9 @@ std::optional<QString> StateEditor::applyItem(const Assignment& a, int position)
     if (quantityText) {
         if (e.hasQuantity != 1) {
             int64_t zero = 0;
-            if (readUnsigned(*quantityText, 0, 0, zero))
+            if (readUnsignedQ(*quantityText, 0, 0, zero))
                 return refusal(t, itemName(e) + QLatin1String(" has no quantity."));
-        } else if (auto bad = readUnsigned(*quantityText, 0, 0xFFFFFFFF, quantity)) {
+        } else if (auto bad = readUnsignedQ(*quantityText, 0, 0xFFFFFFFF, quantity)) {
             return refusal(t, *bad);
         }
     } else if (sameItem) {
@@ -482,7 +494,7 @@ std::optional<QString> StateEditor::applyMemorized(const Assignment& a, const QS
     }
 
     int64_t count = 0;
-    if (auto bad = readSigned(a.value, 0, kMaxMemorizeCount, count)) return refusal(t, *bad);
+    if (auto bad = readSignedQ(a.value, 0, kMaxMemorizeCount, count)) return refusal(t, *bad);
     book.setTimesMemorized(slot, int(count));
     book.applyTo(state_);
     used_.insert(Editor::MagicalAbilities);
@@ -494,7 +506,8 @@ std::optional<QString> StateEditor::applyName(const Assignment& a) {
     for (QChar c : a.value)
         if (c.unicode() > 0xFF)
             return refusal(t, QStringLiteral("the game's names hold Latin-1 characters only."));
-    if (a.value.size() > kNameMaxChars) return refusal(t, fieldText::noMoreThan(kNameMaxChars));
+    if (a.value.size() > kNameMaxChars)
+        return refusal(t, QString::fromStdString(fieldText::noMoreThan(kNameMaxChars)));
     const std::string name = a.value.toLatin1().toStdString();
 
     if (doc_.isExportedCharacter) {
@@ -523,7 +536,8 @@ std::optional<QString> StateEditor::finish() const {
                                   const QString& prefix) -> std::optional<QString> {
         for (int i : kProficiencyCheckOrder)
             if (values[size_t(i)] < 0 || values[size_t(i)] > kProficiencyMax)
-                return refusal(prefix + QString::number(i), fieldText::between(0, kProficiencyMax));
+                return refusal(prefix + QString::number(i),
+                               QString::fromStdString(fieldText::between(0, kProficiencyMax)));
         return std::nullopt;
     };
 

@@ -1,8 +1,8 @@
-#include "CliCommon.h"
+#include "cli/CliCommon.h"
 
 #include "files/DiskFileStore.h"
-#include "model/ExportedCharacter.h"
-#include "model/SavedGame.h"
+#include "format/ExportedCharacter.h"
+#include "format/SavedGame.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

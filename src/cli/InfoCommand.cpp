@@ -1,9 +1,9 @@
-#include "CliCommon.h"
-#include "Commands.h"
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
 
-#include "model/CharacterRecord.h"
-#include "model/ExportedCharacter.h"
-#include "model/SavedGame.h"
+#include "format/CharacterRecord.h"
+#include "format/ExportedCharacter.h"
+#include "format/SavedGame.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

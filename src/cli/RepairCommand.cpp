@@ -1,5 +1,5 @@
-#include "CliCommon.h"
-#include "Commands.h"
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
 
 #include "files/DiskFileStore.h"
 #include "repair/Reconstruct.h"

@@ -1,9 +1,9 @@
-#include "CliCommon.h"
-#include "Commands.h"
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
 
 #include "files/DiskFileStore.h"
-#include "files/GamePathSettings.h"
-#include "support/Builders.h"
+#include "settings/Settings.h"
+#include "sample/SampleFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +23,7 @@ bool writeSampleFolder(const std::string& folder, std::vector<std::string>& writ
                        std::string& failedPath) {
     namespace fs = std::filesystem;
     DiskFileStore files;
-    for (const test::SampleFile& f : test::sampleGameFolder()) {
+    for (const sample::SampleFile& f : sample::sampleGameFolder()) {
         const fs::path path = fs::path(folder) / f.path;
         std::error_code ec;
         if (fs::exists(path, ec)) continue;

@@ -1,6 +1,6 @@
-#include "Assignments.h"
-#include "CliCommon.h"
-#include "Commands.h"
+#include "cli/Assignments.h"
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
 
 #include "files/DiskFileStore.h"
 #include "model/CharacterEditor.h"

@@ -1,6 +1,6 @@
-#include "Assignments.h"
-#include "CliCommon.h"
-#include "Commands.h"
+#include "cli/Assignments.h"
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
 
 #include "catalog/ItemCatalog.h"
 #include "catalog/SpellCatalog.h"

@@ -1,7 +1,7 @@
-#include "CliCommon.h"
-#include "Commands.h"
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
 
-#include "platform/Version.h"
+#include "settings/Version.h"
 
 #include <QCoreApplication>
 

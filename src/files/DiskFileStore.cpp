@@ -1,6 +1,6 @@
-#include "DiskFileStore.h"
+#include "files/DiskFileStore.h"
 
-#include "PathCase.h"
+#include "files/PathCase.h"
 
 #include <cerrno>
 #include <climits>

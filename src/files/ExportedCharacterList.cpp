@@ -1,8 +1,8 @@
-#include "ExportedCharacterList.h"
+#include "files/ExportedCharacterList.h"
 
-#include "GamePath.h"
-#include "PathCase.h"
-#include "model/ExportedCharacter.h"
+#include "files/GamePath.h"
+#include "files/PathCase.h"
+#include "format/ExportedCharacter.h"
 
 #include <algorithm>
 #include <cstdio>

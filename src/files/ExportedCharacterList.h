@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DiskFileStore.h"
+#include "files/DiskFileStore.h"
 #include "model/Messages.h"
 
 #include <cstdint>

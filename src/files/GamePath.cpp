@@ -1,4 +1,4 @@
-#include "GamePath.h"
+#include "files/GamePath.h"
 
 namespace wh {
 

@@ -1,4 +1,4 @@
-#include "PathCase.h"
+#include "files/PathCase.h"
 
 #include <dirent.h>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "SavedGameList.h"
+#include "files/SavedGameList.h"
 
-#include "GamePath.h"
-#include "PathCase.h"
+#include "files/GamePath.h"
+#include "files/PathCase.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "WineRegistry.h"
+#include "files/WineRegistry.h"
 
-#include "GamePath.h"
-#include "PathCase.h"
+#include "files/GamePath.h"
+#include "files/PathCase.h"
 
 #include <cstdlib>
 #include <fstream>

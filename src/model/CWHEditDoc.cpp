@@ -1,6 +1,6 @@
-#include "CWHEditDoc.h"
+#include "model/CWHEditDoc.h"
 
-#include "CharacterRecord.h"
+#include "format/CharacterRecord.h"
 
 #include <new>
 #include <stdexcept>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Bytes.h"
-#include "ExportedCharacter.h"
-#include "FileStore.h"
-#include "Messages.h"
-#include "SavedGame.h"
+#include "format/Bytes.h"
+#include "format/ExportedCharacter.h"
+#include "model/FileStore.h"
+#include "model/Messages.h"
+#include "format/SavedGame.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "CharacterEditor.h"
+#include "model/CharacterEditor.h"
 
-#include "CharacterRecord.h"
+#include "format/CharacterRecord.h"
 
 #include <cstring>
 #include <new>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CWHEditDoc.h"
-#include "CharacterEditState.h"
+#include "model/CWHEditDoc.h"
+#include "model/CharacterEditState.h"
 #include "catalog/SpellCatalog.h" // SpellLevelOf
 
 #include <string_view>

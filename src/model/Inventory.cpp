@@ -1,4 +1,4 @@
-#include "Inventory.h"
+#include "model/Inventory.h"
 
 #include <cstring>
 

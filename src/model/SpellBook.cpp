@@ -1,4 +1,4 @@
-#include "SpellBook.h"
+#include "model/SpellBook.h"
 
 #include "catalog/SpellCatalog.h"
 

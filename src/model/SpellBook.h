@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CharacterEditState.h"
+#include "model/CharacterEditState.h"
 
 #include <array>
 #include <string>

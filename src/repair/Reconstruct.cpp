@@ -1,8 +1,8 @@
 #include "repair/Reconstruct.h"
 
-#include "model/Bytes.h"
-#include "model/CharacterRecord.h"
-#include "model/SavedGame.h"
+#include "format/Bytes.h"
+#include "format/CharacterRecord.h"
+#include "format/SavedGame.h"
 
 #include <new>
 #include <vector>

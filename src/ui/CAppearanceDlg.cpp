@@ -1,7 +1,7 @@
 #include "ui/CAppearanceDlg.h"
 
 #include "catalog/Vocabularies.h"
-#include "platform/DialogUnits.h"
+#include "ui/widgets/DialogUnits.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
 

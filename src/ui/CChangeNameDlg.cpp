@@ -1,8 +1,8 @@
 #include "ui/CChangeNameDlg.h"
 
-#include "platform/DialogUnits.h"
-#include "platform/FieldValidation.h"
-#include "platform/QtMessages.h"
+#include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/FieldValidation.h"
+#include "ui/widgets/QtMessages.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
 

@@ -1,8 +1,8 @@
 #include "ui/CCharacteristicsDlg.h"
 
 #include "catalog/Vocabularies.h"
-#include "platform/DialogUnits.h"
-#include "platform/QtMessages.h"
+#include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/QtMessages.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
 

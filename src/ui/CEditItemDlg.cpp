@@ -2,10 +2,10 @@
 
 #include "catalog/ItemCatalog.h"
 #include "model/Inventory.h"
-#include "platform/DialogUnits.h"
-#include "platform/ReportList.h"
-#include "platform/FieldValidation.h"
-#include "platform/QtMessages.h"
+#include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/ReportList.h"
+#include "ui/widgets/FieldValidation.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #include "ui/CLocationDlg.h"
 
-#include "app/CQuadButton.h"
+#include "ui/widgets/CQuadButton.h"
 #include "catalog/AreaCatalog.h"
-#include "platform/DialogUnits.h"
+#include "ui/widgets/DialogUnits.h"
 #include "ui/EditCommands.h"
 
 #include <QComboBox>

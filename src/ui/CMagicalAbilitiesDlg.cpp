@@ -1,9 +1,9 @@
 #include "ui/CMagicalAbilitiesDlg.h"
 
 #include "model/SpellBook.h"
-#include "platform/DialogUnits.h"
-#include "platform/FieldValidation.h"
-#include "platform/QtMessages.h"
+#include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/FieldValidation.h"
+#include "ui/widgets/QtMessages.h"
 #include "ui/CMemorizeCountDlg.h"
 #include "ui/EditCommands.h"
 

@@ -1,9 +1,9 @@
 #include "ui/CProficienciesDlg.h"
 
 #include "catalog/Vocabularies.h"
-#include "platform/DialogUnits.h"
-#include "platform/FieldValidation.h"
-#include "platform/QtMessages.h"
+#include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/FieldValidation.h"
+#include "ui/widgets/QtMessages.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
 

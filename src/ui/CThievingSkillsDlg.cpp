@@ -1,8 +1,8 @@
 #include "ui/CThievingSkillsDlg.h"
 
-#include "platform/DialogUnits.h"
-#include "platform/FieldValidation.h"
-#include "platform/QtMessages.h"
+#include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/FieldValidation.h"
+#include "ui/widgets/QtMessages.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
 
@@ -123,7 +123,7 @@ QLineEdit* CThievingSkillsDlg::readAssigned() {
     static constexpr Skill kOrder[] = {DetectTraps, OpenLocks, PickPockets, Stealth};
     for (Skill s : kOrder) {
         QLineEdit* field = assignedField_[s];
-        const auto typed = parseUnsignedField(field->text());
+        const auto typed = parseUnsignedField(field->text().toStdString());
         qint64 value = 0;
         if (!readUnsignedField(field, 0, kMaxPoints, value, appMessages())) {
             if (typed) assigned[s] = uint32_t(*typed);

@@ -1,6 +1,6 @@
 #include "ui/CWeaponProficienciesDlg.h"
 
-#include "platform/DialogUnits.h"
+#include "ui/widgets/DialogUnits.h"
 #include "ui/EditCommands.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 // Runs the built saveforge-cli as a process on files in a temporary folder.
 
-#include "model/Bytes.h"
+#include "format/Bytes.h"
 
 #include <cstdint>
 #include <cstdlib>

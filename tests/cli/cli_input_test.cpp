@@ -3,9 +3,9 @@
 
 #include "CliRunner.h"
 
-#include "model/CharacterRecord.h"
-#include "model/ExportedCharacter.h"
-#include "model/SavedGame.h"
+#include "format/CharacterRecord.h"
+#include "format/ExportedCharacter.h"
+#include "format/SavedGame.h"
 #include "support/Builders.h"
 
 #include <gtest/gtest.h>

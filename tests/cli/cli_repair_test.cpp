@@ -3,8 +3,8 @@
 
 #include "CliRunner.h"
 
-#include "model/CharacterRecord.h"
-#include "model/SavedGame.h"
+#include "format/CharacterRecord.h"
+#include "format/SavedGame.h"
 #include "support/Builders.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "CliRunner.h"
 
-#include "model/SavedGame.h"
+#include "format/SavedGame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
-#include "model/CharacterRecord.h"
+#include "format/CharacterRecord.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
 

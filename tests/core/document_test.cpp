@@ -1,5 +1,5 @@
 #include "model/CWHEditDoc.h"
-#include "model/CharacterRecord.h"
+#include "format/CharacterRecord.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
 

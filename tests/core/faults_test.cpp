@@ -4,7 +4,7 @@
 #include "files/DiskFileStore.h"
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
-#include "model/CharacterRecord.h"
+#include "format/CharacterRecord.h"
 #include "repair/Reconstruct.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"

@@ -1,6 +1,6 @@
-#include "model/CharacterRecord.h"
-#include "model/ExportedCharacter.h"
-#include "model/SavedGame.h"
+#include "format/CharacterRecord.h"
+#include "format/ExportedCharacter.h"
+#include "format/SavedGame.h"
 #include "support/Builders.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "repair/Reconstruct.h"
 
-#include "model/CharacterRecord.h"
-#include "model/SavedGame.h"
+#include "format/CharacterRecord.h"
+#include "format/SavedGame.h"
 #include "support/Builders.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "catalog/Vocabularies.h"
 #include "model/CharacterEditor.h"
-#include "platform/QtMessages.h"
+#include "ui/widgets/QtMessages.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
 #include "ui/CAppearanceDlg.h"

@@ -1,13 +1,13 @@
 #include "support/Builders.h"
 
-#include "files/CGameLocationDlg.h"
-#include "files/COpenExportedCharDlg.h"
-#include "files/COpenSavedGameDlg.h"
+#include "ui/pickers/CGameLocationDlg.h"
+#include "ui/pickers/COpenExportedCharDlg.h"
+#include "ui/pickers/COpenSavedGameDlg.h"
 #include "files/DiskFileStore.h"
-#include "files/FileDialogs.h"
-#include "model/CharacterRecord.h"
-#include "model/SavedGame.h"
-#include "platform/QtMessages.h"
+#include "ui/pickers/FileDialogs.h"
+#include "format/CharacterRecord.h"
+#include "format/SavedGame.h"
+#include "ui/widgets/QtMessages.h"
 #include "support/Fakes.h"
 
 #include <QHeaderView>

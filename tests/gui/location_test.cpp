@@ -1,9 +1,9 @@
 #include "support/Builders.h"
 
-#include "app/CQuadButton.h"
+#include "ui/widgets/CQuadButton.h"
 #include "catalog/AreaCatalog.h"
 #include "model/CharacterEditor.h"
-#include "platform/QtMessages.h"
+#include "ui/widgets/QtMessages.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/CLocationDlg.h"

@@ -1,6 +1,6 @@
 #include "catalog/SpellCatalog.h"
 #include "model/CharacterEditor.h"
-#include "platform/QtMessages.h"
+#include "ui/widgets/QtMessages.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/CMagicalAbilitiesDlg.h"

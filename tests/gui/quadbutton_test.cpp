@@ -1,5 +1,5 @@
-#include "app/CQuadButton.h"
-#include "platform/QtMessages.h"
+#include "ui/widgets/CQuadButton.h"
+#include "ui/widgets/QtMessages.h"
 #include "support/Fakes.h"
 
 #include <QImage>

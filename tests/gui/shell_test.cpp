@@ -3,8 +3,8 @@
 
 #include "app/CMainFrame.h"
 #include "app/CWHEditApp.h"
-#include "files/CGameLocationDlg.h"
-#include "platform/QtMessages.h"
+#include "ui/pickers/CGameLocationDlg.h"
+#include "ui/widgets/QtMessages.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/CWHEditView.h"

@@ -73,15 +73,4 @@ RecordSpec typicalRecord(int variant = 0);
 std::vector<uint8_t> buildExportedCharacter(const std::vector<uint8_t>& record, const std::string& name,
                                             const std::vector<uint8_t>& trailing = {});
 
-// A small game folder as the game leaves one: a full party of six with
-// spells, items and effects, a short party led by the player's own
-// character (empty entryName), a multiplayer save and three exported
-// characters. Every file is well-formed and every value lies in the
-// editor's ranges, so each opens without a warning.
-struct SampleFile {
-    std::string path; // relative to the game folder, '/'-separated
-    std::vector<uint8_t> bytes;
-};
-std::vector<SampleFile> sampleGameFolder();
-
 } // namespace wh::test

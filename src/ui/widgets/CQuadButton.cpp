@@ -1,6 +1,6 @@
-#include "app/CQuadButton.h"
+#include "ui/widgets/CQuadButton.h"
 
-#include "platform/QtMessages.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "platform/QtMessages.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
-#include "files/COpenSavedGameDlg.h"
+#include "ui/pickers/COpenSavedGameDlg.h"
 
 #include "files/DiskFileStore.h"
-#include "files/FileDialogs.h"
-#include "platform/DialogUnits.h"
-#include "platform/QtMessages.h"
+#include "ui/pickers/FileDialogs.h"
+#include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/QtMessages.h"
 #include "repair/Reconstruct.h"
 
 #include <QFile>

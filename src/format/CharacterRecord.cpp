@@ -1,4 +1,4 @@
-#include "CharacterRecord.h"
+#include "format/CharacterRecord.h"
 
 namespace wh {
 

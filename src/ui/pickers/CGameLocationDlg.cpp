@@ -1,8 +1,8 @@
-#include "files/CGameLocationDlg.h"
+#include "ui/pickers/CGameLocationDlg.h"
 
-#include "files/FileDialogs.h"
+#include "ui/pickers/FileDialogs.h"
 #include "files/GamePath.h"
-#include "platform/DialogUnits.h"
+#include "ui/widgets/DialogUnits.h"
 
 #include <QDir>
 #include <QFile>

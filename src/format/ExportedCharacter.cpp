@@ -1,6 +1,6 @@
-#include "ExportedCharacter.h"
+#include "format/ExportedCharacter.h"
 
-#include "CharacterRecord.h"
+#include "format/CharacterRecord.h"
 
 namespace wh {
 

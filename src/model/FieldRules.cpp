@@ -1,28 +1,28 @@
-#include "platform/FieldRulesCore.h"
+#include "model/FieldRules.h"
 
 namespace wh {
 
 namespace {
 
-bool isBlank(QChar c) {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
 }
 
-std::optional<int64_t> parseField(const QString& text, bool allowMinus, int64_t lo, int64_t hi) {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
+std::optional<int64_t> parseField(std::string_view text, bool allowMinus, int64_t lo, int64_t hi) {
+    size_t i = 0;
+    const size_t n = text.size();
     while (i < n && isBlank(text[i]))
         ++i;
     bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
         if (negative && !allowMinus) return std::nullopt;
         ++i;
     }
-    const qsizetype digitsFrom = i;
+    const size_t digitsFrom = i;
     int64_t value = 0;
-    while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
-        value = value * 10 + (text[i].unicode() - '0');
+    while (i < n && text[i] >= '0' && text[i] <= '9') {
+        value = value * 10 + (text[i] - '0');
         // Stop early: anything past 32 bits fails anyway.
         if (value > int64_t(0xFFFFFFFF) + 1) return std::nullopt;
         ++i;
@@ -38,15 +38,15 @@ std::optional<int64_t> parseField(const QString& text, bool allowMinus, int64_t 
 
 } // namespace
 
-std::optional<int64_t> parseSignedField(const QString& text) {
+std::optional<int64_t> parseSignedField(std::string_view text) {
     return parseField(text, true, INT32_MIN, INT32_MAX);
 }
 
-std::optional<int64_t> parseUnsignedField(const QString& text) {
+std::optional<int64_t> parseUnsignedField(std::string_view text) {
     return parseField(text, false, 0, 0xFFFFFFFF);
 }
 
-std::optional<QString> readUnsigned(const QString& text, int64_t lo, int64_t hi, int64_t& value) {
+std::optional<std::string> readUnsigned(std::string_view text, int64_t lo, int64_t hi, int64_t& value) {
     const auto v = parseUnsignedField(text);
     if (!v) return fieldText::positiveInteger();
     if (*v < lo || *v > hi) return fieldText::between(lo, hi);
@@ -54,7 +54,7 @@ std::optional<QString> readUnsigned(const QString& text, int64_t lo, int64_t hi,
     return std::nullopt;
 }
 
-std::optional<QString> readSigned(const QString& text, int64_t lo, int64_t hi, int64_t& value) {
+std::optional<std::string> readSigned(std::string_view text, int64_t lo, int64_t hi, int64_t& value) {
     const auto v = parseSignedField(text);
     if (!v) return fieldText::integer();
     if (*v < lo || *v > hi) return fieldText::between(lo, hi);

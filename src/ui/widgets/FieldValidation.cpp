@@ -1,4 +1,4 @@
-#include "platform/FieldValidation.h"
+#include "ui/widgets/FieldValidation.h"
 
 #include "model/Messages.h"
 
@@ -8,8 +8,8 @@ namespace wh {
 
 namespace {
 
-bool refuse(QLineEdit* field, const QString& text, Messages& messages) {
-    messages.warn(text.toStdString());
+bool refuse(QLineEdit* field, const std::string& text, Messages& messages) {
+    messages.warn(text);
     focusField(field);
     return false;
 }
@@ -23,7 +23,7 @@ void focusField(QWidget* field) {
 }
 
 bool readIntField(QLineEdit* field, int lo, int hi, int& out, Messages& messages) {
-    auto v = parseSignedField(field->text());
+    auto v = parseSignedField(field->text().toStdString());
     if (!v) return refuse(field, fieldText::integer(), messages);
     if (*v < lo || *v > hi) return refuse(field, fieldText::between(lo, hi), messages);
     out = int(*v);
@@ -31,14 +31,14 @@ bool readIntField(QLineEdit* field, int lo, int hi, int& out, Messages& messages
 }
 
 bool readIntField(QLineEdit* field, int& out, Messages& messages) {
-    auto v = parseSignedField(field->text());
+    auto v = parseSignedField(field->text().toStdString());
     if (!v) return refuse(field, fieldText::integer(), messages);
     out = int(*v);
     return true;
 }
 
 bool readUnsignedField(QLineEdit* field, qint64 lo, qint64 hi, qint64& out, Messages& messages) {
-    auto v = parseUnsignedField(field->text());
+    auto v = parseUnsignedField(field->text().toStdString());
     if (!v) return refuse(field, fieldText::positiveInteger(), messages);
     if (*v < lo || *v > hi) return refuse(field, fieldText::between(lo, hi), messages);
     out = *v;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FieldRulesCore.h"
+#include "model/FieldRules.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "files/COpenExportedCharDlg.h"
+#include "ui/pickers/COpenExportedCharDlg.h"
 
-#include "files/FileDialogs.h"
-#include "platform/DialogUnits.h"
-#include "platform/ReportList.h"
-#include "platform/QtMessages.h"
+#include "ui/pickers/FileDialogs.h"
+#include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/ReportList.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QFile>
 #include <QHeaderView>

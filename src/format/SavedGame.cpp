@@ -1,6 +1,6 @@
-#include "SavedGame.h"
+#include "format/SavedGame.h"
 
-#include "CharacterRecord.h"
+#include "format/CharacterRecord.h"
 
 namespace wh {
 

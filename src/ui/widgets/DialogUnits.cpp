@@ -1,4 +1,4 @@
-#include "platform/DialogUnits.h"
+#include "ui/widgets/DialogUnits.h"
 
 #include <QFontMetrics>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bytes.h"
+#include "format/Bytes.h"
 
 #include <string>
 #include <vector>

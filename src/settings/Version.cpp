@@ -1,4 +1,4 @@
-#include "platform/Version.h"
+#include "settings/Version.h"
 
 namespace wh {
 const char* saveforgeVersion() { return SAVEFORGE_VERSION; }

@@ -1,4 +1,4 @@
-#include "platform/ReportList.h"
+#include "ui/widgets/ReportList.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>

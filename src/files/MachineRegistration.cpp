@@ -1,0 +1,35 @@
+#include "files/MachineRegistration.h"
+
+#include "files/GamePath.h"
+#include "files/WineRegistry.h"
+
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace wh {
+
+std::optional<std::string> machineGameRegistration() {
+#ifdef _WIN32
+    // Read access only: asking for more fails for ordinary users.
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRegistrationKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    char buffer[kRegistrationBufferSize] = {};
+    DWORD size = sizeof buffer;
+    DWORD type = 0;
+    LONG rc =
+        RegQueryValueExA(key, kRegistrationValue, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+    RegCloseKey(key);
+    if (rc != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return std::nullopt;
+    // Already in the ANSI code page, the encoding our paths are kept in.
+    buffer[sizeof buffer - 1] = '\0';
+    return std::string(buffer);
+#else
+    return wineGameRegistration(winePrefixFolder(std::getenv("WINEPREFIX"), std::getenv("HOME")));
+#endif
+}
+
+} // namespace wh

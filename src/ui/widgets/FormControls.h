@@ -1,0 +1,54 @@
+#pragma once
+
+// Pieces every dialog is built from: the up-down buttons beside a number
+// field, a label with a mnemonic, the OK and Cancel pair.
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace wh {
+
+class DialogUnits;
+
+// Up and down arrows glued to the right edge of a number field. A step reads
+// the field, moves by one within the range and writes the number back, so
+// the field's own text stays the value (and may hold anything the user typed).
+class SpinButton : public QWidget {
+    Q_OBJECT
+public:
+    // Takes its place from the buddy's current geometry, narrowing the buddy.
+    SpinButton(QLineEdit* buddy, int lo, int hi);
+
+    void setRange(int lo, int hi);
+    int minimum() const { return lo_; }
+    int maximum() const { return hi_; }
+    void stepBy(int delta);
+
+    QToolButton* upButton() const { return up_; }
+    QToolButton* downButton() const { return down_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLineEdit* buddy_;
+    QToolButton* up_;
+    QToolButton* down_;
+    int lo_;
+    int hi_;
+    qint64 last_; // position used while the field holds no number
+};
+
+// A label whose & mnemonic moves the focus to the buddy.
+QLabel* addLabel(QWidget* parent, const DialogUnits& du, const char* text, QWidget* buddy, int x, int y,
+                 int w, int h = 8);
+
+// The OK (default) and Cancel buttons; Cancel rejects the dialog.
+QPushButton* addOkCancel(QWidget* dialog, const DialogUnits& du, int okX, int cancelX, int y);
+
+} // namespace wh
