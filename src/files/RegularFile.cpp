@@ -1,0 +1,80 @@
+#include "files/RegularFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wh {
+
+std::string describeRead(const ReadResult& result) {
+    switch (result.fault) {
+    case ReadFault::None:
+        return {};
+    case ReadFault::NotRegular:
+        return "Not a regular file";
+    case ReadFault::TooLarge:
+        return "File too large";
+    case ReadFault::CannotOpen:
+    case ReadFault::ReadFailed:
+        break;
+    }
+    if (result.error != 0) return std::strerror(result.error);
+    return result.fault == ReadFault::ReadFailed ? "The file ended before its size" : "Unable to open";
+}
+
+int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result) {
+    result = {};
+    size = 0;
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        result = {ReadFault::CannotOpen, errno};
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        result = {ReadFault::CannotOpen, errno};
+    } else if (!S_ISREG(st.st_mode)) {
+        result = {ReadFault::NotRegular, 0};
+    } else if (st.st_size < 0 || uint64_t(st.st_size) > maxSize) {
+        result = {ReadFault::TooLarge, 0};
+    } else {
+        size = uint64_t(st.st_size);
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out) {
+    out.clear();
+    uint64_t size = 0;
+    ReadResult result;
+    const int fd = openRegularFile(path, maxSize, size, result);
+    if (fd < 0) return result;
+    std::vector<uint8_t> data(size);
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result = {ReadFault::ReadFailed, errno};
+            break;
+        }
+        if (n == 0) {
+            // Shorter than fstat said: it changed under us; half a file is no file.
+            result = {ReadFault::ReadFailed, 0};
+            break;
+        }
+        done += size_t(n);
+    }
+    ::close(fd);
+    if (result.ok()) out = std::move(data);
+    return result;
+}
+
+} // namespace wh

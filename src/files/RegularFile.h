@@ -1,0 +1,37 @@
+#pragma once
+
+// The one way this program reads a file: only regular files, opened without
+// blocking (a FIFO would wait for a writer for ever), the kind and size
+// checked with fstat before anything is allocated, read once into a buffer
+// of that size.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wh {
+
+enum class ReadFault {
+    None,
+    CannotOpen, // missing, no permission, a dangling link...
+    NotRegular, // folder, FIFO, device, socket
+    TooLarge,   // larger than the caller's limit
+    ReadFailed, // an error, or the file ended before its size
+};
+
+struct ReadResult {
+    ReadFault fault = ReadFault::None;
+    int error = 0; // errno of the failing call, 0 when there was none
+    bool ok() const { return fault == ReadFault::None; }
+};
+
+// The system's reason for a result ("No such file or directory"); empty when ok.
+std::string describeRead(const ReadResult& result);
+
+// Reads the whole of path into out (cleared first, left empty on failure).
+ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out);
+
+// Opens path for reading as above: the descriptor and its size, or -1.
+int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result);
+
+} // namespace wh
