@@ -1,135 +1,174 @@
 #include "support/Builders.h"
 
-#include "format/Bytes.h"
-#include "format/CharacterRecord.h"
-#include "format/ExportedCharacter.h"
-#include "format/SavedGame.h"
+// The builders describe the layouts on their own, with the offsets written
+// out as the layout tables give them, so a wrong constant in the product
+// makes its output disagree with these files instead of agreeing with itself.
+
+#include <cstring>
 
 namespace wh::test {
 
 namespace {
+
+// Record header (0x2D4 bytes) and its tables.
+constexpr size_t kHeader = 0x2D4;
+constexpr size_t kKnownRow = 12, kMemRow = 16, kMemorizedRow = 12, kSlotTable = 80, kItemRow = 20,
+                 kEffectRow = 48;
+// Saved game: header 0xB4 bytes, entries 0x160 bytes.
+constexpr size_t kGameHeader = 0xB4, kEntry = 0x160;
+// Exported character: a 100-byte header, the record after it.
+constexpr size_t kExportHeader = 100;
+
 void pattern(std::vector<uint8_t>& b, size_t from, size_t to, uint8_t seed) {
-    for (size_t i = from; i < to && i < b.size(); ++i) b[i] = uint8_t(seed + i * 7);
+    for (size_t i = from; i < to && i < b.size(); ++i)
+        b[i] = uint8_t(seed + i * 7);
 }
+
+// Little-endian writes; the builders never write outside the buffer they sized.
+void put8(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+    b.at(at) = uint8_t(v);
+}
+void put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+    put8(b, at, v);
+    put8(b, at + 1, v >> 8);
+}
+void put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+    put16(b, at, v);
+    put16(b, at + 2, v >> 16);
+}
+// Text NUL-padded to width (cut to width).
+void putText(std::vector<uint8_t>& b, size_t at, size_t width, const std::string& text) {
+    for (size_t i = 0; i < width; ++i)
+        put8(b, at + i, i < text.size() ? uint8_t(text[i]) : 0);
+}
+void putBytes(std::vector<uint8_t>& b, size_t at, const std::vector<uint8_t>& from) {
+    if (!from.empty()) std::memcpy(&b.at(at), from.data(), from.size());
+}
+
 } // namespace
 
 std::vector<uint8_t> buildRecord(const RecordSpec& s) {
     const size_t k = s.knownSpells.size(), r = s.memRows.size(), m = s.memorized.size(), i = s.items.size(),
                  e = size_t(s.effects);
-    std::vector<uint8_t> b(kRecordHeaderSize + 12 * k + 16 * r + 12 * m + 80 + 20 * i + 48 * e);
-    pattern(b, 0, kRecordHeaderSize, s.seed);
-    MutableBytes o(b);
+    std::vector<uint8_t> b(kHeader + kKnownRow * k + kMemRow * r + kMemorizedRow * m + kSlotTable +
+                           kItemRow * i + kEffectRow * e);
+    pattern(b, 0, kHeader, s.seed);
     // Plausible character values, so decoded numbers lie in the editor's ranges.
-    wr32(o, rec::flags, 0);
-    wr32(o, rec::experience, 5000);
-    wr32(o, rec::gold, 77);
-    wr16(o, rec::hitPointsCopy, 30);
-    wr16(o, rec::baseHitPoints, 30);
-    wr8(o, rec::armorClass, 5);
-    wr8(o, rec::thac0, 18);
-    wr8(o, rec::attacks, 1);
-    for (size_t f = rec::saveDeath; f <= rec::saveSpells; ++f) wr8(o, f, 12);
-    wr8(o, rec::magicResistance, 0);
-    for (size_t f = rec::openLocks; f <= rec::pickPockets; ++f) wr8(o, f, 20);
-    for (int p = 0; p < rec::proficiencyCount; ++p) wr8(o, rec::proficiencies + p, 1);
-    wr8(o, rec::level1, 3);
-    wr8(o, rec::level2, 0);
-    wr8(o, rec::level3, 0);
+    put32(b, 0x10, 0);    // flags
+    put32(b, 0x18, 5000); // experience
+    put32(b, 0x1C, 77);   // gold
+    put16(b, 0x24, 30);   // hitPointsCopy
+    put16(b, 0x26, 30);   // baseHitPoints
+    put8(b, 0x48, 5);     // armorClass
+    put8(b, 0x52, 18);    // thac0
+    put8(b, 0x53, 1);     // attacks
+    for (size_t f = 0x54; f <= 0x58; ++f)
+        put8(b, f, 12); // the five saving throws
+    put8(b, 0x5D, 0);   // magicResistance
+    for (size_t f = 0x67; f <= 0x6A; ++f)
+        put8(b, f, 20); // the four thieving skills
+    for (size_t p = 0x6E; p <= 0x75; ++p)
+        put8(b, p, 1); // the eight proficiencies
+    put8(b, 0x234, 3); // level1
+    put8(b, 0x235, 0); // level2
+    put8(b, 0x236, 0); // level3
+    // strength, strengthBonus, intelligence, wisdom, dexterity, constitution, charisma
     const uint8_t abilities[] = {16, 0, 12, 11, 14, 15, 10};
-    for (int a = 0; a < 7; ++a) wr8(o, rec::strength + a, abilities[a]);
-    wr8(o, rec::racialEnemy, 110);
-    wr16(o, rec::mageSpecialty, 0x4000);
-    wr8(o, rec::race, 1);
-    wr8(o, rec::classId, 2);
-    wr8(o, rec::sex, 1);
-    wr8(o, rec::alignment, 0x11);
-    wrPadded(o, rec::recordName, kRecordNameWidth, s.recordName);
+    for (size_t a = 0; a < 7; ++a)
+        put8(b, 0x238 + a, abilities[a]);
+    put8(b, 0x241, 110);     // racialEnemy
+    put16(b, 0x246, 0x4000); // mageSpecialty
+    put8(b, 0x272, 1);       // race
+    put8(b, 0x273, 2);       // classId
+    put8(b, 0x275, 1);       // sex
+    put8(b, 0x27B, 0x11);    // alignment
+    putText(b, 0x280, 32, s.recordName);
 
-    size_t pos = kRecordHeaderSize;
-    wr32(o, rec::knownSpellsOffset, uint32_t(pos));
-    wr32(o, rec::knownSpellsCount, uint32_t(k));
+    size_t pos = kHeader;
+    put32(b, 0x2A0, uint32_t(pos)); // knownSpellsOffset
+    put32(b, 0x2A4, uint32_t(k));
     for (auto& res : s.knownSpells) {
-        wrPadded(o, pos, 8, res);
-        wr16(o, pos + 8, 0);
-        wr16(o, pos + 10, 0);
-        pos += 12;
+        putText(b, pos, 8, res);
+        put16(b, pos + 8, 0);  // level
+        put16(b, pos + 10, 0); // spellType
+        pos += kKnownRow;
     }
-    wr32(o, rec::memorizationOffset, uint32_t(pos));
-    wr32(o, rec::memorizationCount, uint32_t(r));
+    put32(b, 0x2A8, uint32_t(pos)); // memorizationOffset
+    put32(b, 0x2AC, uint32_t(r));
     for (auto& row : s.memRows) {
-        wr16(o, pos + memInfo::level, row.level);
-        wr16(o, pos + memInfo::canMemorize, row.canMemorize);
-        wr16(o, pos + memInfo::canMemorizeNow, row.canMemorizeNow);
-        wr16(o, pos + memInfo::spellType, row.spellType);
-        wr32(o, pos + memInfo::firstMemorized, row.firstMemorized);
-        wr32(o, pos + memInfo::memorizedEntries, row.memorizedEntries);
-        pos += 16;
+        put16(b, pos + 0x0, row.level);
+        put16(b, pos + 0x2, row.canMemorize);
+        put16(b, pos + 0x4, row.canMemorizeNow);
+        put16(b, pos + 0x6, row.spellType);
+        put32(b, pos + 0x8, row.firstMemorized);
+        put32(b, pos + 0xC, row.memorizedEntries);
+        pos += kMemRow;
     }
-    wr32(o, rec::memorizedOffset, uint32_t(pos));
-    wr32(o, rec::memorizedCount, uint32_t(m));
+    put32(b, 0x2B0, uint32_t(pos)); // memorizedOffset
+    put32(b, 0x2B4, uint32_t(m));
     for (auto& res : s.memorized) {
-        wrPadded(o, pos, 8, res);
-        wr32(o, pos + 8, 1);
-        pos += 12;
+        putText(b, pos, 8, res);
+        put32(b, pos + 8, 1); // memorizedFlags
+        pos += kMemorizedRow;
     }
-    wr32(o, rec::itemSlotsOffset, uint32_t(pos));
-    for (int slot = 0; slot < kItemSlotCount; ++slot) wr16(o, pos + 2 * slot, s.slotTable[size_t(slot)]);
-    wr16(o, pos + itemSlots::selectedWeapon, 1000);
-    wr16(o, pos + itemSlots::selectedWeaponAbility, 0);
-    pos += 80;
-    wr32(o, rec::itemsOffset, uint32_t(pos));
-    wr32(o, rec::itemsCount, uint32_t(i));
+    put32(b, 0x2B8, uint32_t(pos)); // itemSlotsOffset
+    for (size_t slot = 0; slot < s.slotTable.size(); ++slot)
+        put16(b, pos + 2 * slot, s.slotTable[slot]);
+    put16(b, pos + 0x4C, 1000); // selectedWeapon
+    put16(b, pos + 0x4E, 0);    // selectedWeaponAbility
+    pos += kSlotTable;
+    put32(b, 0x2BC, uint32_t(pos)); // itemsOffset
+    put32(b, 0x2C0, uint32_t(i));
     for (auto& it : s.items) {
-        wrPadded(o, pos, 8, it.resource);
-        wr16(o, pos + itemEntry::quantity, it.quantity);
-        wr16(o, pos + itemEntry::itemFlags, it.itemFlags);
-        pos += 20;
+        putText(b, pos, 8, it.resource);
+        put16(b, pos + 0x0A, it.quantity);
+        put16(b, pos + 0x10, it.itemFlags);
+        pos += kItemRow;
     }
-    wr32(o, rec::effectsOffset, e ? uint32_t(pos) : 0);
-    wr32(o, rec::effectsCount, uint32_t(e));
+    put32(b, 0x2C4, e ? uint32_t(pos) : 0); // effectsOffset
+    put32(b, 0x2C8, uint32_t(e));
     pattern(b, pos, b.size(), uint8_t(s.seed + 3));
     return b;
 }
 
 std::vector<uint8_t> buildSavedGame(const GameSpec& s) {
     const size_t p = s.party.size(), n = s.nonParty.size();
-    size_t size = kGameHeaderSize + p * kPartyEntrySize + n * kPartyEntrySize + s.tail.size();
-    for (auto& e : s.party) size += e.record.size();
-    for (auto& e : s.nonParty) size += e.record.size();
+    size_t size = kGameHeader + p * kEntry + n * kEntry + s.tail.size();
+    for (auto& e : s.party)
+        size += e.record.size();
+    for (auto& e : s.nonParty)
+        size += e.record.size();
     std::vector<uint8_t> b(size);
-    pattern(b, 0, kGameHeaderSize, s.seed);
-    MutableBytes o(b);
+    pattern(b, 0, kGameHeader, s.seed);
 
-    size_t pos = kGameHeaderSize;
     auto writeList = [&](const std::vector<EntrySpec>& list, size_t listAt, size_t recordsAt) {
         size_t rp = recordsAt;
         for (size_t i = 0; i < list.size(); ++i) {
-            size_t at = listAt + i * kPartyEntrySize;
-            pattern(b, at, at + kPartyEntrySize, uint8_t(s.seed + 11 * (i + 1)));
-            PartyEntry e(o.subspan(at, kPartyEntrySize));
-            e.setRecordOffset(uint32_t(rp));
-            e.setRecordSize(uint32_t(list[i].record.size()));
-            e.setAreaName(list[i].areaName);
-            e.setPositionX(list[i].x);
-            e.setPositionY(list[i].y);
-            e.setViewX(uint16_t(list[i].x - 320));
-            e.setViewY(uint16_t(list[i].y - 240));
-            wrPadded(o, at + 0xC0, kEntryNameWidth, list[i].entryName);
-            copyBytes(o, rp, list[i].record, 0, list[i].record.size());
+            const size_t at = listAt + i * kEntry;
+            pattern(b, at, at + kEntry, uint8_t(s.seed + 11 * (i + 1)));
+            put32(b, at + 0x04, uint32_t(rp));                    // recordOffset
+            put32(b, at + 0x08, uint32_t(list[i].record.size())); // recordSize
+            putText(b, at + 0x18, 8, list[i].areaName);
+            put16(b, at + 0x20, list[i].x);
+            put16(b, at + 0x22, list[i].y);
+            put16(b, at + 0x24, uint16_t(list[i].x - 320)); // viewX
+            put16(b, at + 0x26, uint16_t(list[i].y - 240)); // viewY
+            putText(b, at + 0xC0, 21, list[i].entryName);
+            putBytes(b, rp, list[i].record);
             rp += list[i].record.size();
         }
         return rp;
     };
-    wr32(o, 0x18, s.partyGold);
-    wr32(o, 0x20, kPartyListOffset);
-    wr32(o, 0x24, uint32_t(p));
-    pos = writeList(s.party, kGameHeaderSize, kGameHeaderSize + p * kPartyEntrySize);
-    wr32(o, 0x30, uint32_t(pos));
-    wr32(o, 0x34, uint32_t(n));
-    pos = writeList(s.nonParty, pos, pos + n * kPartyEntrySize);
-    wr32(o, 0x38, uint32_t(pos));
-    wr32(o, 0x50, uint32_t(pos + s.tailInnerDistance));
-    copyBytes(o, pos, s.tail, 0, s.tail.size());
+    put32(b, 0x18, s.partyGold);
+    put32(b, 0x20, uint32_t(kGameHeader)); // partyOffset: the list follows the header
+    put32(b, 0x24, uint32_t(p));
+    size_t pos = writeList(s.party, kGameHeader, kGameHeader + p * kEntry);
+    put32(b, 0x30, uint32_t(pos)); // nonPartyOffset
+    put32(b, 0x34, uint32_t(n));
+    pos = writeList(s.nonParty, pos, pos + n * kEntry);
+    put32(b, 0x38, uint32_t(pos)); // tailOffset
+    put32(b, 0x50, uint32_t(pos + s.tailInnerDistance));
+    putBytes(b, pos, s.tail);
     return b;
 }
 
@@ -160,14 +199,13 @@ GameSpec typicalGame(int partySize, int nonPartySize) {
 
 std::vector<uint8_t> buildExportedCharacter(const std::vector<uint8_t>& record, const std::string& name,
                                             const std::vector<uint8_t>& trailing) {
-    std::vector<uint8_t> b(kExportHeaderSize + record.size() + trailing.size());
-    pattern(b, 0, kExportHeaderSize, 0x61);
-    MutableBytes o(b);
-    wrPadded(o, kExportNameOffset, kExportNameWidth, name);
-    wr32(o, 0x28, uint32_t(kExportHeaderSize));
-    wr32(o, 0x2C, uint32_t(record.size()));
-    copyBytes(o, kExportHeaderSize, record, 0, record.size());
-    copyBytes(o, kExportHeaderSize + record.size(), trailing, 0, trailing.size());
+    std::vector<uint8_t> b(kExportHeader + record.size() + trailing.size());
+    pattern(b, 0, kExportHeader, 0x61);
+    putText(b, 0x08, 21, name);              // exportName
+    put32(b, 0x28, uint32_t(kExportHeader)); // exportRecordOffset
+    put32(b, 0x2C, uint32_t(record.size())); // exportRecordSize
+    putBytes(b, kExportHeader, record);
+    putBytes(b, kExportHeader + record.size(), trailing);
     return b;
 }
 
