@@ -360,6 +360,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"memorized.SPWI104=1"}, "memorized.SPWI104: the character does not know Charm Person."},
         RefusalCase{{"areaName=AR9999"}, "areaName: AR9999 is not an area of the catalog."},
         RefusalCase{{"positionX=5120"}, "positionX: Please enter an integer between 0 and 5119."},
+        RefusalCase{{"positionY=3840"}, "positionY: Please enter an integer between 0 and 3839."},
+        RefusalCase{{"firstClassProficiency.0=3"},
+                    "firstClassProficiency.0: the character is not dual-classed, so the editor offers no "
+                    "first class."},
         RefusalCase{{"name=Rowan"}, "name: the player's own character cannot be renamed."},
         RefusalCase{{"--member", "1", "name=ABCDEFGHIJKLMNOPQRSTU"},
                     "name: Please enter no more than 20 characters."},

@@ -35,7 +35,8 @@ TEST(RecordLength, CountsEveryTable) {
     s.knownSpells = {"SPWI101", "SPWI102", "SPWI103"};
     s.memRows.resize(4);
     s.memorized = {"SPWI101", "SPWI101"};
-    for (int i = 0; i < 5; ++i) s.place(21 + i, {"POTN08", 1, 1});
+    for (int i = 0; i < 5; ++i)
+        s.place(21 + i, {"POTN08", 1, 1});
     s.effects = 1;
     auto r = buildRecord(s);
     EXPECT_EQ(RecordLength(r), 1076u);
@@ -113,8 +114,10 @@ TEST(SavedGameWriter, RecordsOutOfOrderArePacked) {
     MutableBytes o(image);
     PartyEntry a(partyEntryBytes(o, 0)), b(partyEntryBytes(o, 1));
     ASSERT_EQ(a.recordSize(), b.recordSize());
-    std::vector<uint8_t> ra(image.begin() + a.recordOffset(), image.begin() + a.recordOffset() + a.recordSize());
-    std::vector<uint8_t> rb(image.begin() + b.recordOffset(), image.begin() + b.recordOffset() + b.recordSize());
+    std::vector<uint8_t> ra(image.begin() + a.recordOffset(),
+                            image.begin() + a.recordOffset() + a.recordSize());
+    std::vector<uint8_t> rb(image.begin() + b.recordOffset(),
+                            image.begin() + b.recordOffset() + b.recordSize());
     uint32_t offA = a.recordOffset(), offB = b.recordOffset();
     std::copy(rb.begin(), rb.end(), image.begin() + offA);
     std::copy(ra.begin(), ra.end(), image.begin() + offB);
@@ -161,8 +164,12 @@ TEST_P(SavedGameLimits, RefusesDamage) {
     EXPECT_FALSE(describeFault(checkSavedGame(image)).empty());
 }
 
-static void set32(std::vector<uint8_t>& b, size_t off, uint32_t v) { wr32(b, off, v); }
-static size_t entryAt(int i) { return 0xB4 + i * 0x160; }
+static void set32(std::vector<uint8_t>& b, size_t off, uint32_t v) {
+    wr32(b, off, v);
+}
+static size_t entryAt(int i) {
+    return 0xB4 + i * 0x160;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, SavedGameLimits,
@@ -178,12 +185,31 @@ INSTANTIATE_TEST_SUITE_P(
                SavedGameFault::RecordOutsideFile},
         Damage{"sizeWraps", [](auto& b) { set32(b, entryAt(1) + 8, 0xFFFFFFFF); },
                SavedGameFault::RecordOutsideFile},
-        Damage{"recordTooShort", [](auto& b) { set32(b, entryAt(2) + 8, 0x100); }, SavedGameFault::RecordTooShort},
+        Damage{"recordTooShort", [](auto& b) { set32(b, entryAt(2) + 8, 0x100); },
+               SavedGameFault::RecordTooShort},
         Damage{"tailPastEnd", [](auto& b) { set32(b, 0x38, uint32_t(b.size() + 1)); },
                SavedGameFault::TailOutsideFile},
         Damage{"tailGap", [](auto& b) { set32(b, 0x38, GameHeaderView(b).tailOffset() + 4); },
                SavedGameFault::TailMisplaced},
         Damage{"listsOverlap", [](auto& b) { set32(b, 0x30, 0xB4); }, SavedGameFault::NonPartyListMisplaced}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A record whose start lies in the header or in a list would be read over
+// the fields the writer rewrites; its end stays in bounds so only the start
+// check can catch it.
+INSTANTIATE_TEST_SUITE_P(
+    RecordStart, SavedGameLimits,
+    ::testing::Values(Damage{"partyRecordInHeader", [](auto& b) { set32(b, entryAt(1) + 4, 0x10); },
+                             SavedGameFault::RecordOutsideFile},
+                      Damage{"partyRecordInPartyList",
+                             [](auto& b) { set32(b, entryAt(1) + 4, uint32_t(entryAt(1))); },
+                             SavedGameFault::RecordOutsideFile},
+                      Damage{"otherRecordInItsList",
+                             [](auto& b) {
+                                 const uint32_t list = GameHeaderView(b).nonPartyOffset();
+                                 set32(b, list + 0x160 + 4, list);
+                             },
+                             SavedGameFault::RecordOutsideFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SavedGameLimits, FullSizedLimitsAreAccepted) {

@@ -744,3 +744,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// --- the memorization table's last row ------------------------------------------
+
+// A level-3 wizard spell is counted in row 9: a table of exactly nine rows has
+// no room for it, one row more has.
+INSTANTIATE_TEST_SUITE_P(RowBound, ReconstructRefuses,
+                         testing::Values(Refused{
+                             "wizardLevel3WithNineRows",
+                             memberWith(memorizing("SPWI305", 9)),
+                             {error("Party member 1: the memorized spell SPWI305 has no row in "
+                                    "the memorization table (it has 9 rows). Can't repair.")}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReconstructRows, TheLastRowCountsItsSpell) {
+    RecordSpec r = soundRecord();
+    memorizing("SPWI305", 10)(r);
+    const Image image = buildSavedGame(gameOf({r}));
+    Outcome o = repair(image);
+    ASSERT_TRUE(o.ok);
+    Image out = o.game();
+    CharacterRecordView rec(recordOf(out, 0));
+    ASSERT_EQ(rec.memorizationCount(), 10u);
+    auto count = [&](uint32_t row) { return rd32(rec.memorizationInfo(row), 0xC); };
+    EXPECT_EQ(count(0) & 0xFFFF, 1u);
+    EXPECT_EQ(count(9) & 0xFFFF, 1u);
+    EXPECT_EQ(count(9) >> 16, 2u); // the high half is carried
+    ASSERT_EQ(rec.memorizedCount(), 2u);
+    EXPECT_EQ(rdText(rec.memorizedSpell(0), 0, 8), "SPPR101");
+    EXPECT_EQ(rdText(rec.memorizedSpell(1), 0, 8), "SPWI305");
+    expectEditorOpensIt(out);
+}
