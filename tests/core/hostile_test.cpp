@@ -2,16 +2,18 @@
 // save and repair: each is refused with a message or handled, nothing is
 // read or written out of bounds (the sanitizer build runs this too), and no
 // file changes unless the command succeeded.
+#include "format/CharacterRecord.h"
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
-#include "format/CharacterRecord.h"
 #include "repair/Reconstruct.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace wh;
 using namespace wh::test;
@@ -21,14 +23,42 @@ namespace {
 using Image = std::vector<uint8_t>;
 const std::string kGame = "/g/save/000000001-x/Wyrmhold.gam";
 
+// Where a damage has one right outcome it is pinned: the open check's fault,
+// and the repair's refusal or its exact output. The rest only have to be
+// refused or come out well-formed.
 struct Damage {
     std::string name;
     Image image;
+    std::optional<SavedGameFault> openFault = {};
+    std::optional<std::string> repairRefusal = {}; // the last message shown
+    bool repairsToBase = false;                    // the repair gives back the undamaged file
     friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 };
 
+// A typical member whose record the repair leaves as it is: no effects (the
+// repair drops them) and a memorization table with a row for every level,
+// each counting the memorized spells that belong to it.
+RecordSpec stableRecord(int variant) {
+    RecordSpec r = typicalRecord(variant);
+    r.effects = 0;
+    r.memRows.clear();
+    for (uint16_t row = 0; row < 17; ++row) {
+        const uint16_t type = row < 7 ? 0 : row < 16 ? 1 : 2;
+        const uint16_t level = row < 7 ? row : row < 16 ? uint16_t(row - 7) : 0;
+        r.memRows.push_back({level, 2, 2, type, 0, 0});
+    }
+    for (const std::string& res : r.memorized) {
+        const int level = res[4] - '0';
+        r.memRows[size_t(res.substr(2, 2) == "PR" ? level - 1 : level + 6)].memorizedEntries += 1;
+    }
+    return r;
+}
+
 Image baseGame() {
-    return buildSavedGame(typicalGame(3, 2));
+    GameSpec g = typicalGame(3, 2);
+    for (size_t i = 0; i < g.party.size(); ++i)
+        g.party[i].record = buildRecord(stableRecord(int(i)));
+    return buildSavedGame(g);
 }
 
 uint32_t entryField(const Image& b, int i, size_t field, bool nonParty = false) {
@@ -57,44 +87,81 @@ std::vector<size_t> boundaries(const Image& b) {
               rec.itemSlotsOffset(), rec.itemsOffset(), rec.effectsOffset()})
             at.push_back(r + o);
     }
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
     return at;
 }
 
 std::vector<Damage> damages() {
     std::vector<Damage> out;
     const Image base = baseGame();
+    const GameHeaderView h{Bytes(base)};
+    const size_t partyEnd = kGameHeaderSize + 3 * kPartyEntrySize;
+    const size_t nonPartyEnd = h.nonPartyOffset() + 2 * kPartyEntrySize;
     for (size_t cut : boundaries(base)) {
         Image b(base.begin(), base.begin() + std::min(cut, base.size()));
-        out.push_back({"truncated at " + std::to_string(cut), b});
+        Damage d{"truncated at " + std::to_string(cut), b};
+        if (cut < kGameHeaderSize) {
+            d.openFault = SavedGameFault::TooShort;
+            d.repairRefusal = "The file is too short to be a saved game. Can't repair.";
+        } else if (cut < partyEnd) {
+            d.openFault = SavedGameFault::ListOutsideFile;
+            d.repairRefusal = "The party list runs past the end of the file. Can't repair.";
+        } else if (cut < nonPartyEnd) {
+            d.openFault = SavedGameFault::ListOutsideFile;
+            d.repairRefusal = "The non-party list runs past the end of the file. Can't repair.";
+        }
+        out.push_back(std::move(d));
     }
-    auto edit = [&](std::string name, std::function<void(Image&)> f) {
-        Image b = base;
-        f(b);
-        out.push_back({std::move(name), std::move(b)});
+    auto edit = [&](std::string name, std::function<void(Image&)> f, Damage expect = {}) {
+        expect.name = std::move(name);
+        expect.image = base;
+        f(expect.image);
+        out.push_back(std::move(expect));
     };
-    for (size_t field : {0x24u, 0x34u})
-        edit("header count at " + std::to_string(field) + " = ~0",
-             [=](Image& b) { wr32(b, field, 0xFFFFFFFF); });
-    for (size_t field : {0x20u, 0x30u, 0x38u, 0x50u})
-        edit("header offset at " + std::to_string(field) + " past the end",
-             [=](Image& b) { wr32(b, field, uint32_t(b.size() + 1000)); });
+    edit("header count at 36 = ~0", [](Image& b) { wr32(b, 0x24, 0xFFFFFFFF); },
+         {.openFault = SavedGameFault::TooManyParty,
+          .repairRefusal = "The file lists more than 6 party members. Can't repair."});
+    edit("header count at 52 = ~0", [](Image& b) { wr32(b, 0x34, 0xFFFFFFFF); },
+         {.openFault = SavedGameFault::TooManyNonParty,
+          .repairRefusal = "The file lists more than 100 characters outside the party. Can't repair."});
+    edit("header offset at 32 past the end", [](Image& b) { wr32(b, 0x20, uint32_t(b.size() + 1000)); },
+         {.openFault = SavedGameFault::PartyListMoved,
+          .repairRefusal = "The party list runs past the end of the file. Can't repair."});
+    edit("header offset at 48 past the end", [](Image& b) { wr32(b, 0x30, uint32_t(b.size() + 1000)); },
+         {.openFault = SavedGameFault::ListOutsideFile,
+          .repairRefusal = "The non-party list runs past the end of the file. Can't repair."});
+    edit("header offset at 56 past the end", [](Image& b) { wr32(b, 0x38, uint32_t(b.size() + 1000)); },
+         {.openFault = SavedGameFault::TailOutsideFile});
+    edit("header offset at 80 past the end", [](Image& b) { wr32(b, 0x50, uint32_t(b.size() + 1000)); });
+    // The walk recounts every table and rewrites every offset of a record it
+    // can walk, so these come back exactly.
     const uint32_t r1 = entryField(base, 1, 4);
-    for (size_t field : {rec::knownSpellsCount, rec::memorizationCount, rec::memorizedCount, rec::itemsCount,
-                         rec::effectsCount})
+    for (size_t field : {rec::knownSpellsCount, rec::memorizedCount})
+        edit("record count at " + std::to_string(field) + " = ~0",
+             [=](Image& b) { wr32(b, r1 + field, 0xFFFFFFFF); }, {.repairsToBase = true});
+    for (size_t field : {rec::memorizationCount, rec::itemsCount, rec::effectsCount})
         edit("record count at " + std::to_string(field) + " = ~0",
              [=](Image& b) { wr32(b, r1 + field, 0xFFFFFFFF); });
-    for (size_t field : {rec::knownSpellsOffset, rec::memorizationOffset, rec::memorizedOffset,
-                         rec::itemSlotsOffset, rec::itemsOffset, rec::effectsOffset})
+    for (size_t field :
+         {rec::knownSpellsOffset, rec::memorizationOffset, rec::memorizedOffset, rec::itemSlotsOffset})
+        edit("record offset at " + std::to_string(field) + " past the end",
+             [=](Image& b) { wr32(b, r1 + field, 0x7FFFFFF0); }, {.repairsToBase = true});
+    // A lost items offset sends the walk to recover the items into new slots.
+    for (size_t field : {rec::itemsOffset, rec::effectsOffset})
         edit("record offset at " + std::to_string(field) + " past the end",
              [=](Image& b) { wr32(b, r1 + field, 0x7FFFFFF0); });
-    edit("record offset past the end", [](Image& b) { setEntryField(b, 1, 4, 0xFFFFFFF0); });
+    edit("record offset past the end", [](Image& b) { setEntryField(b, 1, 4, 0xFFFFFFF0); },
+         {.openFault = SavedGameFault::RecordOutsideFile,
+          .repairRefusal = "Party member 2: the record lies outside the file. Can't repair."});
     edit("non-party record past the end", [](Image& b) { setEntryField(b, 1, 4, 0xFFFFFFF0, true); });
     edit("overlapping records", [](Image& b) { setEntryField(b, 1, 4, entryField(b, 0, 4) + 100); });
     edit("entries sharing a record", [](Image& b) {
         setEntryField(b, 1, 4, entryField(b, 0, 4));
         setEntryField(b, 1, 8, entryField(b, 0, 8));
     });
-    edit("record shorter than its header", [](Image& b) { setEntryField(b, 2, 8, 0x100); });
+    edit("record shorter than its header", [](Image& b) { setEntryField(b, 2, 8, 0x100); },
+         {.openFault = SavedGameFault::RecordTooShort, .repairsToBase = true});
     edit("item slot naming a missing item", [=](Image& b) {
         CharacterRecordView rec(Bytes(b).subspan(r1, entryField(b, 1, 8)));
         wr16(b, r1 + rec.itemSlotsOffset() + 4, 0x7777);
@@ -113,6 +180,9 @@ TEST_P(Hostile, OpenEditSaveIsRefusedOrSound) {
     RecordingMessages msgs;
     msgs.fallback = MsgAnswer::Yes; // go as far as the editor lets a user go
     store.files[kGame] = GetParam().image;
+    if (GetParam().openFault) {
+        EXPECT_EQ(checkSavedGame(GetParam().image).fault, *GetParam().openFault);
+    }
     CWHEditDoc doc(store, msgs);
     if (!doc.openSavedGame(kGame, "x")) {
         EXPECT_FALSE(doc.isOpen());
@@ -139,7 +209,17 @@ TEST_P(Hostile, RepairSucceedsSoundlyOrChangesNothing) {
     RecordingMessages msgs;
     msgs.fallback = MsgAnswer::Yes;
     store.files[kGame] = GetParam().image;
-    if (reconstructSavedGame(kGame, store, msgs)) {
+    const bool repaired = reconstructSavedGame(kGame, store, msgs);
+    if (GetParam().repairRefusal) {
+        EXPECT_FALSE(repaired);
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown.back().text, *GetParam().repairRefusal);
+    }
+    if (GetParam().repairsToBase) {
+        EXPECT_TRUE(repaired);
+        EXPECT_EQ(store.files[kGame], baseGame());
+    }
+    if (repaired) {
         EXPECT_TRUE(checkSavedGame(store.files[kGame])) << describeFault(checkSavedGame(store.files[kGame]));
     } else {
         EXPECT_EQ(store.files[kGame], GetParam().image);
