@@ -49,7 +49,7 @@ public:
     bool pickSavedGame(std::string&, std::string&) override { return false; }
     bool pickExportedCharacter(std::string&, std::string&) override { return false; }
     void setCaption(const std::string& caption) override { caption_ = caption; }
-    bool updateViews(int) override { return true; }
+    bool updateViews(UpdateHint) override { return true; }
 
     const std::string& caption() const { return caption_; }
 

@@ -9,6 +9,8 @@ namespace wh {
 
 namespace {
 
+// Every text shown to the user stays word for word as players know it,
+// typos included ("It it recommended"): do not correct them.
 constexpr const char* kUnableToOpen = "Unable to open the file.";
 constexpr const char* kNoImageMemory = "Unable to allocate memory.";
 constexpr const char* kLengthWarningTitle = "File Format Warning";

@@ -27,7 +27,7 @@ public:
     virtual void setCaption(const std::string& caption) = 0;
     // For hintSaving, false means the edits could not be committed (a field
     // the form refuses) and nothing must be written.
-    virtual bool updateViews(int hint) = 0;
+    virtual bool updateViews(UpdateHint hint) = 0;
 };
 
 // One character record held by the document.

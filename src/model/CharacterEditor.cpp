@@ -8,6 +8,9 @@
 
 namespace wh {
 
+// Every text shown to the user stays word for word as players know it,
+// typos included ("Unkown spell type"): do not correct them.
+
 namespace {
 
 // The one-byte scalars, decoded from and written back to the same offset.

@@ -1,9 +1,11 @@
 #include "ui/CLocationDlg.h"
 
-#include "ui/widgets/CQuadButton.h"
 #include "catalog/AreaCatalog.h"
-#include "ui/widgets/DialogUnits.h"
 #include "ui/EditCommands.h"
+#include "ui/widgets/CQuadButton.h"
+#include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/Latin1.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,19 +30,6 @@ namespace {
 
 constexpr int kChooseQuadrant = -1;
 
-QString latin1(const char* s) {
-    return QString::fromLatin1(s);
-}
-
-// A label never narrower than its text, so a wide font does not clip it.
-QLabel* addLabel(QWidget* parent, const DialogUnits& du, const QString& text, int x0, int y0, int w, int h) {
-    auto* label = new QLabel(text, parent);
-    QRect r = du.rect(x0, y0, w, h);
-    r.setWidth(std::max(r.width(), label->sizeHint().width()));
-    label->setGeometry(r);
-    return label;
-}
-
 } // namespace
 
 CLocationDlg::CLocationDlg(QWidget* parent) : QDialog(parent) {
@@ -48,19 +37,19 @@ CLocationDlg::CLocationDlg(QWidget* parent) : QDialog(parent) {
     const DialogUnits du(this);
     setFixedSize(du.x(188), du.y(189));
 
-    QLabel* areaLabel = addLabel(this, du, QStringLiteral("&Area"), 4, 4, 16, 8);
+    QLabel* areaLabel = addFittedLabel(this, du, QStringLiteral("&Area"), 4, 4, 16, 8);
     area_ = new QComboBox(this);
     area_->setGeometry(du.x(44), du.y(4), du.x(140), area_->sizeHint().height());
     area_->setMaxVisibleItems(10);
     areaLabel->setBuddy(area_);
 
-    QLabel* locationLabel = addLabel(this, du, QStringLiteral("&Location"), 4, 20, 28, 8);
+    QLabel* locationLabel = addFittedLabel(this, du, QStringLiteral("&Location"), 4, 20, 28, 8);
     location_ = new QComboBox(this);
     location_->setGeometry(du.x(44), du.y(20), du.x(140), location_->sizeHint().height());
     location_->setMaxVisibleItems(10);
     locationLabel->setBuddy(location_);
 
-    addLabel(this, du, QStringLiteral("Quadrant"), 4, 36, 30, 8);
+    addFittedLabel(this, du, QStringLiteral("Quadrant"), 4, 36, 30, 8);
 
     static constexpr int columnX[4] = {44, 80, 116, 152};
     static constexpr int rowY[4] = {36, 68, 100, 132};
@@ -97,8 +86,8 @@ void CLocationDlg::initDialog() {
     // case, equal texts in the order they were added.
     std::vector<int> rows = areaRows();
     std::stable_sort(rows.begin(), rows.end(), [](int a, int b) {
-        return latin1(AreaCatalog[a].displayName)
-                   .compare(latin1(AreaCatalog[b].displayName), Qt::CaseInsensitive) < 0;
+        return fromLatin1(AreaCatalog[a].displayName)
+                   .compare(fromLatin1(AreaCatalog[b].displayName), Qt::CaseInsensitive) < 0;
     });
 
     const std::optional<int> current = areaRowOf(areaName);
@@ -106,7 +95,7 @@ void CLocationDlg::initDialog() {
         const QSignalBlocker block(area_);
         area_->clear();
         for (int k : rows)
-            area_->addItem(latin1(AreaCatalog[k].displayName), k);
+            area_->addItem(fromLatin1(AreaCatalog[k].displayName), k);
         area_->setCurrentIndex(current ? area_->findData(*current) : -1);
     }
 
@@ -128,7 +117,7 @@ void CLocationDlg::onAreaChanged() {
             location_->addItem(QStringLiteral("(choose map quadrant)"), kChooseQuadrant);
             location_->setCurrentIndex(0);
             for (int r : locationRowsOf(area_->currentData().toInt())) {
-                location_->addItem(latin1(AreaCatalog[r].displayName), r);
+                location_->addItem(fromLatin1(AreaCatalog[r].displayName), r);
             }
         }
     }

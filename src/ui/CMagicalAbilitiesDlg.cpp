@@ -1,11 +1,13 @@
 #include "ui/CMagicalAbilitiesDlg.h"
 
 #include "model/SpellBook.h"
-#include "ui/widgets/DialogUnits.h"
-#include "ui/widgets/FieldValidation.h"
-#include "ui/widgets/QtMessages.h"
 #include "ui/CMemorizeCountDlg.h"
 #include "ui/EditCommands.h"
+#include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/FieldValidation.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/Latin1.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -24,18 +26,6 @@ namespace {
 
 constexpr int kDataRole = Qt::UserRole; // catalog index or slot
 constexpr int kMemColumnWidth = 35;
-
-QString latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-QLabel* addLabel(QWidget* parent, const DialogUnits& du, const QString& text, int x0, int y0, int w, int h) {
-    auto* label = new QLabel(text, parent);
-    QRect r = du.rect(x0, y0, w, h);
-    r.setWidth(std::max(r.width(), label->sizeHint().width()));
-    label->setGeometry(r);
-    return label;
-}
 
 // Combo boxes keep their own height; only the top and width come from the layout.
 void placeCombo(QComboBox* combo, const DialogUnits& du, int x0, int y0, int w) {
@@ -87,29 +77,29 @@ CMagicalAbilitiesDlg::CMagicalAbilitiesDlg(SpellBook& book, QWidget* parent) : Q
     const DialogUnits du(this);
     setFixedSize(du.x(236), du.y(226));
 
-    QLabel* typeLabel = addLabel(this, du, QStringLiteral("Magic &Type"), 7, 9, 44, 8);
+    QLabel* typeLabel = addFittedLabel(this, du, QStringLiteral("Magic &Type"), 7, 9, 44, 8);
     type_ = new QComboBox(this);
     placeCombo(type_, du, 58, 7, 60);
     typeLabel->setBuddy(type_);
     for (const SpellBook::MagicType& t : SpellBook::kMagicTypes)
         type_->addItem(QString::fromLatin1(t.label), t.type);
 
-    QLabel* levelLabel = addLabel(this, du, QStringLiteral("&Level"), 128, 9, 40, 8);
+    QLabel* levelLabel = addFittedLabel(this, du, QStringLiteral("&Level"), 128, 9, 40, 8);
     level_ = new QComboBox(this);
     placeCombo(level_, du, 176, 7, 40);
     levelLabel->setBuddy(level_);
 
-    QLabel* canLabel = addLabel(this, du, QStringLiteral("&Can Memorize"), 7, 27, 48, 8);
+    QLabel* canLabel = addFittedLabel(this, du, QStringLiteral("&Can Memorize"), 7, 27, 48, 8);
     canMemorize_ = new QLineEdit(this);
     du.place(canMemorize_, 58, 25, 30, 12);
     canLabel->setBuddy(canMemorize_);
 
-    addLabel(this, du, QStringLiteral("Memorized"), 128, 27, 40, 8);
+    addFittedLabel(this, du, QStringLiteral("Memorized"), 128, 27, 40, 8);
     memorized_ = new QLineEdit(this);
     memorized_->setReadOnly(true);
     du.place(memorized_, 176, 25, 30, 12);
 
-    QLabel* availLabel = addLabel(this, du, QStringLiteral("&Available Spells"), 7, 44, 80, 8);
+    QLabel* availLabel = addFittedLabel(this, du, QStringLiteral("&Available Spells"), 7, 44, 80, 8);
     available_ = makeList(this, {QStringLiteral("Name")});
     du.place(available_, 7, 54, 160, 66);
     availLabel->setBuddy(available_);
@@ -124,7 +114,7 @@ CMagicalAbilitiesDlg::CMagicalAbilitiesDlg(SpellBook& book, QWidget* parent) : Q
     remove_->setAutoDefault(false);
     du.place(remove_, 90, 124, 24, 14);
 
-    QLabel* knownLabel = addLabel(this, du, QStringLiteral("&Known Spells"), 7, 142, 80, 8);
+    QLabel* knownLabel = addFittedLabel(this, du, QStringLiteral("&Known Spells"), 7, 142, 80, 8);
     known_ = makeList(this, {QStringLiteral("Name"), QStringLiteral("Mem")});
     du.place(known_, 7, 152, 160, 66);
     known_->header()->setStretchLastSection(false);
@@ -163,19 +153,19 @@ void CMagicalAbilitiesDlg::fillLevels() {
     const QSignalBlocker block(level_);
     level_->clear();
     for (const SpellBook::LevelEntry& e : book_.levelEntries())
-        level_->addItem(latin1(e.text), e.row);
+        level_->addItem(fromLatin1(e.text), e.row);
     level_->setCurrentIndex(book_.selectedLevelEntry());
 }
 
 void CMagicalAbilitiesDlg::fillLists() {
     available_->clear();
     for (const SpellBook::AvailableSpell& s : book_.availableSpells()) {
-        auto* item = new QTreeWidgetItem(available_, {latin1(s.name)});
+        auto* item = new QTreeWidgetItem(available_, {fromLatin1(s.name)});
         item->setData(0, kDataRole, s.catalogIndex);
     }
     known_->clear();
     for (const SpellBook::KnownSpell& s : book_.knownSpells()) {
-        auto* item = new QTreeWidgetItem(known_, {latin1(s.name), latin1(s.mem)});
+        auto* item = new QTreeWidgetItem(known_, {fromLatin1(s.name), fromLatin1(s.mem)});
         item->setData(0, kDataRole, s.slot);
     }
 }

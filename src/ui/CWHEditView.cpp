@@ -3,13 +3,14 @@
 #include "catalog/ItemCatalog.h"
 #include "format/CharacterRecord.h"
 #include "model/Inventory.h"
-#include "ui/widgets/DialogUnits.h"
-#include "ui/widgets/FieldValidation.h"
-#include "ui/widgets/QtMessages.h"
-#include "ui/widgets/ReportList.h"
 #include "ui/CEditItemDlg.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
+#include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/FieldValidation.h"
+#include "ui/widgets/Latin1.h"
+#include "ui/widgets/QtMessages.h"
+#include "ui/widgets/ReportList.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -190,10 +191,6 @@ private:
     double widen_ = 1.0;
 };
 
-QString latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 QString slotText(const char* field, size_t width) {
     return QString::fromLatin1(field, qsizetype(strnlen(field, width)));
 }
@@ -338,10 +335,10 @@ bool CWHEditView::pickExportedCharacter(std::string& path, std::string& name) {
 }
 
 void CWHEditView::setCaption(const std::string& caption) {
-    window()->setWindowTitle(latin1(caption));
+    window()->setWindowTitle(fromLatin1(caption));
 }
 
-bool CWHEditView::updateViews(int hint) {
+bool CWHEditView::updateViews(UpdateHint hint) {
     switch (hint) {
     case hintOpened:
         showParty();
@@ -386,7 +383,7 @@ void CWHEditView::showParty() {
             updateEnabling();
             return;
         }
-        party_[0]->setText(latin1(capitalizeName(header->exportName())));
+        party_[0]->setText(fromLatin1(capitalizeName(header->exportName())));
     } else {
         auto header = doc_.header();
         partyCount_ = header ? doc_.characterCount() : 0;
@@ -397,9 +394,9 @@ void CWHEditView::showParty() {
             const EditBuffer& record = doc_.partyBuffers[size_t(i)];
             QString caption;
             if (!entryName.empty())
-                caption = latin1(capitalizeName(entryName));
+                caption = fromLatin1(capitalizeName(entryName));
             else if (!record.empty())
-                caption = latin1(capitalizeName(CharacterRecordView(Bytes(record.data)).recordName()));
+                caption = fromLatin1(capitalizeName(CharacterRecordView(Bytes(record.data)).recordName()));
             else
                 caption = QStringLiteral("Error");
             party_[size_t(i)]->setText(caption);
@@ -442,7 +439,7 @@ void CWHEditView::renameMember(int i) {
     } else if (auto e = doc_.partyEntry(i)) {
         current = e->entryName();
     }
-    const std::optional<QString> answer = askChangeName(this, latin1(current));
+    const std::optional<QString> answer = askChangeName(this, fromLatin1(current));
     if (!answer) return;
 
     const QByteArray bytes = answer->left(20).toLatin1();
@@ -452,7 +449,7 @@ void CWHEditView::renameMember(int i) {
     } else if (auto e = doc_.partyEntry(i)) {
         e->setEntryName(stored);
     }
-    party_[size_t(i)]->setText(latin1(stored));
+    party_[size_t(i)]->setText(fromLatin1(stored));
     markSelected(i, true);
 }
 

@@ -42,7 +42,7 @@ public:
     bool pickSavedGame(std::string& path, std::string& name) override;
     bool pickExportedCharacter(std::string& path, std::string& name) override;
     void setCaption(const std::string& caption) override;
-    bool updateViews(int hint) override;
+    bool updateViews(UpdateHint hint) override;
 
     // CharacterForm
     void writeForm(const CharacterEditState& state) override;

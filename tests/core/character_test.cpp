@@ -72,7 +72,7 @@ protected:
 
     void SetUp() override {
         // Save commits the selected character the way the form view does.
-        host.onHint = [this](int hint) {
+        host.onHint = [this](UpdateHint hint) {
             return hint != hintSaving || editor.RebuildCharacter(selected) != RebuildResult::FormRefused;
         };
     }

@@ -77,7 +77,7 @@ TEST_F(Document, OpensSavedGameIntoSeparateBuffers) {
     openGame(bytes);
 
     EXPECT_TRUE(msgs.shown.empty());
-    EXPECT_EQ(host.hints, (std::vector<int>{hintEmptied, hintOpened}));
+    EXPECT_EQ(host.hints, (std::vector<UpdateHint>{hintEmptied, hintOpened}));
     EXPECT_EQ(host.captions, (std::vector<std::string>{"Wyrmhold Game Editor : Quick"}));
     EXPECT_EQ(doc.path, kGame);
     EXPECT_EQ(doc.image, bytes);
@@ -103,7 +103,7 @@ TEST_F(Document, OpensExportedCharacter) {
     openCharacter(buildExportedCharacter(record, "rowan"));
 
     EXPECT_TRUE(msgs.shown.empty());
-    EXPECT_EQ(host.hints, (std::vector<int>{hintEmptied, hintOpened}));
+    EXPECT_EQ(host.hints, (std::vector<UpdateHint>{hintEmptied, hintOpened}));
     EXPECT_EQ(host.captions.back(), "Wyrmhold Game Editor : Rowan");
     EXPECT_TRUE(doc.isExportedCharacter);
     EXPECT_FALSE(doc.header());
@@ -177,7 +177,7 @@ TEST_F(Document, RefusesFilesItCannotHoldAndStaysEmpty) {
         EXPECT_EQ(msgs.shown[0].text, c.message);
         EXPECT_EQ(msgs.shown[0].title, kAppTitle);
         EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Warning);
-        EXPECT_EQ(host.hints, (std::vector<int>{hintEmptied, hintEmptied}));
+        EXPECT_EQ(host.hints, (std::vector<UpdateHint>{hintEmptied, hintEmptied}));
         EXPECT_EQ(host.captions.back(), "Wyrmhold Game Editor : Before"); // caption changes only on success
         expectEmpty();
     }
@@ -221,7 +221,7 @@ TEST_F(Document, NoToLengthWarningEmptiesTheDocument) {
     openGame(buildSavedGame(g));
 
     EXPECT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(host.hints, (std::vector<int>{hintEmptied, hintEmptied}));
+    EXPECT_EQ(host.hints, (std::vector<UpdateHint>{hintEmptied, hintEmptied}));
     EXPECT_TRUE(host.captions.empty());
     expectEmpty();
 }
@@ -314,7 +314,7 @@ TEST_F(Document, RefusedCommitWritesNothingAndShowsNothing) {
     auto bytes = buildSavedGame(typicalGame(2, 1));
     openGame(bytes);
     doc.header()->setPartyGold(1);
-    host.onHint = [](int hint) { return hint != hintSaving; };
+    host.onHint = [](UpdateHint hint) { return hint != hintSaving; };
 
     EXPECT_FALSE(doc.OnSave());
     EXPECT_EQ(host.hints.back(), hintSaving);

@@ -26,12 +26,14 @@ const std::string kGame = "/g/save/000000001-x/Wyrmhold.gam";
 // Where a damage has one right outcome it is pinned: the open check's fault,
 // and the repair's refusal or its exact output. The rest only have to be
 // refused or come out well-formed.
-struct Damage {
-    std::string name;
-    Image image;
+struct Expect {
     std::optional<SavedGameFault> openFault = {};
     std::optional<std::string> repairRefusal = {}; // the last message shown
     bool repairsToBase = false;                    // the repair gives back the undamaged file
+};
+struct Damage : Expect {
+    std::string name;
+    Image image;
     friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 };
 
@@ -100,7 +102,9 @@ std::vector<Damage> damages() {
     const size_t nonPartyEnd = h.nonPartyOffset() + 2 * kPartyEntrySize;
     for (size_t cut : boundaries(base)) {
         Image b(base.begin(), base.begin() + std::min(cut, base.size()));
-        Damage d{"truncated at " + std::to_string(cut), b};
+        Damage d;
+        d.name = "truncated at " + std::to_string(cut);
+        d.image = b;
         if (cut < kGameHeaderSize) {
             d.openFault = SavedGameFault::TooShort;
             d.repairRefusal = "The file is too short to be a saved game. Can't repair.";
@@ -113,11 +117,13 @@ std::vector<Damage> damages() {
         }
         out.push_back(std::move(d));
     }
-    auto edit = [&](std::string name, std::function<void(Image&)> f, Damage expect = {}) {
-        expect.name = std::move(name);
-        expect.image = base;
-        f(expect.image);
-        out.push_back(std::move(expect));
+    auto edit = [&](std::string name, std::function<void(Image&)> f, Expect expect = {}) {
+        Damage d;
+        static_cast<Expect&>(d) = std::move(expect);
+        d.name = std::move(name);
+        d.image = base;
+        f(d.image);
+        out.push_back(std::move(d));
     };
     edit("header count at 36 = ~0", [](Image& b) { wr32(b, 0x24, 0xFFFFFFFF); },
          {.openFault = SavedGameFault::TooManyParty,

@@ -921,11 +921,11 @@ private slots:
 
     void renameTakesTwentyCharacters() {
         CChangeNameDlg dlg;
-        dlg.name = "Imoen";
+        dlg.name = "Perrin";
         dlg.initDialog();
         QVERIFY(showActive(dlg));
         QLineEdit* field = dlg.nameField();
-        QCOMPARE(field->text(), QString("Imoen"));
+        QCOMPARE(field->text(), QString("Perrin"));
         retype(field, "ABCDEFGHIJKLMNOPQRSTUVWXY");
         QCOMPARE(field->text(), QString("ABCDEFGHIJKLMNOPQRST"));
 
@@ -993,7 +993,7 @@ private slots:
             retype(dlg->nameField(), typed);
             button(dlg, ok ? "ok" : "cancel")->click();
         });
-        const auto got = askChangeName(nullptr, "Khalid");
+        const auto got = askChangeName(nullptr, "Odalric");
         QCOMPARE(got.value_or("<none>"), result);
         QVERIFY(recorder.shown.empty());
     }

@@ -91,7 +91,7 @@ bool ScriptedHost::pickExportedCharacter(std::string& path, std::string& name) {
     return pickSavedGame(path, name);
 }
 
-bool ScriptedHost::updateViews(int hint) {
+bool ScriptedHost::updateViews(UpdateHint hint) {
     hints.push_back(hint);
     return onHint ? onHint(hint) : true;
 }

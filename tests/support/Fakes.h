@@ -71,15 +71,15 @@ public:
     bool pickSavedGame(std::string& path, std::string& name) override;
     bool pickExportedCharacter(std::string& path, std::string& name) override;
     void setCaption(const std::string& caption) override { captions.push_back(caption); }
-    bool updateViews(int hint) override;
+    bool updateViews(UpdateHint hint) override;
 
     void choose(std::string path, std::string name) { next = {true, std::move(path), std::move(name)}; }
     void cancel() { next = {}; }
 
     Pick next;
     std::vector<std::string> captions;
-    std::vector<int> hints;
-    std::function<bool(int)> onHint;
+    std::vector<UpdateHint> hints;
+    std::function<bool(UpdateHint)> onHint;
     int picks = 0;
 };
 

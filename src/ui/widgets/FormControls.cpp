@@ -76,6 +76,15 @@ QLabel* addLabel(QWidget* parent, const DialogUnits& du, const char* text, QWidg
     return label;
 }
 
+QLabel* addFittedLabel(QWidget* parent, const DialogUnits& du, const QString& text, int x, int y, int w,
+                       int h) {
+    auto* label = new QLabel(text, parent);
+    QRect r = du.rect(x, y, w, h);
+    r.setWidth(std::max(r.width(), label->sizeHint().width()));
+    label->setGeometry(r);
+    return label;
+}
+
 QPushButton* addOkCancel(QWidget* dialog, const DialogUnits& du, int okX, int cancelX, int y) {
     auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
     ok->setObjectName(QStringLiteral("ok"));

@@ -48,6 +48,10 @@ private:
 QLabel* addLabel(QWidget* parent, const DialogUnits& du, const char* text, QWidget* buddy, int x, int y,
                  int w, int h = 8);
 
+// A label never narrower than its text, so a wide font does not clip it.
+QLabel* addFittedLabel(QWidget* parent, const DialogUnits& du, const QString& text, int x, int y, int w,
+                       int h);
+
 // The OK (default) and Cancel buttons; Cancel rejects the dialog.
 QPushButton* addOkCancel(QWidget* dialog, const DialogUnits& du, int okX, int cancelX, int y);
 
