@@ -3,7 +3,7 @@
 // Synthetic saved games, character records and exported characters, built
 // from the layouts so that every suite can make exactly the file it needs.
 
-#include "model/CharacterEditState.h"
+#include "sample/FileSpec.h"
 
 #include <array>
 #include <cstdint>
@@ -12,57 +12,15 @@
 
 namespace wh::test {
 
-using MemRow = MemorizationInfo;
-
-struct Item {
-    std::string resource;
-    uint16_t quantity = 0;
-    uint16_t itemFlags = 1;
-};
-
-struct RecordSpec {
-    std::string recordName = "Builder";
-    std::vector<std::string> knownSpells; // resource names
-    std::vector<MemRow> memRows;
-    std::vector<std::string> memorized; // resource names
-    std::vector<Item> items;
-    // Equipment position -> item index (0xFFFF empty); place() fills it.
-    std::array<uint16_t, 38> slotTable = emptySlots();
-    int effects = 0;
-    uint8_t seed = 0x40; // fills uninterpreted header bytes with a pattern
-
-    static std::array<uint16_t, 38> emptySlots() {
-        std::array<uint16_t, 38> a{};
-        a.fill(0xFFFF);
-        return a;
-    }
-    // Puts item k into equipment position pos.
-    RecordSpec& place(int pos, Item item) {
-        slotTable[size_t(pos)] = uint16_t(items.size());
-        items.push_back(std::move(item));
-        return *this;
-    }
-};
+using sample::EntrySpec;
+using sample::GameSpec;
+using sample::Item;
+using sample::MemRow;
+using sample::RecordSpec;
 
 // A record laid out without gaps: header, known spells, memorization rows,
 // memorized spells, item slots, items, effects.
 std::vector<uint8_t> buildRecord(const RecordSpec& layout);
-
-struct EntrySpec {
-    std::vector<uint8_t> record;
-    std::string entryName; // empty for the player's own character
-    std::string areaName = "AR2600";
-    uint16_t x = 1000, y = 800;
-};
-
-struct GameSpec {
-    std::vector<EntrySpec> party;
-    std::vector<EntrySpec> nonParty;
-    uint32_t partyGold = 1234;
-    std::vector<uint8_t> tail = std::vector<uint8_t>(64, 0x5A);
-    uint32_t tailInnerDistance = 16; // tailInnerOffset = tailOffset + this
-    uint8_t seed = 0x20;
-};
 
 std::vector<uint8_t> buildSavedGame(const GameSpec& layout);
 
