@@ -3,12 +3,14 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/ProgramIcon.h"
-#include "ui/pickers/FileDialogs.h"
+#include "files/OpenedFile.h"
 #include "settings/Settings.h"
-#include "ui/widgets/QtMessages.h"
 #include "ui/CWHEditView.h"
+#include "ui/pickers/FileDialogs.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QAction>
+#include <QTimer>
 
 namespace wh {
 
@@ -69,6 +71,8 @@ bool CWHEditApp::initInstance() {
 
     frame_->show();
     frame_->activateWindow();
+    // From the event loop, so a warning about the file comes over the shown window.
+    if (!startupFile_.empty()) QTimer::singleShot(0, this, [this] { openFile(startupFile_); });
     return true;
 }
 
@@ -89,6 +93,16 @@ int CWHEditApp::exitInstance(int code) {
 int CWHEditApp::run() {
     if (!initInstance()) return exitInstance(1);
     return exitInstance(exec());
+}
+
+void CWHEditApp::openFile(const std::string& path) {
+    if (!doc_) return;
+    const bool exported = isExportedCharacterFile(path);
+    const std::string name = pickerNameOf(files_, path, exported);
+    if (exported)
+        doc_->openExportedCharacter(path, name);
+    else
+        doc_->openSavedGame(path, name);
 }
 
 void CWHEditApp::onAppAbout() {

@@ -20,7 +20,8 @@ class CWHEditView;
 class CWHEditApp : public QApplication {
     Q_OBJECT
 public:
-    // The program takes no arguments of its own and opens nothing named there.
+    // Qt takes its own options out of argc and argv; the editor's are read
+    // by main (EditorArguments).
     CWHEditApp(int& argc, char** argv);
     ~CWHEditApp() override;
 
@@ -33,6 +34,12 @@ public:
     int exitInstance(int code);
     // initInstance, the message loop, exitInstance.
     int run();
+
+    // A file to open once the window is up (the editor's FILE argument).
+    void setStartupFile(std::string path) { startupFile_ = std::move(path); }
+    // Opens a file named by its path as the open commands open a picked one:
+    // ".chr" as an exported character, anything else as a saved game.
+    void openFile(const std::string& path);
 
     // Called once when the form has first been painted.
     void setFirstPaintHook(std::function<void()> hook) { firstPaint_ = std::move(hook); }
@@ -56,6 +63,7 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     CWHEditView* view_ = nullptr; // owned by the frame
     std::function<void()> firstPaint_;
+    std::string startupFile_;
     bool exited_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "app/CWHEditApp.h"
+#include "app/EditorArguments.h"
 
 #include <QElapsedTimer>
 
@@ -10,7 +11,22 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
 
+    // Before the application object: --help and --version need no display.
+    using Action = wh::EditorArguments::Action;
+    const wh::EditorArguments early = wh::parseEditorArguments(argc, argv);
+    if (early.action == Action::Help || early.action == Action::Version) {
+        std::fputs((early.action == Action::Help ? wh::editorHelp() : wh::editorVersion()).c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+
     wh::CWHEditApp app(argc, argv);
+    const wh::EditorArguments args = wh::parseEditorArguments(argc, argv);
+    if (args.action == Action::BadUsage) {
+        std::fprintf(stderr, "saveforge: %s\nUsage: saveforge [FILE]\n", args.complaint.c_str());
+        return 2;
+    }
+    app.setStartupFile(args.file);
+
     // For the start-up benchmark: time until the form is first on screen.
     const char* timing = std::getenv("SAVEFORGE_STARTUP_TIMING");
     if (timing && std::strcmp(timing, "1") == 0)
