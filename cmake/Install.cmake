@@ -1,7 +1,13 @@
 # What a Linux desktop needs besides the two programs: the read-me, a menu
-# entry and the icon in the sizes it is drawn at.
+# entry that opens saved games, their file type, the software centre's
+# metadata, the icon in the sizes it is drawn at, man pages and completion.
 
 set(SAVEFORGE_DOCDIR share/doc/saveforge)
+set(SAVEFORGE_DATA ${CMAKE_CURRENT_SOURCE_DIR}/data)
+# Where the metadata's screenshot is published; the picture is data/screenshots/.
+set(SAVEFORGE_HOMEPAGE "https://saveforge.example.org" CACHE STRING "The project's home page")
+set(SAVEFORGE_RELEASE_DATE 2026-12-24)
+set(SAVEFORGE_APPID org.quillon.saveforge)
 
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/ReadMe.txt DESTINATION ${SAVEFORGE_DOCDIR})
 
@@ -11,14 +17,56 @@ foreach(size 16 32 48 64 128 256)
           RENAME saveforge.png)
 endforeach()
 
+install(FILES ${SAVEFORGE_DATA}/saveforge-mime.xml DESTINATION share/mime/packages RENAME saveforge.xml)
+
+configure_file(${SAVEFORGE_DATA}/saveforge.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/data/${SAVEFORGE_APPID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/data/${SAVEFORGE_APPID}.metainfo.xml DESTINATION share/metainfo)
+
+install(FILES ${SAVEFORGE_DATA}/saveforge-cli.bash DESTINATION share/bash-completion/completions
+        RENAME saveforge-cli)
+
 # Help > View ReadMe.txt opens the file in the current folder, so the menu
 # entry starts the editor where the read-me is installed. The prefix is only
 # known at install time (cmake --install --prefix), so the line is added then.
 install(CODE "
   set(_prefix \"\${CMAKE_INSTALL_PREFIX}\")
-  file(READ \"${CMAKE_CURRENT_SOURCE_DIR}/data/saveforge.desktop\" _entry)
+  file(READ \"${SAVEFORGE_DATA}/saveforge.desktop\" _entry)
   string(APPEND _entry \"Path=\${_prefix}/${SAVEFORGE_DOCDIR}\\n\")
-  set(_target \"\$ENV{DESTDIR}\${_prefix}/share/applications/saveforge.desktop\")
-  message(STATUS \"Installing: \${_target}\")
-  file(WRITE \"\${_target}\" \"\${_entry}\")
+  file(WRITE \"${CMAKE_BINARY_DIR}/data/install/saveforge.desktop\" \"\${_entry}\")
+  file(INSTALL \"${CMAKE_BINARY_DIR}/data/install/saveforge.desktop\"
+       DESTINATION \"\${_prefix}/share/applications\")
 ")
+
+# Man pages from the programs' own --help, so they never drift from it. The
+# command line's page also carries each command's help.
+find_program(HELP2MAN help2man)
+find_program(GZIP gzip)
+if(NOT HELP2MAN OR NOT GZIP)
+  message(FATAL_ERROR "help2man and gzip make the man pages: run scripts/install-deps.sh")
+endif()
+set(_man ${CMAKE_BINARY_DIR}/man)
+file(MAKE_DIRECTORY ${_man})
+add_custom_command(
+  OUTPUT ${_man}/saveforge-cli-commands.h2m
+  COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:saveforge-cli> -DOUTPUT=${_man}/saveforge-cli-commands.h2m
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/ManPageCommands.cmake
+  DEPENDS saveforge-cli ${CMAKE_CURRENT_SOURCE_DIR}/cmake/ManPageCommands.cmake
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${_man}/saveforge-cli.1 ${_man}/saveforge-cli.1.gz
+  COMMAND ${HELP2MAN} --no-info --section=1 --name "the command-line companion of the Saveforge editor"
+          --include ${_man}/saveforge-cli-commands.h2m --include ${SAVEFORGE_DATA}/saveforge-cli.h2m
+          --output ${_man}/saveforge-cli.1 $<TARGET_FILE:saveforge-cli>
+  COMMAND ${GZIP} -9 -n -f -k ${_man}/saveforge-cli.1
+  DEPENDS saveforge-cli ${_man}/saveforge-cli-commands.h2m ${SAVEFORGE_DATA}/saveforge-cli.h2m
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${_man}/saveforge.1 ${_man}/saveforge.1.gz
+  COMMAND ${HELP2MAN} --no-info --section=1 --name "edit Wyrmhold's saved games and exported characters"
+          --include ${SAVEFORGE_DATA}/saveforge.h2m --output ${_man}/saveforge.1 $<TARGET_FILE:saveforge>
+  COMMAND ${GZIP} -9 -n -f -k ${_man}/saveforge.1
+  DEPENDS saveforge ${SAVEFORGE_DATA}/saveforge.h2m
+  VERBATIM)
+add_custom_target(manpages ALL DEPENDS ${_man}/saveforge.1.gz ${_man}/saveforge-cli.1.gz)
+install(FILES ${_man}/saveforge.1.gz ${_man}/saveforge-cli.1.gz DESTINATION share/man/man1)

@@ -42,8 +42,8 @@ EditorArguments parseEditorArguments(int argc, const char* const* argv) {
 
 std::string editorHelp() {
     return "Usage: saveforge [FILE]\n"
-           "       saveforge --help\n"
-           "       saveforge --version\n"
+           "   or: saveforge --help\n"
+           "   or: saveforge --version\n"
            "\n"
            "Saveforge, the editor for Wyrmhold's saved games and exported characters.\n"
            "\n"

@@ -25,8 +25,8 @@ const Command kCommands[] = {
 QString toolHelp() {
     QString text =
         QStringLiteral("Usage: saveforge-cli COMMAND [options] [arguments]\n"
-                       "       saveforge-cli COMMAND --help\n"
-                       "       saveforge-cli --version\n\n"
+                       "   or: saveforge-cli COMMAND --help\n"
+                       "   or: saveforge-cli --version\n\n"
                        "The command-line companion of Saveforge, the editor for Wyrmhold's saved games:\n"
                        "the same document, decode, rebuild and repair as the editor's window.\n\n"
                        "Commands:\n");
