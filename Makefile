@@ -11,7 +11,7 @@ SMOKE_SECONDS ?= 20
 FUZZ_TARGETS = fuzz_savedgame fuzz_exported fuzz_repair fuzz_chrname
 CLANGXX = $(shell command -v clang++-14 || command -v clang++)
 
-.PHONY: deps configure build run test test-main test-asan fuzz fuzz-build fuzz-smoke bench clean install
+.PHONY: deps configure build run test test-main test-asan fuzz fuzz-build fuzz-smoke bench clean install uninstall package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -61,8 +61,20 @@ fuzz: fuzz-build
 fuzz-smoke: fuzz-build
 	@FUZZ_BUILD=$(FUZZ_BUILD) bash fuzz/run.sh $(SMOKE_SECONDS) $(FUZZ_TARGETS)
 
+# `make install PREFIX=/usr DESTDIR=/tmp/stage` stages a copy; without
+# DESTDIR it goes straight under PREFIX.
+PREFIX ?= /usr/local
 install: build
-	cmake --install $(BUILD)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Removes what the last `make install` from $(BUILD) put in place (give the same DESTDIR).
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "uninstall: nothing was installed from $(BUILD)"; exit 1; }
+	@while IFS= read -r f || [ -n "$$f" ]; do rm -fv "$(DESTDIR)$$f"; done < $(BUILD)/install_manifest.txt
+
+# $(BUILD)/saveforge_VERSION_ARCH.deb, installed to /usr.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 # Figures on the largest file the format allows and the start-up, each with
 # its ratio to a floor measured in the same run.

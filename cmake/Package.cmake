@@ -1,0 +1,31 @@
+# make package: a .deb of everything `cmake --install` puts in place, its
+# dependencies read from the binaries.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME saveforge)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Quillon")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the saved games and exported characters of Wyrmhold")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${SAVEFORGE_HOMEPAGE})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_PREFIX /usr)
+# The desktop entry's Path= line is written from the install prefix, so the
+# staging folder must come from DESTDIR, not from the prefix.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Saveforge developers <saveforge@quillon.example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# apt shows this below the summary.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Saveforge opens a saved game (Wyrmhold.gam) or an exported character (.chr)
+of the role-playing game Wyrmhold and edits its characters: abilities,
+saving throws, thieving skills, proficiencies, spells, equipment and the
+party's place on the map. Every byte it does not touch is written back as it
+was, saving is atomic, and a damaged saved game can be repaired.
+
+saveforge-cli does the same editing, inspection and repair from the command
+line.")
+
+include(CPack)
