@@ -62,15 +62,19 @@ fuzz-smoke: fuzz-build
 	@FUZZ_BUILD=$(FUZZ_BUILD) bash fuzz/run.sh $(SMOKE_SECONDS) $(FUZZ_TARGETS)
 
 # `make install PREFIX=/usr DESTDIR=/tmp/stage` stages a copy; without
-# DESTDIR it goes straight under PREFIX.
+# DESTDIR it goes straight under PREFIX. The list of what went where is kept
+# apart from cmake's own manifest, which `make package` overwrites.
 PREFIX ?= /usr/local
+INSTALLED = $(BUILD)/installed-files.txt
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@{ cat $(BUILD)/install_manifest.txt; echo; } | sed -e '/^$$/d' -e 's|^|$(DESTDIR)|' > $(INSTALLED)
 
-# Removes what the last `make install` from $(BUILD) put in place (give the same DESTDIR).
+# Removes what the last `make install` from $(BUILD) put in place.
 uninstall:
-	@test -f $(BUILD)/install_manifest.txt || { echo "uninstall: nothing was installed from $(BUILD)"; exit 1; }
-	@while IFS= read -r f || [ -n "$$f" ]; do rm -fv "$(DESTDIR)$$f"; done < $(BUILD)/install_manifest.txt
+	@test -f $(INSTALLED) || { echo "uninstall: nothing was installed from $(BUILD)"; exit 1; }
+	@while IFS= read -r f; do rm -fv "$$f"; done < $(INSTALLED)
+	@rm -f $(INSTALLED)
 
 # $(BUILD)/saveforge_VERSION_ARCH.deb, installed to /usr.
 package: build
