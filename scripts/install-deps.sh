@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ make qt6-base-dev libgtest-dev clang-14 libclang-rt-14-dev libbenchmark-dev)
 # Man pages, the package and the checks of the desktop files.
-packages+=(help2man dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils shared-mime-info)
+packages+=(help2man dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin)
 packages+=("$@")
 
 missing=()

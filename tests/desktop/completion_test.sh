@@ -1,0 +1,70 @@
+# Bash completion of saveforge-cli: commands, options and set's names come
+# from the program being completed; arguments are files or folders.
+source "$(dirname "$0")/lib.sh"
+source "$SOURCE_DIR/data/saveforge-cli.bash"
+
+# complete WORD... : the words as bash splits them (NAME=VALUE at "="), the
+# last one being completed; prints the candidates sorted, space-separated.
+complete_words() {
+    COMP_WORDS=("$@")
+    COMP_CWORD=$(($# - 1))
+    COMPREPLY=()
+    _saveforge_cli
+    printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' '
+}
+
+# A program of another version: its own commands, options and fields.
+fake=$SCRATCH/fake-cli
+cat >"$fake" <<'FAKE'
+#!/bin/bash
+case "$1 $2" in
+"--help "*) printf 'Usage: fake COMMAND\n\nCommands:\n  set       change\n  frobnicate  new\n  fields    names\n\nExit codes.\n' ;;
+"set --help") printf 'Usage: fake set FILE [--member N] [--dry-run]\n\nOptions:\n  --member N  who\n' ;;
+"frobnicate --help") printf 'Usage: fake frobnicate GAMEFOLDER\n' ;;
+"fields "*) printf 'strength\t3..25\nstamina\t0..100\nsex\tMale, Female\nproficiency.0\t0..5\n' ;;
+*) exit 2 ;;
+esac
+FAKE
+chmod +x "$fake"
+
+mkdir -p "$SCRATCH/tree/saves" "$SCRATCH/tree/sample"
+touch "$SCRATCH/tree/save.gam" "$SCRATCH/tree/sample.chr"
+t=$SCRATCH/tree
+
+all_commands=$(cli_commands | sort | paste -sd ' ')
+while IFS='|' read -r words expected; do
+    read -r -a argv <<<"$words"
+    [[ $words == *' ' ]] && argv+=("")
+    expect "completion of [$words]" "$expected" "$(complete_words "${argv[@]}")"
+done <<CASES
+$CLI |$all_commands
+$CLI re|repair
+$CLI --v|--version
+$CLI set --m|--member
+$CLI repair --|$("$CLI" repair --help | grep -o -e '--[a-z][a-z-]*' | { cat; echo --help; } | sort -u | paste -sd ' ')
+$CLI set x.gam --member |
+$CLI info $t/sa|$t/sample $t/sample.chr $t/save.gam $t/saves
+$CLI saves $t/sa|$t/sample $t/saves
+$fake |fields frobnicate set
+$fake set --|--dry-run --help --member
+$fake frobnicate $t/sa|$t/sample $t/saves
+$fake set $t/sa|$t/sample $t/sample.chr $t/save.gam $t/saves
+$fake set x.gam st|stamina= strength=
+$fake set --member 1 x.gam pro|proficiency.0=
+$fake set x.gam strength = 18 s|sex= stamina= strength=
+$fake set x.gam strength = |
+$fake set x.gam strength = 1|
+CASES
+
+# The real program's names, once it lists them.
+if "$CLI" fields >"$SCRATCH/fields" 2>/dev/null && [[ -s $SCRATCH/fields ]]; then
+    first=$(head -n1 "$SCRATCH/fields" | cut -f1)
+    [[ " $(complete_words "$CLI" set x.gam "") " == *" $first= "* ]] ||
+        fail "set's names lack $first="
+    expect "every name of fields" "$(cut -f1 "$SCRATCH/fields" | sed 's/$/=/' | sort | paste -sd ' ')" \
+        "$(complete_words "$CLI" set x.gam "")"
+else
+    echo "saveforge-cli has no fields command yet: its names are not checked"
+fi
+
+finish

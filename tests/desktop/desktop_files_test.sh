@@ -1,0 +1,54 @@
+# The desktop entry, the file type and the metadata: valid for their tools,
+# naming each other, and the file type matching saved games by name only.
+source "$(dirname "$0")/lib.sh"
+
+entry=$SOURCE_DIR/data/saveforge.desktop
+mime=$SOURCE_DIR/data/saveforge-mime.xml
+metainfo=$BUILD_DIR/data/$APP_ID.metainfo.xml
+
+desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
+xmllint --noout --relaxng "$SOURCE_DIR/tests/desktop/shared-mime-info.rng" "$mime" || fail "xmllint $mime"
+
+expect "the entry's command" "saveforge %f" "$(desktop_value "$entry" Exec)"
+expect "the entry's file types" "$MIME_TYPE;" "$(desktop_value "$entry" MimeType)"
+expect "the type the MIME file defines" "$MIME_TYPE" \
+    "$(xmllint --xpath 'string(//*[local-name()="mime-type"]/@type)' "$mime")"
+expect "the metadata's media type" "$MIME_TYPE" \
+    "$(xmllint --xpath 'string(//provides/mediatype)' "$metainfo")"
+expect "the metadata's launchable" "saveforge.desktop" \
+    "$(xmllint --xpath 'string(//launchable[@type="desktop-id"])' "$metainfo")"
+expect "the metadata's release" "$(program_version)" "$(xmllint --xpath 'string(//release/@version)' "$metainfo")"
+[[ -n $(xmllint --xpath 'string(//description)' "$metainfo") ]] || fail "the metadata has no description"
+[[ $(xmllint --xpath 'string(//screenshot/image)' "$metainfo") == https://*.png ]] ||
+    fail "the metadata has no screenshot"
+xmllint --xpath '//content_rating[@type="oars-1.1"]' "$metainfo" >/dev/null || fail "the metadata has no content rating"
+[[ -f $SOURCE_DIR/data/screenshots/main-window.png ]] || fail "the screenshot is not in data/screenshots"
+
+# The database as a desktop builds it from the package file, asked as a file
+# manager asks it.
+share=$SCRATCH/share
+mkdir -p "$share/mime/packages" "$SCRATCH/files"
+cp "$mime" "$share/mime/packages/saveforge.xml"
+update-mime-database "$share/mime" >/dev/null 2>&1 || fail "update-mime-database"
+if grep -q "$MIME_TYPE:\*" "$share/mime/globs2"; then fail "the file type claims an extension"; fi
+
+while read -r name expected; do
+    printf 'GAME\0\1\2\3\377' >"$SCRATCH/files/$name"
+    actual=$(XDG_DATA_HOME=$share XDG_DATA_DIRS=$share gio info -a standard::content-type "$SCRATCH/files/$name" |
+        sed -n 's/^ *standard::content-type: //p')
+    if [[ $expected == ours ]]; then
+        expect "the type of $name" "$MIME_TYPE" "$actual"
+    elif [[ $actual == "$MIME_TYPE" ]]; then
+        fail "$name is taken for a saved game"
+    fi
+done <<'CASES'
+Wyrmhold.gam ours
+WYRMHOLD.GAM ours
+wyrmhold.Gam ours
+Other.gam other
+Wyrmhold.gam.bak other
+Wyrmhold.chr other
+CASES
+
+finish

@@ -1,0 +1,65 @@
+# What the desktop checks share. Each test is run as
+#   bash TEST.sh SOURCE_DIR BUILD_DIR
+# and reports every failure before it exits non-zero.
+
+set -uo pipefail
+
+SOURCE_DIR=$(cd "$1" && pwd)
+BUILD_DIR=$(cd "$2" && pwd)
+CLI=$BUILD_DIR/saveforge-cli
+EDITOR=$BUILD_DIR/saveforge
+APP_ID=org.quillon.saveforge
+MIME_TYPE=application/x-wyrmhold-saved-game
+
+# Everything an install puts in place, below the prefix.
+INSTALLED_FILES=(
+    bin/saveforge
+    bin/saveforge-cli
+    share/applications/saveforge.desktop
+    share/mime/packages/saveforge.xml
+    share/metainfo/$APP_ID.metainfo.xml
+    share/man/man1/saveforge.1.gz
+    share/man/man1/saveforge-cli.1.gz
+    share/bash-completion/completions/saveforge-cli
+    share/doc/saveforge/ReadMe.txt
+)
+for size in 16 32 48 64 128 256; do
+    INSTALLED_FILES+=("share/icons/hicolor/${size}x${size}/apps/saveforge.png")
+done
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# expect DESCRIPTION EXPECTED ACTUAL
+expect() {
+    [[ $2 == "$3" ]] || fail "$1: expected [$2], got [$3]"
+}
+
+finish() {
+    if ((failures)); then
+        echo "$failures check(s) failed" >&2
+        exit 1
+    fi
+    echo "all checks passed"
+}
+
+SCRATCH=$(mktemp -d)
+trap 'rm -rf "$SCRATCH"' EXIT
+
+# The version the programs report, e.g. 0.1.0.
+program_version() {
+    "$CLI" --version | sed -n 's/^saveforge-cli //p'
+}
+
+# The commands listed under "Commands:" in saveforge-cli --help.
+cli_commands() {
+    "$CLI" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z0-9-]*\) .*/\1/p'
+}
+
+# Value of KEY in a desktop entry.
+desktop_value() {
+    sed -n "s/^$2=//p" "$1"
+}
