@@ -8,10 +8,6 @@ set(CPACK_PACKAGE_VENDOR "Quillon")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the saved games and exported characters of Wyrmhold")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${SAVEFORGE_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_INSTALL_PREFIX /usr)
-# The desktop entry's Path= line is written from the install prefix, so the
-# staging folder must come from DESTDIR, not from the prefix.
-set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
