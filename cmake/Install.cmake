@@ -33,9 +33,13 @@ install(CODE "
   set(_prefix \"\${CMAKE_INSTALL_PREFIX}\")
   file(READ \"${SAVEFORGE_DATA}/saveforge.desktop\" _entry)
   string(APPEND _entry \"Path=\${_prefix}/${SAVEFORGE_DOCDIR}\\n\")
-  file(WRITE \"${CMAKE_BINARY_DIR}/data/install/saveforge.desktop\" \"\${_entry}\")
-  file(INSTALL \"${CMAKE_BINARY_DIR}/data/install/saveforge.desktop\"
-       DESTINATION \"\${_prefix}/share/applications\")
+  # A name of its own for each install, so two at once (a package and a
+  # staged copy) never read each other's half-written entry.
+  string(RANDOM LENGTH 12 _tag)
+  set(_staged \"${CMAKE_BINARY_DIR}/data/install/saveforge-\${_tag}.desktop\")
+  file(WRITE \"\${_staged}\" \"\${_entry}\")
+  file(INSTALL \"\${_staged}\" DESTINATION \"\${_prefix}/share/applications\" RENAME saveforge.desktop)
+  file(REMOVE \"\${_staged}\")
 ")
 
 # Man pages from the programs' own --help, so they never drift from it. The
