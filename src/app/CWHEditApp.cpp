@@ -4,10 +4,10 @@
 #include "app/CMainFrame.h"
 #include "app/ProgramIcon.h"
 #include "files/OpenedFile.h"
-#include "settings/Settings.h"
-#include "ui/CWHEditView.h"
 #include "ui/pickers/FileDialogs.h"
+#include "settings/Settings.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/CWHEditView.h"
 
 #include <QAction>
 #include <QTimer>
