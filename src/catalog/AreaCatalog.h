@@ -17,6 +17,12 @@ struct AreaCatalogEntry {
 
 constexpr int kAreaCatalogRows = 115;
 
+// An area's map is a grid of 4 x 4 quadrants, each 1280 wide and 960 high.
+constexpr int kQuadrantColumns = 4;
+constexpr int kQuadrantRows = 4;
+constexpr int kQuadrantWidth = 1280;
+constexpr int kQuadrantHeight = 960;
+
 extern const AreaCatalogEntry AreaCatalog[kAreaCatalogRows + 1];
 
 // Location rows belonging to area row k (k+1 up to the next area row or the end).

@@ -2,6 +2,7 @@
 
 #include "cli/CliCommon.h"
 #include "model/FieldRules.h"
+#include "model/StateMembers.h"
 
 #include "catalog/AreaCatalog.h"
 #include "catalog/ItemCatalog.h"
@@ -21,95 +22,28 @@ std::optional<QString> toQ(std::optional<std::string> text) {
     if (!text) return std::nullopt;
     return QString::fromStdString(*text);
 }
-std::optional<QString> readUnsignedQ(const QString& text, int64_t lo, int64_t hi, int64_t& value) {
-    return toQ(readUnsigned(text.toStdString(), lo, hi, value));
-}
-std::optional<QString> readSignedQ(const QString& text, int64_t lo, int64_t hi, int64_t& value) {
-    return toQ(readSigned(text.toStdString(), lo, hi, value));
+std::optional<QString> readQ(const FieldRule& rule, const QString& text, int64_t& value) {
+    return toQ(rule.read(text.toStdString(), value));
 }
 
-constexpr int kNameMaxChars = 20;
-constexpr int kLastPosition = kInventorySlots - 1;
+// The equipment position that holds no item.
 constexpr int kUnusedPosition = 16;
-constexpr int kMaxMemorizeCount = 15;
-// The Location dialog's map grid: 4 x 4 quadrants of 1280 x 960.
-constexpr int64_t kGridWidth = 4 * 1280;
-constexpr int64_t kGridHeight = 4 * 960;
-// Weapon categories in the order both proficiency dialogs check them:
-// Axe, Blunt, Bow, Lg Sword, Missile, Sm Sword, Spear, Spiked.
-constexpr std::array<int, kProficiencies> kProficiencyCheckOrder{6, 4, 2, 0, 7, 1, 3, 5};
-constexpr int64_t kProficiencyMax = 5;
 
-enum class Kind { Unsigned, Signed, Code, AppearanceLow };
+// Members the edit state carries that no field of the editor changes, besides
+// the number members without a field.
+const char* const kComputedMembers[] = {"dualClassEnabled", "memorizationRowCount"};
 
-struct ScalarField {
-    const char* name;
-    Editor editor;
-    Kind kind;
-    int64_t lo, hi;
-    const Vocabulary* vocab;
-    bool hexCodes;
-    int64_t (*get)(const CharacterEditState&);
-    void (*set)(CharacterEditState&, int64_t);
-};
+// A number member that a field edits, or null.
+const StateMember* editedMember(const QString& name) {
+    const StateMember* m = stateMember(name.toStdString());
+    return m && m->rule ? m : nullptr;
+}
 
-#define MEMBER(m)                                                                                            \
-    [](const CharacterEditState& s) -> int64_t { return int64_t(s.m); },                                     \
-        [](CharacterEditState& s, int64_t v) { s.m = decltype(s.m)(v); }
-
-// clang-format off
-const ScalarField kScalars[] = {
-    {"strength",        Editor::Form, Kind::Unsigned, 3, 25, nullptr, false, MEMBER(strength)},
-    {"strengthBonus",   Editor::Form, Kind::Unsigned, 0, 100, nullptr, false, MEMBER(strengthBonus)},
-    {"dexterity",       Editor::Form, Kind::Unsigned, 3, 25, nullptr, false, MEMBER(dexterity)},
-    {"charisma",        Editor::Form, Kind::Unsigned, 3, 25, nullptr, false, MEMBER(charisma)},
-    {"constitution",    Editor::Form, Kind::Unsigned, 3, 25, nullptr, false, MEMBER(constitution)},
-    {"intelligence",    Editor::Form, Kind::Unsigned, 3, 25, nullptr, false, MEMBER(intelligence)},
-    {"wisdom",          Editor::Form, Kind::Unsigned, 3, 25, nullptr, false, MEMBER(wisdom)},
-    {"experience",      Editor::Form, Kind::Unsigned, 0, 100000000, nullptr, false, MEMBER(experience)},
-    {"gold",            Editor::Form, Kind::Unsigned, 0, 5000000, nullptr, false, MEMBER(gold)},
-    {"hitPoints",       Editor::Form, Kind::Unsigned, 1, 32000, nullptr, false, MEMBER(hitPoints)},
-
-    {"sex",             Editor::Characteristics, Kind::Code, 0, 0, &SexVocabulary, false, MEMBER(sex)},
-    {"race",            Editor::Characteristics, Kind::Code, 0, 0, &RaceVocabulary, false, MEMBER(race)},
-    {"alignment",       Editor::Characteristics, Kind::Code, 0, 0, &AlignmentVocabulary, true, MEMBER(alignment)},
-    {"classId",         Editor::Characteristics, Kind::Code, 0, 0, &ClassVocabulary, false, MEMBER(classId)},
-    {"mageSpecialty",   Editor::Characteristics, Kind::Code, 0, 0, &MageSpecialtyVocabulary, true, MEMBER(mageSpecialty)},
-
-    {"animationLow",    Editor::Appearance, Kind::AppearanceLow, 0, 0, nullptr, true, MEMBER(animationLow)},
-    {"animationHigh",   Editor::Appearance, Kind::Code, 0, 0, &AppearanceClassVocabulary, true, MEMBER(animationHigh)},
-
-    {"findTraps",       Editor::ThievingSkills, Kind::Unsigned, 0, 100, nullptr, false, MEMBER(findTraps)},
-    {"openLocks",       Editor::ThievingSkills, Kind::Unsigned, 0, 100, nullptr, false, MEMBER(openLocks)},
-    {"pickPockets",     Editor::ThievingSkills, Kind::Unsigned, 0, 100, nullptr, false, MEMBER(pickPockets)},
-    {"moveSilently",    Editor::ThievingSkills, Kind::Unsigned, 0, 100, nullptr, false, MEMBER(moveSilently)},
-
-    {"saveBreath",      Editor::SavingThrows, Kind::Unsigned, 1, 20, nullptr, false, MEMBER(saveBreath)},
-    {"savePolymorph",   Editor::SavingThrows, Kind::Unsigned, 1, 20, nullptr, false, MEMBER(savePolymorph)},
-    {"saveDeath",       Editor::SavingThrows, Kind::Unsigned, 1, 20, nullptr, false, MEMBER(saveDeath)},
-    {"saveWands",       Editor::SavingThrows, Kind::Unsigned, 1, 20, nullptr, false, MEMBER(saveWands)},
-    {"saveSpells",      Editor::SavingThrows, Kind::Unsigned, 1, 20, nullptr, false, MEMBER(saveSpells)},
-
-    {"racialEnemy",     Editor::Proficiencies, Kind::Code, 0, 0, &RacialEnemyVocabulary, false, MEMBER(racialEnemy)},
-    {"attacks",         Editor::Proficiencies, Kind::Code, 0, 0, &AttacksVocabulary, false, MEMBER(attacks)},
-    {"thac0",           Editor::Proficiencies, Kind::Unsigned, 1, 20, nullptr, false, MEMBER(thac0)},
-    {"armorClass",      Editor::Proficiencies, Kind::Signed, 0, 10, nullptr, false, MEMBER(armorClass)},
-    {"magicResistance", Editor::Proficiencies, Kind::Unsigned, 0, 100, nullptr, false, MEMBER(magicResistance)},
-
-    {"level1",          Editor::DualClass, Kind::Unsigned, 1, 50, nullptr, false, MEMBER(level1)},
-    {"positionX",       Editor::Location, Kind::Unsigned, 0, kGridWidth - 1, nullptr, false, MEMBER(positionX)},
-    {"positionY",       Editor::Location, Kind::Unsigned, 0, kGridHeight - 1, nullptr, false, MEMBER(positionY)},
-};
-// clang-format on
-#undef MEMBER
-
-// Members the state carries that no field of the editor changes.
-const char* const kFixedMembers[] = {"lore", "level2", "level3", "dualClassEnabled", "memorizationRowCount"};
-
-const ScalarField* scalarField(const QString& name) {
-    for (const ScalarField& f : kScalars)
-        if (name == QLatin1String(f.name)) return &f;
-    return nullptr;
+bool fixedMember(const QString& name) {
+    if (const StateMember* m = stateMember(name.toStdString()); m && !m->rule) return true;
+    for (const char* computed : kComputedMembers)
+        if (name == QLatin1String(computed)) return true;
+    return false;
 }
 
 QString codeText(uint16_t code, bool hex) {
@@ -134,11 +68,6 @@ QString appearanceLowChoices() {
         .arg(list(AppearanceGenderVocabulary, true), list(AppearanceRaceVocabulary, false));
 }
 
-bool appearanceLowValid(int64_t v) {
-    return v >= 0 && v <= 0xFF && vocabularyHas(AppearanceGenderVocabulary, uint16_t(v & 0xF0)) &&
-           vocabularyHas(AppearanceRaceVocabulary, uint16_t(v & 0x0F));
-}
-
 // A code by number (decimal, or hexadecimal after 0x) or by its text.
 std::optional<int64_t> parseCode(const QString& text, Vocabulary v) {
     const QString t = text.trimmed();
@@ -154,46 +83,25 @@ std::optional<int64_t> parseCode(const QString& text, Vocabulary v) {
     return std::nullopt;
 }
 
-bool codeValid(const ScalarField& f, int64_t v) {
-    if (f.kind == Kind::AppearanceLow) return appearanceLowValid(v);
-    return v >= 0 && v <= 0xFFFF && vocabularyHas(*f.vocab, uint16_t(v));
-}
-
-QString codeRefusal(const ScalarField& f) {
-    return f.kind == Kind::AppearanceLow ? appearanceLowChoices() : choices(*f.vocab, f.hexCodes);
+QString codeRefusal(const FieldRule& f) {
+    return f.check == FieldCheck::AppearanceLow ? appearanceLowChoices() : choices(*f.vocabulary, f.hexCodes);
 }
 
 // A value as the field that shows it would read it back: the stored value
 // is what the dialog opens with.
-std::optional<QString> checkStored(const ScalarField& f, int64_t v) {
-    switch (f.kind) {
-    case Kind::Unsigned:
-    case Kind::Signed:
-        if (v < f.lo || v > f.hi) return QString::fromStdString(fieldText::between(f.lo, f.hi));
-        return std::nullopt;
-    case Kind::Code:
-    case Kind::AppearanceLow:
-        if (!codeValid(f, v)) return codeRefusal(f);
-        return std::nullopt;
-    }
-    return std::nullopt;
+std::optional<QString> checkStored(const FieldRule& f, int64_t v) {
+    if (f.accepts(v)) return std::nullopt;
+    if (f.check == FieldCheck::Code || f.check == FieldCheck::AppearanceLow) return codeRefusal(f);
+    return QString::fromStdString(f.rangeText());
 }
 
-std::optional<QString> readValue(const ScalarField& f, const QString& text, int64_t& value) {
-    switch (f.kind) {
-    case Kind::Unsigned:
-        return readUnsignedQ(text, f.lo, f.hi, value);
-    case Kind::Signed:
-        return readSignedQ(text, f.lo, f.hi, value);
-    case Kind::Code:
-    case Kind::AppearanceLow: {
-        const Vocabulary none;
-        const auto v = parseCode(text, f.vocab ? *f.vocab : none);
-        if (!v || !codeValid(f, *v)) return codeRefusal(f);
-        value = *v;
-        return std::nullopt;
-    }
-    }
+std::optional<QString> readValue(const FieldRule& f, const QString& text, int64_t& value) {
+    if (f.check != FieldCheck::Code && f.check != FieldCheck::AppearanceLow)
+        return toQ(f.read(text.toStdString(), value));
+    const Vocabulary none;
+    const auto v = parseCode(text, f.vocabulary ? *f.vocabulary : none);
+    if (!v || !f.accepts(*v)) return codeRefusal(f);
+    value = *v;
     return std::nullopt;
 }
 
@@ -215,15 +123,20 @@ QString refusal(const QString& label, const QString& text) {
     return label + QLatin1String(": ") + text;
 }
 
+QLatin1String nameOf(const FieldRule& f) {
+    return QLatin1String(f.name.data(), qsizetype(f.name.size()));
+}
+
+QString notDualClassed() {
+    return QStringLiteral("the character is not dual-classed, so the editor offers no first class.");
+}
+
 bool characteristicsKnown(const CharacterEditState& s) {
     // Only the loaded values count: the dialog refuses to save from the
     // moment it opens on a code it cannot show.
-    return vocabularyHas(SexVocabulary, uint16_t(s.sex)) && vocabularyHas(RaceVocabulary, uint16_t(s.race)) &&
-           vocabularyHas(AlignmentVocabulary, uint16_t(s.alignment)) &&
-           vocabularyHas(ClassVocabulary, uint16_t(s.classId)) &&
-           vocabularyHas(MageSpecialtyVocabulary, uint16_t(s.mageSpecialty)) && s.sex >= 0 && s.sex <= 0xFF &&
-           s.race >= 0 && s.race <= 0xFF && s.alignment >= 0 && s.alignment <= 0xFF && s.classId >= 0 &&
-           s.classId <= 0xFF && s.mageSpecialty >= 0 && s.mageSpecialty <= 0xFFFF;
+    for (const FieldRule* rule : fieldRulesOf(FieldEditor::Characteristics))
+        if (!rule->accepts(stateMember(*rule)->get(s))) return false;
+    return true;
 }
 
 QString itemName(const ItemCatalogEntry& e) {
@@ -293,11 +206,9 @@ std::optional<QString> parseAssignment(const QString& arg, Assignment& out) {
     for (QChar c : target)
         if (!isIdentifierChar(c)) return target + QLatin1String(": not a value set can change.");
 
-    if (scalarField(target) || target == QLatin1String("areaName") || target == QLatin1String("name"))
+    if (editedMember(target) || target == nameOf(fields::areaName) || target == nameOf(fields::name))
         return std::nullopt;
-    for (const char* fixed : kFixedMembers)
-        if (target == QLatin1String(fixed))
-            return target + QLatin1String(": no field of the editor changes this value.");
+    if (fixedMember(target)) return target + QLatin1String(": no field of the editor changes this value.");
     for (const QString& prefix : {kProficiencyPrefix, kFirstClassPrefix}) {
         if (auto i = arrayIndex(target, prefix)) {
             if (*i < 0)
@@ -307,7 +218,8 @@ std::optional<QString> parseAssignment(const QString& arg, Assignment& out) {
     }
     if (target.startsWith(kItemPrefix)) {
         int64_t p = 0;
-        if (auto bad = readUnsignedQ(target.mid(kItemPrefix.size()), 0, kLastPosition, p))
+        if (auto bad =
+                toQ(readUnsigned(target.mid(kItemPrefix.size()).toStdString(), 0, fields::item.count - 1, p)))
             return refusal(target, *bad);
         return std::nullopt;
     }
@@ -335,59 +247,55 @@ std::optional<QString> StateEditor::applyScalar(const Assignment& a) {
 
     if (auto i = arrayIndex(t, kProficiencyPrefix)) {
         int64_t v = 0;
-        if (auto bad = readUnsignedQ(a.value, 0, kProficiencyMax, v)) return refusal(t, *bad);
+        if (auto bad = readQ(fields::proficiency, a.value, v)) return refusal(t, *bad);
         state_.proficiency[size_t(*i)] = int(v);
-        used_.insert(Editor::WeaponProficiencies);
+        used_.insert(fields::proficiency.editor);
         return std::nullopt;
     }
     if (auto i = arrayIndex(t, kFirstClassPrefix)) {
-        if (!state_.dualClassEnabled)
-            return refusal(
-                t, QStringLiteral("the character is not dual-classed, so the editor offers no first class."));
+        if (!state_.dualClassEnabled) return refusal(t, notDualClassed());
         int64_t v = 0;
-        if (auto bad = readUnsignedQ(a.value, 0, kProficiencyMax, v)) return refusal(t, *bad);
+        if (auto bad = readQ(fields::firstClassProficiency, a.value, v)) return refusal(t, *bad);
         state_.firstClassProficiency[size_t(*i)] = int(v);
-        used_.insert(Editor::DualClass);
+        used_.insert(fields::firstClassProficiency.editor);
         return std::nullopt;
     }
 
-    const bool location =
-        t == QLatin1String("areaName") || t == QLatin1String("positionX") || t == QLatin1String("positionY");
-    if (location && doc_.isExportedCharacter)
+    const StateMember* m = editedMember(t);
+    const FieldRule* f = m ? m->rule : fieldRule(t.toStdString());
+    if (f && f->gate == FieldGate::SavedGame && doc_.isExportedCharacter)
         return refusal(t, QStringLiteral("an exported character has no party location."));
-    if (t == QLatin1String("areaName")) {
+    if (f == &fields::areaName) {
         const QString area = a.value.trimmed();
         for (const QString& candidate : {area, area.toUpper()}) {
             if (!candidate.isEmpty() && areaRowOf(candidate.toStdString())) {
                 state_.areaName = candidate.toStdString();
-                used_.insert(Editor::Location);
+                used_.insert(fields::areaName.editor);
                 return std::nullopt;
             }
         }
         return refusal(t, area + QLatin1String(" is not an area of the catalog."));
     }
 
-    const ScalarField* f = scalarField(t);
-    if (!f) return refusal(t, QStringLiteral("not a value set can change."));
+    if (!m) return refusal(t, QStringLiteral("not a value set can change."));
 
-    if (f->editor == Editor::DualClass && !state_.dualClassEnabled)
-        return refusal(
-            t, QStringLiteral("the character is not dual-classed, so the editor offers no first class."));
-    if (f->editor == Editor::Characteristics && !characteristicsKnown(state_))
+    if (f->gate == FieldGate::DualClassed && !state_.dualClassEnabled) return refusal(t, notDualClassed());
+    if (f->editor == FieldEditor::Characteristics && !characteristicsKnown(state_))
         return refusal(t, QStringLiteral("Unknown value, unable to save changes."));
-    if (t == QLatin1String("racialEnemy") && state_.classId != kClassRanger)
+    if (f->gate == FieldGate::Ranger && !openToClass(*f, state_.classId))
         return refusal(t, QStringLiteral("only a Ranger (classId %1) has a racial enemy.").arg(kClassRanger));
 
     int64_t v = 0;
     if (auto bad = readValue(*f, a.value, v)) return refusal(t, *bad);
 
-    if (t == QLatin1String("mageSpecialty") && state_.classId != kClassMage && v != kNoSpecialty)
+    if (f->gate == FieldGate::Mage && !openToClass(*f, state_.classId) && v != kNoSpecialty)
         return refusal(t, QStringLiteral("only a Mage (classId %1) can have a specialty.").arg(kClassMage));
 
-    f->set(state_, v);
-    // The class rule of the Characteristics dialog: every class but Mage
-    // has "No Specialty".
-    if (t == QLatin1String("classId") && v != kClassMage) state_.mageSpecialty = kNoSpecialty;
+    m->set(state_, v);
+    // The class rule of the Characteristics dialog: a class that cannot
+    // choose a specialty has "No Specialty".
+    if (f == &fields::classId && !openToClass(fields::mageSpecialty, int(v)))
+        state_.mageSpecialty = kNoSpecialty;
     used_.insert(f->editor);
     return std::nullopt;
 }
@@ -395,7 +303,7 @@ std::optional<QString> StateEditor::applyScalar(const Assignment& a) {
 std::optional<QString> StateEditor::applyItem(const Assignment& a, int position) {
     const QString& t = a.target;
     InventorySlot& slot = state_.inventory[size_t(position)];
-    used_.insert(Editor::Inventory);
+    used_.insert(fields::item.editor);
 
     if (a.value.trimmed().isEmpty()) {
         slot = InventorySlot{};
@@ -419,10 +327,11 @@ std::optional<QString> StateEditor::applyItem(const Assignment& a, int position)
     int64_t quantity = 0;
     if (quantityText) {
         if (e.hasQuantity != 1) {
+            // Only a zero is taken, the quantity the dialog keeps for it.
             int64_t zero = 0;
-            if (readUnsignedQ(*quantityText, 0, 0, zero))
+            if (readQ(fields::item, *quantityText, zero) || zero != 0)
                 return refusal(t, itemName(e) + QLatin1String(" has no quantity."));
-        } else if (auto bad = readUnsignedQ(*quantityText, 0, 0xFFFFFFFF, quantity)) {
+        } else if (auto bad = readQ(fields::item, *quantityText, quantity)) {
             return refusal(t, *bad);
         }
     } else if (sameItem) {
@@ -451,7 +360,7 @@ std::optional<QString> StateEditor::applySpell(const Assignment& a) {
                            .arg(typeName(e.type))
                            .arg(SpellLevelOf(spellResource(e)) + 1));
     }
-    used_.insert(Editor::MagicalAbilities);
+    used_.insert(fields::memorized.editor);
     const auto known = book.knownSpells();
     auto listedSlot = [&]() -> int {
         for (const auto& k : known)
@@ -494,10 +403,10 @@ std::optional<QString> StateEditor::applyMemorized(const Assignment& a, const QS
     }
 
     int64_t count = 0;
-    if (auto bad = readSignedQ(a.value, 0, kMaxMemorizeCount, count)) return refusal(t, *bad);
+    if (auto bad = readQ(fields::memorized, a.value, count)) return refusal(t, *bad);
     book.setTimesMemorized(slot, int(count));
     book.applyTo(state_);
-    used_.insert(Editor::MagicalAbilities);
+    used_.insert(fields::memorized.editor);
     return std::nullopt;
 }
 
@@ -506,8 +415,8 @@ std::optional<QString> StateEditor::applyName(const Assignment& a) {
     for (QChar c : a.value)
         if (c.unicode() > 0xFF)
             return refusal(t, QStringLiteral("the game's names hold Latin-1 characters only."));
-    if (a.value.size() > kNameMaxChars)
-        return refusal(t, QString::fromStdString(fieldText::noMoreThan(kNameMaxChars)));
+    if (a.value.size() > fields::name.hi)
+        return refusal(t, QString::fromStdString(fieldText::noMoreThan(int(fields::name.hi))));
     const std::string name = a.value.toLatin1().toStdString();
 
     if (doc_.isExportedCharacter) {
@@ -522,75 +431,71 @@ std::optional<QString> StateEditor::applyName(const Assignment& a) {
             return refusal(t, QStringLiteral("the player's own character cannot be renamed."));
         entry->setEntryName(name);
     }
-    used_.insert(Editor::ChangeName);
+    used_.insert(fields::name.editor);
     return std::nullopt;
 }
 
 std::optional<QString> StateEditor::finish() const {
-    auto checkField = [&](const char* name) -> std::optional<QString> {
-        const ScalarField* f = scalarField(QLatin1String(name));
-        if (auto bad = checkStored(*f, f->get(state_))) return refusal(QLatin1String(name), *bad);
+    auto checkField = [&](const FieldRule& f) -> std::optional<QString> {
+        if (auto bad = checkStored(f, stateMember(f)->get(state_))) return refusal(nameOf(f), *bad);
         return std::nullopt;
     };
-    auto checkProficiencies = [&](const std::array<int, kProficiencies>& values,
-                                  const QString& prefix) -> std::optional<QString> {
+    auto checkProficiencies = [&](const FieldRule& f,
+                                  const std::array<int, kProficiencies>& values) -> std::optional<QString> {
         for (int i : kProficiencyCheckOrder)
-            if (values[size_t(i)] < 0 || values[size_t(i)] > kProficiencyMax)
-                return refusal(prefix + QString::number(i),
-                               QString::fromStdString(fieldText::between(0, kProficiencyMax)));
+            if (!f.accepts(values[size_t(i)]))
+                return refusal(nameOf(f) + QLatin1Char('.') + QString::number(i),
+                               QString::fromStdString(f.rangeText()));
+        return std::nullopt;
+    };
+    auto checkEditor = [&](FieldEditor editor) -> std::optional<QString> {
+        for (const FieldRule* f : fieldRulesOf(editor)) {
+            std::optional<QString> bad;
+            if (f == &fields::proficiency)
+                bad = checkProficiencies(*f, state_.proficiency);
+            else if (f == &fields::firstClassProficiency)
+                bad = checkProficiencies(*f, state_.firstClassProficiency);
+            else if (f == &fields::areaName) {
+                // The Location dialog cannot say OK without an area of the catalog.
+                if (!areaRowOf(state_.areaName))
+                    bad = refusal(nameOf(*f), fromGame(state_.areaName) +
+                                                  QLatin1String(" is not an area of the catalog."));
+            } else if (f->editor == FieldEditor::Location) {
+                // The quadrants and the catalog's locations are all on the map.
+            } else if (openToClass(*f, state_.classId))
+                bad = checkField(*f);
+            if (bad) return bad;
+        }
         return std::nullopt;
     };
 
-    for (Editor editor : used_) {
-        std::optional<QString> bad;
+    for (FieldEditor editor : used_) {
         switch (editor) {
-        case Editor::Appearance:
-            for (const char* n : {"animationLow", "animationHigh"})
-                if (!bad) bad = checkField(n);
+        case FieldEditor::Appearance:
+        case FieldEditor::ThievingSkills:
+        case FieldEditor::SavingThrows:
+        case FieldEditor::Proficiencies:
+        case FieldEditor::WeaponProficiencies:
+        case FieldEditor::DualClass:
+        case FieldEditor::Location:
+            if (auto bad = checkEditor(editor)) return bad;
             break;
-        case Editor::ThievingSkills:
-            for (const char* n : {"findTraps", "openLocks", "pickPockets", "moveSilently"})
-                if (!bad) bad = checkField(n);
-            break;
-        case Editor::SavingThrows:
-            for (const char* n : {"saveBreath", "savePolymorph", "saveDeath", "saveWands", "saveSpells"})
-                if (!bad) bad = checkField(n);
-            break;
-        case Editor::Proficiencies:
-            if (state_.classId == kClassRanger) bad = checkField("racialEnemy");
-            for (const char* n : {"attacks", "thac0", "armorClass", "magicResistance"})
-                if (!bad) bad = checkField(n);
-            break;
-        case Editor::WeaponProficiencies:
-            bad = checkProficiencies(state_.proficiency, kProficiencyPrefix);
-            break;
-        case Editor::DualClass:
-            bad = checkField("level1");
-            if (!bad) bad = checkProficiencies(state_.firstClassProficiency, kFirstClassPrefix);
-            break;
-        case Editor::Location:
-            // The Location dialog cannot say OK without an area of the catalog.
-            if (!areaRowOf(state_.areaName))
-                bad = refusal(QStringLiteral("areaName"),
-                              fromGame(state_.areaName) + QLatin1String(" is not an area of the catalog."));
-            break;
-        case Editor::Form:
-        case Editor::Characteristics:
-        case Editor::Inventory:
-        case Editor::MagicalAbilities:
-        case Editor::ChangeName:
+        // The form is read at the commit; the others offer no value to refuse.
+        case FieldEditor::Form:
+        case FieldEditor::Characteristics:
+        case FieldEditor::Inventory:
+        case FieldEditor::MagicalAbilities:
+        case FieldEditor::ChangeName:
             break;
         }
-        if (bad) return bad;
     }
     return std::nullopt;
 }
 
 bool CheckingForm::readForm(CharacterEditState& state) {
-    for (const ScalarField& f : kScalars) {
-        if (f.editor != Editor::Form) continue;
-        if (auto bad = checkStored(f, f.get(state))) {
-            err(refusal(QLatin1String(f.name), *bad) + QLatin1Char('\n'));
+    for (const FieldRule* f : fieldRulesOf(FieldEditor::Form)) {
+        if (auto bad = checkStored(*f, stateMember(*f)->get(state))) {
+            err(refusal(nameOf(*f), *bad) + QLatin1Char('\n'));
             return false;
         }
     }

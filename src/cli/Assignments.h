@@ -6,6 +6,7 @@
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditState.h"
 #include "model/CharacterEditor.h"
+#include "model/FieldRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,22 +29,6 @@ struct Assignment {
 // Syntax and name only; values are checked against the character later.
 // The complaint, or nothing when the argument is an assignment set knows.
 std::optional<QString> parseAssignment(const QString& arg, Assignment& out);
-
-// The editors of the form and the dialogs, in one place.
-enum class Editor {
-    Form,
-    Characteristics,
-    Appearance,
-    ThievingSkills,
-    SavingThrows,
-    Proficiencies,
-    WeaponProficiencies,
-    DualClass,
-    Location,
-    Inventory,
-    MagicalAbilities,
-    ChangeName,
-};
 
 class StateEditor {
 public:
@@ -72,7 +57,7 @@ private:
     CWHEditDoc& doc_;
     CharacterEditState& state_;
     int member_;
-    std::set<Editor> used_;
+    std::set<FieldEditor> used_;
     QStringList notes_;
 };
 

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kUsage = "Usage: saveforge-cli show FILE [--member N] [--yes]\n";
 
 // The labels of the form's inventory list; position 37 has none.
-const char* const kPositionNames[kInventorySlots] = {
+const char* const kPositionNames[kItemSlotCount] = {
     "Helm",    "Armor",  "Shield", "Gauntlet", "Ring",   "Ring",   "Amulet", "Belt",  "Boots",   "Weap 1",
     "Weap 2",  "Weap 3", "Weap 4", "Quiv 1",   "Quiv 2", "Quiv 3", "Unused", "Cloak", "Quick 1", "Quick 2",
     "Quick 3", "Inv",    "Inv",    "Inv",      "Inv",    "Inv",    "Inv",    "Inv",   "Inv",     "Inv",
@@ -82,7 +82,7 @@ QJsonObject stateObject(const CharacterEditState& s, bool savedGame) {
     o[QStringLiteral("dualClassEnabled")] = s.dualClassEnabled;
 
     QJsonArray inventory;
-    for (int p = 0; p < kInventorySlots; ++p) {
+    for (int p = 0; p < kItemSlotCount; ++p) {
         const InventorySlot& slot = s.inventory[size_t(p)];
         if (slot.empty()) continue;
         QJsonObject i;

@@ -12,6 +12,10 @@ namespace wh {
 using Bytes = std::span<const uint8_t>;
 using MutableBytes = std::span<uint8_t>;
 
+// The longest name a party entry or an exported character holds; its field
+// has room for a NUL after it.
+constexpr size_t kNameChars = 20;
+
 // Little-endian access that never leaves the buffer: reads outside give 0,
 // writes outside are dropped and report false. Callers that need to know
 // check fits() first.

@@ -35,6 +35,18 @@ constexpr size_t flags = 0x10, experience = 0x18, gold = 0x1C, hitPointsCopy = 0
 constexpr int proficiencyCount = 8;
 } // namespace rec
 
+// A proficiency byte holds the current class's points in its low bits and a
+// dual-classed character's first class's points in the bits above them.
+constexpr int kProficiencyBits = 3;
+constexpr uint8_t kProficiencyMask = (1u << kProficiencyBits) - 1;
+
+// The low byte of a dual-classed character's flags, read as signed, is at
+// least this.
+constexpr int kDualClassFlagMin = 8;
+inline bool dualClassFlagSet(uint32_t flags) {
+    return int8_t(uint8_t(flags)) >= kDualClassFlagMin;
+}
+
 // Typed view of a record's header and table positions.
 template <typename Span> class CharacterRecordT {
 public:
@@ -93,6 +105,8 @@ constexpr size_t resource = 0x0, memorizedFlags = 0x8;
 namespace itemSlots {
 constexpr size_t selectedWeapon = 0x4C, selectedWeaponAbility = 0x4E;
 }
+// The selected weapon when none is.
+constexpr uint16_t kNoWeaponSelected = 1000;
 namespace itemEntry {
 constexpr size_t resource = 0x0, quantity = 0xA, itemFlags = 0x10;
 }

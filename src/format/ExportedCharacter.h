@@ -9,7 +9,7 @@ namespace wh {
 
 constexpr size_t kExportHeaderSize = 100;
 constexpr size_t kExportNameOffset = 0x08;
-constexpr size_t kExportNameWidth = 21;
+constexpr size_t kExportNameWidth = kNameChars + 1;
 
 template <typename Span> class ExportedCharacterFileT {
 public:
@@ -19,10 +19,10 @@ public:
     uint32_t exportRecordSize() const { return rd32(b_, 0x2C); }
 
     void setExportRecordSize(uint32_t v) { wr32(b_, 0x2C, v); }
-    // At most 20 characters and the NUL; the rest of the 21 bytes is kept.
+    // At most kNameChars characters and the NUL; the rest of the field is kept.
     void setExportName(std::string_view v) {
         if (!fits(b_.size(), kExportNameOffset, kExportNameWidth)) return;
-        size_t n = std::min<size_t>(v.size(), kExportNameWidth - 1);
+        size_t n = std::min<size_t>(v.size(), kNameChars);
         std::memcpy(b_.data() + kExportNameOffset, v.data(), n);
         b_[kExportNameOffset + n] = 0;
     }

@@ -11,10 +11,11 @@ namespace wh {
 
 constexpr size_t kGameHeaderSize = 0xB4;
 constexpr size_t kPartyEntrySize = 0x160;
-constexpr uint32_t kPartyListOffset = 0xB4;
+// The party list follows the header.
+constexpr uint32_t kPartyListOffset = uint32_t(kGameHeaderSize);
 constexpr int kMaxPartyEntries = 6;
 constexpr int kMaxNonPartyEntries = 100;
-constexpr size_t kEntryNameWidth = 21;
+constexpr size_t kEntryNameWidth = kNameChars + 1;
 constexpr size_t kAreaNameWidth = 8;
 
 // Views over the bytes of a loaded saved game. Instantiated over Bytes they
@@ -61,7 +62,7 @@ public:
     void setPositionY(uint16_t v) { wr16(b_, 0x22, v); }
     void setViewX(uint16_t v) { wr16(b_, 0x24, v); }
     void setViewY(uint16_t v) { wr16(b_, 0x26, v); }
-    // At most 20 characters and the NUL; the rest of the 21 bytes is kept.
+    // At most kNameChars characters and the NUL; the rest of the field is kept.
     void setEntryName(std::string_view v);
 
 private:
@@ -72,7 +73,7 @@ using PartyEntryView = PartyEntryT<Bytes>;
 
 template <typename Span> void PartyEntryT<Span>::setEntryName(std::string_view v) {
     if (!fits(b_.size(), 0xC0, kEntryNameWidth)) return;
-    size_t n = std::min<size_t>(v.size(), kEntryNameWidth - 1);
+    size_t n = std::min<size_t>(v.size(), kNameChars);
     std::memcpy(b_.data() + 0xC0, v.data(), n);
     b_[0xC0 + n] = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/ItemCatalog.h"
+#include "format/CharacterRecord.h"
 
 #include <array>
 #include <cstdint>
@@ -42,10 +43,9 @@ struct MemorizationInfo {
     uint32_t memorizedEntries = 0;
 };
 
-constexpr int kInventorySlots = 38;
 constexpr int kKnownSpellSlots = 500;
 constexpr int kMemorizationRows = 100;
-constexpr int kProficiencies = 8;
+constexpr int kProficiencies = rec::proficiencyCount;
 
 // The decoded, editable state of the selected character.
 struct CharacterEditState {
@@ -71,7 +71,7 @@ struct CharacterEditState {
     // Computed on decode from the record's flags; never written back.
     bool dualClassEnabled = false;
 
-    std::array<InventorySlot, kInventorySlots> inventory{};
+    std::array<InventorySlot, kItemSlotCount> inventory{};
     std::array<KnownSpellSlot, kKnownSpellSlots> knownSpells{};
     std::array<MemorizationInfo, kMemorizationRows> memorizationRows{};
     int memorizationRowCount = 0;

@@ -1,6 +1,7 @@
 #include "model/CharacterEditor.h"
 
 #include "format/CharacterRecord.h"
+#include "model/StateMembers.h"
 
 #include <cstring>
 #include <new>
@@ -12,45 +13,6 @@ namespace wh {
 // typos included ("Unkown spell type"): do not correct them.
 
 namespace {
-
-// The one-byte scalars, decoded from and written back to the same offset.
-struct ByteField {
-    size_t offset;
-    int CharacterEditState::*member;
-};
-constexpr ByteField kByteFields[] = {
-    {rec::strength, &CharacterEditState::strength},
-    {rec::strengthBonus, &CharacterEditState::strengthBonus},
-    {rec::intelligence, &CharacterEditState::intelligence},
-    {rec::wisdom, &CharacterEditState::wisdom},
-    {rec::dexterity, &CharacterEditState::dexterity},
-    {rec::constitution, &CharacterEditState::constitution},
-    {rec::charisma, &CharacterEditState::charisma},
-    {rec::animationLow, &CharacterEditState::animationLow},
-    {rec::animationHigh, &CharacterEditState::animationHigh},
-    {rec::sex, &CharacterEditState::sex},
-    {rec::race, &CharacterEditState::race},
-    {rec::classId, &CharacterEditState::classId},
-    {rec::alignment, &CharacterEditState::alignment},
-    {rec::armorClass, &CharacterEditState::armorClass},
-    {rec::thac0, &CharacterEditState::thac0},
-    {rec::attacks, &CharacterEditState::attacks},
-    {rec::magicResistance, &CharacterEditState::magicResistance},
-    {rec::lore, &CharacterEditState::lore},
-    {rec::racialEnemy, &CharacterEditState::racialEnemy},
-    {rec::saveDeath, &CharacterEditState::saveDeath},
-    {rec::saveWands, &CharacterEditState::saveWands},
-    {rec::savePolymorph, &CharacterEditState::savePolymorph},
-    {rec::saveBreath, &CharacterEditState::saveBreath},
-    {rec::saveSpells, &CharacterEditState::saveSpells},
-    {rec::openLocks, &CharacterEditState::openLocks},
-    {rec::moveSilently, &CharacterEditState::moveSilently},
-    {rec::findTraps, &CharacterEditState::findTraps},
-    {rec::pickPockets, &CharacterEditState::pickPockets},
-    {rec::level1, &CharacterEditState::level1},
-    {rec::level2, &CharacterEditState::level2},
-    {rec::level3, &CharacterEditState::level3},
-};
 
 template <size_t N> void copyText(char (&dst)[N], std::string_view src) {
     size_t n = std::min(src.size(), N - 1);
@@ -129,6 +91,138 @@ std::string recordRefusal(Bytes record) {
     return {};
 }
 
+// Where the rebuilt record puts each table: one after the other, in the
+// order the header lists them.
+struct TableLayout {
+    uint64_t known, rows, memorized, items, effects;
+    uint64_t size;
+    uint32_t knownAt, rowsAt, memorizedAt, slotsAt, itemsAt, effectsAt;
+};
+
+TableLayout layTables(const CharacterEditState& s, uint64_t effects) {
+    TableLayout t{};
+    t.known = uint64_t(KnownSpellCount(s));
+    t.rows = uint64_t(s.memorizationRowCount);
+    t.memorized = uint64_t(MemorizedSpellCount(s));
+    t.items = uint64_t(ItemCount(s));
+    t.effects = effects;
+    t.size = kRecordHeaderSize + kKnownSpellSize * t.known + kMemorizationInfoSize * t.rows +
+             kMemorizedSpellSize * t.memorized + kItemSlotTableSize + kItemEntrySize * t.items +
+             kEffectEntrySize * t.effects;
+    // Only used once the size is known to fit in 32 bits.
+    t.knownAt = uint32_t(kRecordHeaderSize);
+    t.rowsAt = uint32_t(t.knownAt + kKnownSpellSize * t.known);
+    t.memorizedAt = uint32_t(t.rowsAt + kMemorizationInfoSize * t.rows);
+    t.slotsAt = uint32_t(t.memorizedAt + kMemorizedSpellSize * t.memorized);
+    t.itemsAt = uint32_t(t.slotsAt + kItemSlotTableSize);
+    t.effectsAt = uint32_t(t.itemsAt + kItemEntrySize * t.items);
+    return t;
+}
+
+void writeTablePositions(MutableBytes o, const TableLayout& t) {
+    wr32(o, rec::knownSpellsOffset, t.knownAt);
+    wr32(o, rec::knownSpellsCount, uint32_t(t.known));
+    wr32(o, rec::memorizationOffset, t.rowsAt);
+    wr32(o, rec::memorizationCount, uint32_t(t.rows));
+    wr32(o, rec::memorizedOffset, t.memorizedAt);
+    wr32(o, rec::memorizedCount, uint32_t(t.memorized));
+    wr32(o, rec::itemSlotsOffset, t.slotsAt);
+    wr32(o, rec::itemsOffset, t.itemsAt);
+    wr32(o, rec::itemsCount, uint32_t(t.items));
+    // Without effects the old offset stays, as it came.
+    if (t.effects != 0) wr32(o, rec::effectsOffset, t.effectsAt);
+}
+
+void writeKnownSpells(MutableBytes o, size_t pos, const CharacterEditState& s) {
+    for (const auto& slot : s.knownSpells) {
+        if (!slot.used()) continue;
+        wrPadded(o, pos + knownSpell::resource, kResourceWidth, slotResource(slot));
+        wr16(o, pos + knownSpell::level, uint16_t(SpellLevelOf(slotResource(slot))));
+        wr16(o, pos + knownSpell::spellType, uint16_t(slot.spellType));
+        pos += kKnownSpellSize;
+    }
+}
+
+// Each row counts the copies of the spells of its type and level; the state
+// keeps the counts written.
+void writeMemorizationRows(MutableBytes o, size_t pos, CharacterEditState& s) {
+    struct Counted {
+        int type, level, copies;
+    };
+    std::vector<Counted> counted;
+    counted.reserve(size_t(KnownSpellCount(s)));
+    for (const auto& slot : s.knownSpells)
+        if (slot.used())
+            counted.push_back({slot.spellType, SpellLevelOf(slotResource(slot)), copiesOf(slot)});
+    for (int i = 0; i < s.memorizationRowCount; ++i) {
+        MemorizationInfo& row = s.memorizationRows[size_t(i)];
+        int n = 0;
+        for (const Counted& c : counted)
+            if (c.type == int16_t(row.spellType) && c.level == int16_t(row.level)) n += c.copies;
+        row.memorizedEntries = (row.memorizedEntries & 0xFFFF0000u) | uint16_t(n);
+        if (row.spellType == kSpellInnate) row.canMemorize = row.canMemorizeNow = uint16_t(n);
+        wr16(o, pos + memInfo::level, row.level);
+        wr16(o, pos + memInfo::canMemorize, row.canMemorize);
+        wr16(o, pos + memInfo::canMemorizeNow, row.canMemorizeNow);
+        wr16(o, pos + memInfo::spellType, row.spellType);
+        wr32(o, pos + memInfo::firstMemorized, row.firstMemorized);
+        wr32(o, pos + memInfo::memorizedEntries, row.memorizedEntries);
+        pos += kMemorizationInfoSize;
+    }
+}
+
+void writeMemorizedSpells(MutableBytes o, size_t pos, const CharacterEditState& s) {
+    for (const auto& slot : s.knownSpells) {
+        if (!slot.used()) continue;
+        for (int c = copiesOf(slot); c > 0; --c) {
+            wrPadded(o, pos + memorized::resource, kResourceWidth, slotResource(slot));
+            wr32(o, pos + memorized::memorizedFlags, 1);
+            pos += kMemorizedSpellSize;
+        }
+    }
+}
+
+// Each used position points at its item; items are numbered in position order.
+void writeItemSlots(MutableBytes o, size_t pos, const CharacterEditState& s) {
+    uint16_t counter = 0;
+    for (int j = 0; j < kItemSlotCount; ++j)
+        wr16(o, pos + size_t(2 * j), s.inventory[size_t(j)].empty() ? kEmptyItemSlot : counter++);
+    wr16(o, pos + itemSlots::selectedWeapon, kNoWeaponSelected);
+    wr16(o, pos + itemSlots::selectedWeaponAbility, 0);
+}
+
+void writeItems(MutableBytes o, size_t pos, const CharacterEditState& s) {
+    for (const auto& slot : s.inventory) {
+        if (slot.empty()) continue;
+        wrPadded(o, pos + itemEntry::resource, kResourceWidth, slot.resource());
+        wr16(o, pos + itemEntry::quantity, slot.quantity);
+        wr16(o, pos + itemEntry::itemFlags, slot.identified != 0 ? 1 : 0);
+        pos += kItemEntrySize;
+    }
+}
+
+void writeScalars(MutableBytes o, const CharacterEditState& s, bool exportedCharacter) {
+    if (exportedCharacter) wr32(o, rec::gold, s.gold);
+    for (const StateMember& m : stateMembers()) {
+        switch (m.width) {
+        case 1:
+            wr8(o, m.offset, uint8_t(m.get(s)));
+            break;
+        case 2:
+            wr16(o, m.offset, uint16_t(m.get(s)));
+            break;
+        case 4:
+            wr32(o, m.offset, uint32_t(m.get(s)));
+            break;
+        }
+    }
+    wr16(o, rec::hitPointsCopy, uint16_t(s.hitPoints));
+    for (int p = 0; p < kProficiencies; ++p)
+        wr8(o, rec::proficiencies + size_t(p),
+            uint8_t((s.firstClassProficiency[size_t(p)] << kProficiencyBits) +
+                    (s.proficiency[size_t(p)] & kProficiencyMask)));
+}
+
 } // namespace
 
 bool AddKnownSpell(std::string_view resource, KnownSpellSlot& slot) {
@@ -199,6 +293,23 @@ bool CharacterEditor::DecodeCharacter(int index) {
 
     CharacterEditState& s = state;
     s = CharacterEditState{};
+    decodeScalars(index, r, s);
+    form_->writeForm(s);
+    decodeItems(r, s);
+    decodeMemorizationRows(r, s);
+    if (const auto failure = decodeSpells(r, s)) {
+        decoded_ = -1;
+        doc_.messages().warn(failure->text, failure->title);
+        form_->resetView();
+        return false;
+    }
+    decoded_ = index;
+    version_ = doc_.contentsVersion();
+    return true;
+}
+
+void CharacterEditor::decodeScalars(int index, const CharacterRecordView& r, CharacterEditState& s) {
+    const Bytes record = r.bytes();
     if (doc_.isExportedCharacter) {
         s.gold = rd32(record, rec::gold);
     } else {
@@ -209,25 +320,34 @@ bool CharacterEditor::DecodeCharacter(int index) {
         s.gold = doc_.header()->partyGold();
     }
 
-    s.dualClassEnabled = int8_t(uint8_t(r.flags())) >= 8;
-    for (const ByteField& f : kByteFields)
-        s.*f.member = rd8(record, f.offset);
-    s.experience = rd32(record, rec::experience);
-    s.hitPoints = rd16(record, rec::baseHitPoints);
-    s.mageSpecialty = rd16(record, rec::mageSpecialty);
+    s.dualClassEnabled = dualClassFlagSet(r.flags());
+    for (const StateMember& m : stateMembers()) {
+        switch (m.width) {
+        case 1:
+            m.set(s, rd8(record, m.offset));
+            break;
+        case 2:
+            m.set(s, rd16(record, m.offset));
+            break;
+        case 4:
+            m.set(s, rd32(record, m.offset));
+            break;
+        }
+    }
     for (int p = 0; p < kProficiencies; ++p) {
         uint8_t b = rd8(record, rec::proficiencies + size_t(p));
-        s.proficiency[size_t(p)] = b & 7;
-        s.firstClassProficiency[size_t(p)] = (b >> 3) & 7;
+        s.proficiency[size_t(p)] = b & kProficiencyMask;
+        s.firstClassProficiency[size_t(p)] = (b >> kProficiencyBits) & kProficiencyMask;
     }
-    form_->writeForm(s);
+}
 
+void CharacterEditor::decodeItems(const CharacterRecordView& r, CharacterEditState& s) {
     s.inventory.fill(InventorySlot{});
     form_->fillPositionRows(s);
     Bytes slots = r.itemSlotTable();
     for (uint32_t k = 0; k < r.itemsCount(); ++k) {
         int at = -1;
-        for (int j = 0; j < kInventorySlots && at < 0; ++j)
+        for (int j = 0; j < kItemSlotCount && at < 0; ++j)
             if (rd16(slots, size_t(2 * j)) == k) at = j;
         if (at < 0) {
             doc_.messages().warn("Unknown equipment position.");
@@ -236,8 +356,9 @@ bool CharacterEditor::DecodeCharacter(int index) {
         decodeItem(r.itemEntry(k), s.inventory[size_t(at)]);
         form_->refreshPositionRow(s, at);
     }
+}
 
-    s.knownSpells.fill(KnownSpellSlot{});
+void CharacterEditor::decodeMemorizationRows(const CharacterRecordView& r, CharacterEditState& s) {
     s.memorizationRows.fill(MemorizationInfo{});
     s.memorizationRowCount = int(r.memorizationCount());
     bool innate = false;
@@ -254,16 +375,15 @@ bool CharacterEditor::DecodeCharacter(int index) {
     }
     // Innate abilities need a row for the rebuild to count them in.
     if (!innate) s.memorizationRows[size_t(s.memorizationRowCount++)].spellType = kSpellInnate;
+}
 
-    auto fail = [&](const std::string& text, const std::string& title) {
-        decoded_ = -1;
-        doc_.messages().warn(text, title);
-        form_->resetView();
-        return false;
-    };
+std::optional<CharacterEditor::Failure> CharacterEditor::decodeSpells(const CharacterRecordView& r,
+                                                                      CharacterEditState& s) {
+    s.knownSpells.fill(KnownSpellSlot{});
     for (uint32_t j = 0; j < r.knownSpellsCount(); ++j) {
         std::string res = rdText(r.knownSpell(j), knownSpell::resource, kResourceWidth);
-        if (!AddKnownSpell(res, s.knownSpells[j])) return fail("Unknown spell type. Cannot load.", "Warning");
+        if (!AddKnownSpell(res, s.knownSpells[j]))
+            return Failure{"Unknown spell type. Cannot load.", "Warning"};
     }
     // The known spells fill the first slots, so the first used slot of a name
     // is the first one indexed and the first free slot is the next after them.
@@ -278,17 +398,15 @@ bool CharacterEditor::DecodeCharacter(int index) {
         KnownSpellSlot* known = found != firstSlot.end() ? &s.knownSpells[size_t(found->second)] : nullptr;
         if (!known) {
             if (nextFree >= s.knownSpells.size())
-                return fail("Error adding a memorized spell to the list of known spells. Cannot Load.",
-                            kAppTitle);
+                return Failure{"Error adding a memorized spell to the list of known spells. Cannot Load.",
+                               kAppTitle};
             known = &s.knownSpells[nextFree];
-            if (!AddKnownSpell(res, *known)) return fail("Unkown spell type. Cannot load.", kAppTitle);
+            if (!AddKnownSpell(res, *known)) return Failure{"Unkown spell type. Cannot load.", kAppTitle};
             firstSlot.emplace(std::string(slotResource(*known)), int(nextFree++));
         }
         ++known->timesMemorized;
     }
-    decoded_ = index;
-    version_ = doc_.contentsVersion();
-    return true;
+    return std::nullopt;
 }
 
 RebuildResult CharacterEditor::RebuildCharacter(int index) {
@@ -309,16 +427,12 @@ RebuildResult CharacterEditor::RebuildCharacter(int index) {
         return RebuildResult::SourceBroken;
     }
 
-    const uint64_t k = uint64_t(KnownSpellCount(s)), rows = uint64_t(s.memorizationRowCount),
-                   m = uint64_t(MemorizedSpellCount(s)), items = uint64_t(ItemCount(s)), e = r.effectsCount();
-    const uint64_t size = kRecordHeaderSize + kKnownSpellSize * k + kMemorizationInfoSize * rows +
-                          kMemorizedSpellSize * m + kItemSlotTableSize + kItemEntrySize * items +
-                          kEffectEntrySize * e;
+    const TableLayout t = layTables(s, r.effectsCount());
     std::vector<uint8_t> out;
     try {
         // A record's size is stored in 32 bits.
-        if (size > UINT32_MAX) throw std::bad_alloc();
-        out.resize(size_t(size));
+        if (t.size > UINT32_MAX) throw std::bad_alloc();
+        out.resize(size_t(t.size));
     } catch (const std::bad_alloc&) {
         doc_.messages().warn("Cannot create copy buffer. Unable to save data.");
         return RebuildResult::NoMemory;
@@ -326,91 +440,15 @@ RebuildResult CharacterEditor::RebuildCharacter(int index) {
     MutableBytes o(out);
 
     copyBytes(o, 0, old, 0, kRecordHeaderSize);
-    const uint32_t knownAt = uint32_t(kRecordHeaderSize), rowsAt = uint32_t(knownAt + kKnownSpellSize * k),
-                   memorizedAt = uint32_t(rowsAt + kMemorizationInfoSize * rows),
-                   slotsAt = uint32_t(memorizedAt + kMemorizedSpellSize * m),
-                   itemsAt = uint32_t(slotsAt + kItemSlotTableSize);
-    wr32(o, rec::knownSpellsOffset, knownAt);
-    wr32(o, rec::knownSpellsCount, uint32_t(k));
-    wr32(o, rec::memorizationOffset, rowsAt);
-    wr32(o, rec::memorizationCount, uint32_t(rows));
-    wr32(o, rec::memorizedOffset, memorizedAt);
-    wr32(o, rec::memorizedCount, uint32_t(m));
-    wr32(o, rec::itemSlotsOffset, slotsAt);
-    wr32(o, rec::itemsOffset, itemsAt);
-    wr32(o, rec::itemsCount, uint32_t(items));
-    if (e != 0) wr32(o, rec::effectsOffset, uint32_t(itemsAt + kItemEntrySize * items));
-
-    size_t pos = knownAt;
-    for (const auto& slot : s.knownSpells) {
-        if (!slot.used()) continue;
-        wrPadded(o, pos + knownSpell::resource, kResourceWidth, slotResource(slot));
-        wr16(o, pos + knownSpell::level, uint16_t(SpellLevelOf(slotResource(slot))));
-        wr16(o, pos + knownSpell::spellType, uint16_t(slot.spellType));
-        pos += kKnownSpellSize;
-    }
-
-    // Each row counts the copies of the spells of its type and level.
-    struct Counted {
-        int type, level, copies;
-    };
-    std::vector<Counted> counted;
-    counted.reserve(size_t(k));
-    for (const auto& slot : s.knownSpells)
-        if (slot.used())
-            counted.push_back({slot.spellType, SpellLevelOf(slotResource(slot)), copiesOf(slot)});
-    for (int i = 0; i < s.memorizationRowCount; ++i) {
-        MemorizationInfo& row = s.memorizationRows[size_t(i)];
-        int n = 0;
-        for (const Counted& c : counted)
-            if (c.type == int16_t(row.spellType) && c.level == int16_t(row.level)) n += c.copies;
-        row.memorizedEntries = (row.memorizedEntries & 0xFFFF0000u) | uint16_t(n);
-        if (row.spellType == kSpellInnate) row.canMemorize = row.canMemorizeNow = uint16_t(n);
-        wr16(o, pos + memInfo::level, row.level);
-        wr16(o, pos + memInfo::canMemorize, row.canMemorize);
-        wr16(o, pos + memInfo::canMemorizeNow, row.canMemorizeNow);
-        wr16(o, pos + memInfo::spellType, row.spellType);
-        wr32(o, pos + memInfo::firstMemorized, row.firstMemorized);
-        wr32(o, pos + memInfo::memorizedEntries, row.memorizedEntries);
-        pos += kMemorizationInfoSize;
-    }
-
-    for (const auto& slot : s.knownSpells) {
-        if (!slot.used()) continue;
-        for (int c = copiesOf(slot); c > 0; --c) {
-            wrPadded(o, pos + memorized::resource, kResourceWidth, slotResource(slot));
-            wr32(o, pos + memorized::memorizedFlags, 1);
-            pos += kMemorizedSpellSize;
-        }
-    }
-
-    uint16_t counter = 0;
-    for (int j = 0; j < kInventorySlots; ++j)
-        wr16(o, pos + size_t(2 * j), s.inventory[size_t(j)].empty() ? kEmptyItemSlot : counter++);
-    wr16(o, pos + itemSlots::selectedWeapon, 1000);
-    wr16(o, pos + itemSlots::selectedWeaponAbility, 0);
-    pos += kItemSlotTableSize;
-
-    for (const auto& slot : s.inventory) {
-        if (slot.empty()) continue;
-        wrPadded(o, pos + itemEntry::resource, kResourceWidth, slot.resource());
-        wr16(o, pos + itemEntry::quantity, slot.quantity);
-        wr16(o, pos + itemEntry::itemFlags, slot.identified != 0 ? 1 : 0);
-        pos += kItemEntrySize;
-    }
-
-    copyBytes(o, pos, old, old.size() - size_t(kEffectEntrySize * e), size_t(kEffectEntrySize * e));
-    if (doc_.isExportedCharacter) wr32(o, rec::gold, s.gold);
-
-    for (const ByteField& f : kByteFields)
-        wr8(o, f.offset, uint8_t(s.*f.member));
-    wr32(o, rec::experience, s.experience);
-    wr16(o, rec::hitPointsCopy, uint16_t(s.hitPoints));
-    wr16(o, rec::baseHitPoints, uint16_t(s.hitPoints));
-    wr16(o, rec::mageSpecialty, uint16_t(s.mageSpecialty));
-    for (int p = 0; p < kProficiencies; ++p)
-        wr8(o, rec::proficiencies + size_t(p),
-            uint8_t(s.firstClassProficiency[size_t(p)] * 8 + (s.proficiency[size_t(p)] & 7)));
+    writeTablePositions(o, t);
+    writeKnownSpells(o, t.knownAt, s);
+    writeMemorizationRows(o, t.rowsAt, s);
+    writeMemorizedSpells(o, t.memorizedAt, s);
+    writeItemSlots(o, t.slotsAt, s);
+    writeItems(o, t.itemsAt, s);
+    const size_t effectsSize = size_t(kEffectEntrySize * t.effects);
+    copyBytes(o, t.effectsAt, old, old.size() - effectsSize, effectsSize);
+    writeScalars(o, s, doc_.isExportedCharacter);
 
     doc_.replacePartyBuffer(index, std::move(out));
     if (!doc_.isExportedCharacter) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "catalog/SpellCatalog.h" // SpellLevelOf
+#include "format/CharacterRecord.h"
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditState.h"
-#include "catalog/SpellCatalog.h" // SpellLevelOf
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace wh {
@@ -73,7 +76,16 @@ public:
     CharacterEditState state;
 
 private:
+    struct Failure {
+        std::string text, title;
+    };
+
     bool validIndex(int index);
+    void decodeScalars(int index, const CharacterRecordView& r, CharacterEditState& s);
+    void decodeItems(const CharacterRecordView& r, CharacterEditState& s);
+    void decodeMemorizationRows(const CharacterRecordView& r, CharacterEditState& s);
+    // The known and memorized spells; what stops the decode, if anything.
+    std::optional<Failure> decodeSpells(const CharacterRecordView& r, CharacterEditState& s);
 
     CWHEditDoc& doc_;
     CharacterForm* form_;

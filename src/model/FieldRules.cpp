@@ -1,5 +1,7 @@
 #include "model/FieldRules.h"
 
+#include <iterator>
+
 namespace wh {
 
 namespace {
@@ -60,6 +62,110 @@ std::optional<std::string> readSigned(std::string_view text, int64_t lo, int64_t
     if (*v < lo || *v > hi) return fieldText::between(lo, hi);
     value = *v;
     return std::nullopt;
+}
+
+std::optional<std::string> FieldRule::read(std::string_view text, int64_t& value) const {
+    return check == FieldCheck::Signed ? readSigned(text, lo, hi, value) : readUnsigned(text, lo, hi, value);
+}
+
+bool FieldRule::accepts(int64_t value) const {
+    switch (check) {
+    case FieldCheck::Unsigned:
+    case FieldCheck::Signed:
+        return value >= lo && value <= hi;
+    case FieldCheck::Code:
+        return value >= lo && value <= hi && vocabularyHas(*vocabulary, uint16_t(value));
+    case FieldCheck::AppearanceLow:
+        // The gender in the high nibble, the body in the low one.
+        return value >= lo && value <= hi &&
+               vocabularyHas(AppearanceGenderVocabulary, uint16_t(value & 0xF0)) &&
+               vocabularyHas(AppearanceRaceVocabulary, uint16_t(value & 0x0F));
+    case FieldCheck::Text:
+    case FieldCheck::AreaName:
+        break;
+    }
+    return true;
+}
+
+namespace {
+
+using namespace fields;
+
+// Grouped by editor, each group in its editor's checking order.
+constexpr const FieldRule* kRules[] = {
+    &strength,
+    &strengthBonus,
+    &dexterity,
+    &charisma,
+    &constitution,
+    &intelligence,
+    &wisdom,
+    &experience,
+    &gold,
+    &hitPoints,
+
+    &sex,
+    &race,
+    &alignment,
+    &classId,
+    &mageSpecialty,
+
+    &animationLow,
+    &animationHigh,
+
+    &findTraps,
+    &openLocks,
+    &pickPockets,
+    &moveSilently,
+
+    &saveBreath,
+    &savePolymorph,
+    &saveDeath,
+    &saveWands,
+    &saveSpells,
+
+    &racialEnemy,
+    &attacks,
+    &thac0,
+    &armorClass,
+    &magicResistance,
+
+    &proficiency,
+
+    &level1,
+    &firstClassProficiency,
+
+    &areaName,
+    &positionX,
+    &positionY,
+
+    &item,
+
+    &fields::memorized,
+
+    &name,
+};
+
+} // namespace
+
+std::span<const FieldRule* const> fieldRules() {
+    return kRules;
+}
+
+std::span<const FieldRule* const> fieldRulesOf(FieldEditor editor) {
+    const FieldRule* const* first = std::begin(kRules);
+    while (first != std::end(kRules) && (*first)->editor != editor)
+        ++first;
+    const FieldRule* const* last = first;
+    while (last != std::end(kRules) && (*last)->editor == editor)
+        ++last;
+    return {first, last};
+}
+
+const FieldRule* fieldRule(std::string_view name) {
+    for (const FieldRule* r : kRules)
+        if (r->name == name) return r;
+    return nullptr;
 }
 
 } // namespace wh

@@ -18,7 +18,7 @@ void putCatalogItem(InventorySlot& slot, int row, uint32_t quantity) {
 
 std::vector<int> setAllQuantities(CharacterEditState& state) {
     std::vector<int> changed;
-    for (int p = 0; p < kInventorySlots; ++p) {
+    for (int p = 0; p < kItemSlotCount; ++p) {
         InventorySlot& s = state.inventory[size_t(p)];
         if (s.empty() || s.catalogValue == 0) continue;
         s.quantity = uint16_t(defaultItemQuantity(s.category));

@@ -1,10 +1,10 @@
 #include "ui/CChangeNameDlg.h"
 
+#include "ui/DialogControls.h"
+#include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
-#include "ui/DialogControls.h"
-#include "ui/EditCommands.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +79,7 @@ int CChangeNameDlg::exec() {
 
 void CChangeNameDlg::onOK() {
     QString text;
-    if (!readTextField(name_, kMaxNameLength, text, appMessages())) return;
+    if (!readTextField(name_, fields::name, text, appMessages())) return;
     name = text;
     accept();
 }

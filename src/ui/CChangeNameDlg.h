@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FieldRules.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace wh {
 class CChangeNameDlg : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kMaxNameLength = 20;
+    static constexpr int kMaxNameLength = int(fields::name.hi);
 
     explicit CChangeNameDlg(QWidget* parent = nullptr);
 

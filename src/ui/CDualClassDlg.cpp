@@ -1,19 +1,15 @@
 #include "ui/CDualClassDlg.h"
 
+#include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
-#include "ui/EditCommands.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace wh {
-
-namespace {
-constexpr int kLowestLevel = 1, kHighestLevel = 50;
-}
 
 CDualClassDlg::CDualClassDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Dual Class First Level"));
@@ -24,7 +20,7 @@ CDualClassDlg::CDualClassDlg(QWidget* parent) : QDialog(parent) {
     // A frame behind its fields, as a group box is drawn: the fields stay the dialog's own.
     auto* group = new QGroupBox(QStringLiteral("First Class Weapon Proficiencies"), this);
     du.place(group, 7, 25, 172, 88);
-    fields_ = addWeaponFields(this, du, 14, 39);
+    fields_ = addWeaponFields(this, du, 14, 39, fields::firstClassProficiency);
     ok_ = addOkCancel(this, du, 35, 101, 120);
     setFixedSize(du.x(186), du.y(141));
     connect(ok_, &QPushButton::clicked, this, &CDualClassDlg::onOK);
@@ -44,8 +40,8 @@ int CDualClassDlg::exec() {
 
 void CDualClassDlg::onOK() {
     qint64 level = 0;
-    if (!readUnsignedField(level_, kLowestLevel, kHighestLevel, level, appMessages())) return;
-    if (!readWeaponFields(fields_, firstClassProficiency)) return;
+    if (!readField(level_, fields::level1, level, appMessages())) return;
+    if (!readWeaponFields(fields_, fields::firstClassProficiency, firstClassProficiency)) return;
     level1 = uint32_t(level);
     accept();
 }

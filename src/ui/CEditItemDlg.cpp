@@ -3,9 +3,9 @@
 #include "catalog/ItemCatalog.h"
 #include "model/Inventory.h"
 #include "ui/widgets/DialogUnits.h"
-#include "ui/widgets/ReportList.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/ReportList.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -272,7 +272,7 @@ void CEditItemDlg::readChecks() {
 
 bool CEditItemDlg::readQuantity() {
     qint64 v = 0;
-    if (!readUnsignedField(quantity_, 0, 0xFFFFFFFFLL, v, appMessages())) return false;
+    if (!readField(quantity_, fields::item, v, appMessages())) return false;
     quantity = uint32_t(v);
     return true;
 }

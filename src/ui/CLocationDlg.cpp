@@ -17,13 +17,13 @@ namespace wh {
 
 int quadrantOf(uint16_t x, uint16_t y) {
     // Off the grid no button fits; the user picks one.
-    if (x >= 4 * kQuadrantWidth || y >= 4 * kQuadrantHeight) return 0;
-    return x / kQuadrantWidth + 4 * (y / kQuadrantHeight) + 1;
+    if (x >= kQuadrantColumns * kQuadrantWidth || y >= kQuadrantRows * kQuadrantHeight) return 0;
+    return x / kQuadrantWidth + kQuadrantColumns * (y / kQuadrantHeight) + 1;
 }
 
 void quadrantCentre(int n, int& x, int& y) {
-    x = ((n - 1) % 4) * kQuadrantWidth + kQuadrantWidth / 2;
-    y = ((n - 1) / 4) * kQuadrantHeight + kQuadrantHeight / 2;
+    x = ((n - 1) % kQuadrantColumns) * kQuadrantWidth + kQuadrantWidth / 2;
+    y = ((n - 1) / kQuadrantColumns) * kQuadrantHeight + kQuadrantHeight / 2;
 }
 
 namespace {

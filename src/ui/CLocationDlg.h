@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/AreaCatalog.h"
+
 #include <QDialog>
 
 #include <array>
@@ -13,10 +15,7 @@ namespace wh {
 
 class CQuadButton;
 
-// The map is a 4 x 4 grid of quadrants 1280 wide and 960 high, numbered
-// 1 (A1, top left) to 16 (D4) row by row.
-constexpr int kQuadrantWidth = 1280;
-constexpr int kQuadrantHeight = 960;
+// The map's quadrants are numbered 1 (A1, top left) to 16 (D4) row by row.
 constexpr int kNoQuadrant = 100; // a value no button holds: selecting it clears the group
 
 // Quadrant 1..16 holding the point, or 0 for a point outside the grid.

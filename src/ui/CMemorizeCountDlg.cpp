@@ -42,7 +42,7 @@ CMemorizeCountDlg::CMemorizeCountDlg(const QString& title, int initial, QWidget*
 
 void CMemorizeCountDlg::onOK() {
     int v = 0;
-    if (!readIntField(field_, 0, kMaxCount, v, appMessages())) return;
+    if (!readField(field_, fields::memorized, v, appMessages())) return;
     count_ = v;
     accept();
 }

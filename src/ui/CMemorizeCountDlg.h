@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FieldRules.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -10,12 +12,12 @@ class QPushButton;
 
 namespace wh {
 
-// Asks how many times a spell is memorized, 0 to 15. The caller names the
+// Asks how many times a spell is memorized, in the rule's range. The caller names the
 // window: the spell, or what is set for all.
 class CMemorizeCountDlg : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kMaxCount = 15;
+    static constexpr int kMaxCount = int(fields::memorized.hi);
 
     CMemorizeCountDlg(const QString& title, int initial, QWidget* parent = nullptr);
 

@@ -1,11 +1,11 @@
 #include "ui/CProficienciesDlg.h"
 
 #include "catalog/Vocabularies.h"
+#include "ui/DialogControls.h"
+#include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
-#include "ui/DialogControls.h"
-#include "ui/EditCommands.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,20 +13,14 @@
 
 namespace wh {
 
-namespace {
-constexpr int kThac0Low = 1, kThac0High = 20;
-constexpr int kArmorLow = 0, kArmorHigh = 10;
-constexpr int kResistLow = 0, kResistHigh = 100;
-} // namespace
-
 CProficienciesDlg::CProficienciesDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Proficiencies"));
     const DialogUnits du(this);
-    auto number = [&](const char* label, int y, int lo, int hi) {
+    auto number = [&](const char* label, int y, const FieldRule& rule) {
         auto* field = new QLineEdit(this);
         addLabel(this, du, label, field, 7, y + 2, 54);
         du.place(field, 64, y, 40, 12);
-        new SpinButton(field, lo, hi);
+        new SpinButton(field, int(rule.lo), int(rule.hi));
         return field;
     };
     auto list = [&](const char* label, int y) {
@@ -35,9 +29,9 @@ CProficienciesDlg::CProficienciesDlg(QWidget* parent) : QDialog(parent) {
         du.place(combo, 64, y, 96, 14);
         return combo;
     };
-    thac0_ = number("Base &THAC0", 7, kThac0Low, kThac0High);
-    armorClass_ = number("Base A&C", 25, kArmorLow, kArmorHigh);
-    magicResist_ = number("&Magic Resist", 43, kResistLow, kResistHigh);
+    thac0_ = number("Base &THAC0", 7, fields::thac0);
+    armorClass_ = number("Base A&C", 25, fields::armorClass);
+    magicResist_ = number("&Magic Resist", 43, fields::magicResistance);
     attacks_ = list("&Attacks", 61);
     attacks_->setEditable(true);
     attacks_->setInsertPolicy(QComboBox::NoInsert);
@@ -51,7 +45,7 @@ void CProficienciesDlg::initDialog() {
     if (initialized_) return;
     initialized_ = true;
     fillVocabularyList(racialEnemy_, RacialEnemyVocabulary, racialEnemy);
-    if (classId != kClassRanger) {
+    if (!openToClass(fields::racialEnemy, classId)) {
         racialEnemy_->setCurrentIndex(-1);
         racialEnemy_->setEnabled(false);
     }
@@ -68,25 +62,24 @@ int CProficienciesDlg::exec() {
 
 void CProficienciesDlg::onOK() {
     std::optional<uint16_t> enemy;
-    if (classId == kClassRanger) {
+    if (openToClass(fields::racialEnemy, classId)) {
         enemy = selectedCode(racialEnemy_);
         if (!enemy) return;
     }
     const auto perRound = selectedCode(attacks_);
     if (!perRound) return;
 
-    Messages& msgs = appMessages();
-    qint64 t = 0, mr = 0;
-    int ac = 0;
-    if (!readUnsignedField(thac0_, kThac0Low, kThac0High, t, msgs) ||
-        !readIntField(armorClass_, kArmorLow, kArmorHigh, ac, msgs) ||
-        !readUnsignedField(magicResist_, kResistLow, kResistHigh, mr, msgs))
-        return;
+    const RuleBox boxes[] = {{&fields::thac0, thac0_},
+                             {&fields::armorClass, armorClass_},
+                             {&fields::magicResistance, magicResist_}};
+    qint64 read[std::size(boxes)] = {};
+    if (!readFields(FieldEditor::Proficiencies, boxes, read, appMessages())) return;
+    const qint64 t = read[0], ac = read[1], mr = read[2];
 
     if (enemy) racialEnemy = uint8_t(*enemy);
     attacks = uint8_t(*perRound);
     thac0 = uint32_t(t);
-    armorClass = ac;
+    armorClass = int(ac);
     magicResistance = uint32_t(mr);
     accept();
 }

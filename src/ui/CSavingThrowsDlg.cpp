@@ -1,35 +1,31 @@
 #include "ui/CSavingThrowsDlg.h"
 
+#include "ui/DialogControls.h"
+#include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
-#include "ui/DialogControls.h"
-#include "ui/EditCommands.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace wh {
 
-namespace {
-constexpr int kLowest = 1, kHighest = 20;
-}
-
 CSavingThrowsDlg::CSavingThrowsDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Saving Throws"));
     const DialogUnits du(this);
-    auto row = [&](const char* label, int y) {
+    auto row = [&](const char* label, int y, const FieldRule& rule) {
         auto* field = new QLineEdit(this);
         addLabel(this, du, label, field, 7, y + 2, 88);
         du.place(field, 98, y, 40, 12);
-        new SpinButton(field, kLowest, kHighest);
+        new SpinButton(field, int(rule.lo), int(rule.hi));
         return field;
     };
-    death_ = row("Paralyze/Poison/&Death", 7);
-    wands_ = row("&Rod/Staff/Wand", 25);
-    polymorph_ = row("&Petrify/Polymorph", 43);
-    breath_ = row("&Breath Weapon", 61);
-    spells_ = row("&Spells", 79);
+    death_ = row("Paralyze/Poison/&Death", 7, fields::saveDeath);
+    wands_ = row("&Rod/Staff/Wand", 25, fields::saveWands);
+    polymorph_ = row("&Petrify/Polymorph", 43, fields::savePolymorph);
+    breath_ = row("&Breath Weapon", 61, fields::saveBreath);
+    spells_ = row("&Spells", 79, fields::saveSpells);
     ok_ = addOkCancel(this, du, 17, 83, 100);
     setFixedSize(du.x(150), du.y(121));
     connect(ok_, &QPushButton::clicked, this, &CSavingThrowsDlg::onOK);
@@ -52,18 +48,15 @@ int CSavingThrowsDlg::exec() {
 
 void CSavingThrowsDlg::onOK() {
     Messages& msgs = appMessages();
-    qint64 breath = 0, polymorph = 0, death = 0, wands = 0, spells = 0;
-    if (!readUnsignedField(breath_, kLowest, kHighest, breath, msgs) ||
-        !readUnsignedField(polymorph_, kLowest, kHighest, polymorph, msgs) ||
-        !readUnsignedField(death_, kLowest, kHighest, death, msgs) ||
-        !readUnsignedField(wands_, kLowest, kHighest, wands, msgs) ||
-        !readUnsignedField(spells_, kLowest, kHighest, spells, msgs))
-        return;
-    saveBreath = uint32_t(breath);
-    savePolymorph = uint32_t(polymorph);
-    saveDeath = uint32_t(death);
-    saveWands = uint32_t(wands);
-    saveSpells = uint32_t(spells);
+    const RuleBox boxes[] = {
+        {&fields::saveDeath, death_},   {&fields::saveWands, wands_},   {&fields::savePolymorph, polymorph_},
+        {&fields::saveBreath, breath_}, {&fields::saveSpells, spells_},
+    };
+    uint32_t* const members[] = {&saveDeath, &saveWands, &savePolymorph, &saveBreath, &saveSpells};
+    qint64 read[std::size(boxes)] = {};
+    if (!readFields(FieldEditor::SavingThrows, boxes, read, msgs)) return;
+    for (size_t i = 0; i < std::size(boxes); ++i)
+        *members[i] = uint32_t(read[i]);
     accept();
 }
 

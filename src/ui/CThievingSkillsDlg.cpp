@@ -1,15 +1,17 @@
 #include "ui/CThievingSkillsDlg.h"
 
+#include "ui/DialogControls.h"
+#include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
-#include "ui/DialogControls.h"
-#include "ui/EditCommands.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace wh {
 
@@ -38,7 +40,10 @@ constexpr Row ThiefDexterityBonusTable[] = {
 
 constexpr int kHuman = 1;
 constexpr int kFallbackDexterity = 18;
-constexpr int kMaxPoints = 100;
+
+// Each column's field, in the dialog's column order.
+constexpr const FieldRule* kSkillRules[CThievingSkillsDlg::SkillCount] = {
+    &fields::pickPockets, &fields::openLocks, &fields::findTraps, &fields::moveSilently};
 
 } // namespace
 
@@ -58,7 +63,7 @@ CThievingSkillsDlg::CThievingSkillsDlg(QWidget* parent) : QDialog(parent) {
         auto* label = addLabel(this, du, kColumnLabels[s], field, x, 7, kColumnWidth);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         du.place(field, x, kRowY[0], kColumnWidth, 12);
-        spin_[s] = new SpinButton(field, 0, kMaxPoints);
+        spin_[s] = new SpinButton(field, int(kSkillRules[s]->lo), int(kSkillRules[s]->hi));
         assignedField_[s] = field;
         connect(field, &QLineEdit::textChanged, this, &CThievingSkillsDlg::recompute);
     }
@@ -105,8 +110,8 @@ void CThievingSkillsDlg::initDialog() {
     dexBonus = ThiefDexterityBonusTable[dex - 1];
     busy_ = true;
     showFields();
-    for (SpinButton* spin : spin_)
-        spin->setRange(0, kMaxPoints);
+    for (int s = 0; s < SkillCount; ++s)
+        spin_[s]->setRange(int(kSkillRules[s]->lo), int(kSkillRules[s]->hi));
     busy_ = false;
     recompute();
 }
@@ -120,12 +125,13 @@ int CThievingSkillsDlg::exec() {
 // focused) it stops: a number out of range is kept as typed, anything else
 // leaves the member as it was. Returns the refused field, or null.
 QLineEdit* CThievingSkillsDlg::readAssigned() {
-    static constexpr Skill kOrder[] = {DetectTraps, OpenLocks, PickPockets, Stealth};
-    for (Skill s : kOrder) {
+    for (const FieldRule* rule : fieldRulesOf(FieldEditor::ThievingSkills)) {
+        const int s =
+            int(std::find(std::begin(kSkillRules), std::end(kSkillRules), rule) - std::begin(kSkillRules));
         QLineEdit* field = assignedField_[s];
         const auto typed = parseUnsignedField(field->text().toStdString());
         qint64 value = 0;
-        if (!readUnsignedField(field, 0, kMaxPoints, value, appMessages())) {
+        if (!readField(field, *rule, value, appMessages())) {
             if (typed) assigned[s] = uint32_t(*typed);
             return field;
         }

@@ -99,7 +99,7 @@ enum FieldIndex {
 struct FieldLayout {
     const char* label;
     int y;
-    qint64 lo, hi;
+    const FieldRule* rule;
     bool spin;
     // The state member the box shows: an int one, or an unsigned 32-bit one.
     int CharacterEditState::*member;
@@ -108,21 +108,17 @@ struct FieldLayout {
 
 using S = CharacterEditState;
 constexpr FieldLayout kFields[10] = {
-    {"Strength", 20, 3, 25, true, &S::strength, nullptr},
-    {"Strength +", 36, 0, 100, true, &S::strengthBonus, nullptr},
-    {"Dexterity", 52, 3, 25, true, &S::dexterity, nullptr},
-    {"Constitution", 68, 3, 25, true, &S::constitution, nullptr},
-    {"Intelligence", 84, 3, 25, true, &S::intelligence, nullptr},
-    {"Wisdom", 100, 3, 25, true, &S::wisdom, nullptr},
-    {"Charisma", 116, 3, 25, true, &S::charisma, nullptr},
-    {"Experience", 132, 0, 100000000, false, nullptr, &S::experience},
-    {"Base HP", 148, 1, 32000, false, &S::hitPoints, nullptr},
-    {"Gold", 164, 0, 5000000, false, nullptr, &S::gold},
+    {"Strength", 20, &fields::strength, true, &S::strength, nullptr},
+    {"Strength +", 36, &fields::strengthBonus, true, &S::strengthBonus, nullptr},
+    {"Dexterity", 52, &fields::dexterity, true, &S::dexterity, nullptr},
+    {"Constitution", 68, &fields::constitution, true, &S::constitution, nullptr},
+    {"Intelligence", 84, &fields::intelligence, true, &S::intelligence, nullptr},
+    {"Wisdom", 100, &fields::wisdom, true, &S::wisdom, nullptr},
+    {"Charisma", 116, &fields::charisma, true, &S::charisma, nullptr},
+    {"Experience", 132, &fields::experience, false, nullptr, &S::experience},
+    {"Base HP", 148, &fields::hitPoints, false, &S::hitPoints, nullptr},
+    {"Gold", 164, &fields::gold, false, nullptr, &S::gold},
 };
-
-// The order the boxes are read back in; the first refusal stops the read.
-constexpr FieldIndex kReadOrder[10] = {fStrength,     fStrengthBonus, fDexterity,  fCharisma, fConstitution,
-                                       fIntelligence, fWisdom,        fExperience, fGold,     fHitPoints};
 
 uint32_t fieldValue(const CharacterEditState& s, int f) {
     const FieldLayout& l = kFields[f];
@@ -225,7 +221,7 @@ void CWHEditView::buildForm() {
         formControls_.push_back(c.label);
         formControls_.push_back(c.edit);
         if (layout.spin) {
-            c.spin = new SpinButton(c.edit, int(layout.lo), int(layout.hi));
+            c.spin = new SpinButton(c.edit, int(layout.rule->lo), int(layout.rule->hi));
             formControls_.push_back(c.spin);
         }
     }
@@ -359,9 +355,8 @@ void CWHEditView::resetForm() {
     for (QPushButton* b : party_)
         b->setText(QString::fromLatin1(kNoMember));
     fillPositionRows(editor_.state);
-    fields_[fStrengthBonus].spin->setRange(0, 100);
-    for (int f : {fStrength, fDexterity, fConstitution, fIntelligence, fWisdom, fCharisma})
-        fields_[size_t(f)].spin->setRange(3, 25);
+    for (size_t f = 0; f < std::size(kFields); ++f)
+        if (kFields[f].spin) fields_[f].spin->setRange(int(kFields[f].rule->lo), int(kFields[f].rule->hi));
     editor_.state.gold = 0;
     editor_.state.experience = 0;
     partyCount_ = 0;
@@ -442,7 +437,7 @@ void CWHEditView::renameMember(int i) {
     const std::optional<QString> answer = askChangeName(this, fromLatin1(current));
     if (!answer) return;
 
-    const QByteArray bytes = answer->left(20).toLatin1();
+    const QByteArray bytes = answer->left(int(kNameChars)).toLatin1();
     const std::string stored(bytes.constData(), strnlen(bytes.constData(), size_t(bytes.size())));
     if (doc_.isExportedCharacter) {
         if (auto h = doc_.exportHeader()) h->setExportName(stored);
@@ -510,11 +505,13 @@ void CWHEditView::writeForm(const CharacterEditState& state) {
 }
 
 bool CWHEditView::readForm(CharacterEditState& state) {
-    for (FieldIndex f : kReadOrder) {
-        qint64 v = 0;
-        if (!readUnsignedField(fields_[f].edit, kFields[f].lo, kFields[f].hi, v, appMessages())) return false;
-        setFieldValue(state, f, uint32_t(v));
-    }
+    RuleBox boxes[std::size(kFields)];
+    for (size_t f = 0; f < std::size(kFields); ++f)
+        boxes[f] = {kFields[f].rule, fields_[f].edit};
+    qint64 read[std::size(kFields)] = {};
+    if (!readFields(FieldEditor::Form, boxes, read, appMessages())) return false;
+    for (size_t f = 0; f < std::size(kFields); ++f)
+        setFieldValue(state, int(f), uint32_t(read[f]));
     return true;
 }
 

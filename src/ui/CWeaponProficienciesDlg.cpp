@@ -1,7 +1,7 @@
 #include "ui/CWeaponProficienciesDlg.h"
 
-#include "ui/widgets/DialogUnits.h"
 #include "ui/EditCommands.h"
+#include "ui/widgets/DialogUnits.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +11,7 @@ namespace wh {
 CWeaponProficienciesDlg::CWeaponProficienciesDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Weapon Proficiencies"));
     const DialogUnits du(this);
-    fields_ = addWeaponFields(this, du, 7, 7);
+    fields_ = addWeaponFields(this, du, 7, 7, fields::proficiency);
     ok_ = addOkCancel(this, du, 29, 93, 82);
     setFixedSize(du.x(172), du.y(103));
     connect(ok_, &QPushButton::clicked, this, &CWeaponProficienciesDlg::onOK);
@@ -29,7 +29,7 @@ int CWeaponProficienciesDlg::exec() {
 }
 
 void CWeaponProficienciesDlg::onOK() {
-    if (readWeaponFields(fields_, proficiency)) accept();
+    if (readWeaponFields(fields_, fields::proficiency, proficiency)) accept();
 }
 
 bool editWeaponProficiencies(QWidget* parent, CharacterEditState& state) {

@@ -46,11 +46,7 @@ std::optional<uint16_t> selectedCode(const QComboBox* list) {
     return uint16_t(list->itemData(index).toUInt());
 }
 
-namespace {
-constexpr int kMostPoints = 5;
-}
-
-WeaponFields addWeaponFields(QWidget* parent, const DialogUnits& du, int x, int y) {
+WeaponFields addWeaponFields(QWidget* parent, const DialogUnits& du, int x, int y, const FieldRule& rule) {
     static constexpr const char* kLabels[kWeaponCategories] = {
         "&Lg Sword", "&Sm Sword", "&Bow", "S&pear", "Bl&unt", "Spi&ked", "&Axe", "&Missile",
     };
@@ -60,7 +56,7 @@ WeaponFields addWeaponFields(QWidget* parent, const DialogUnits& du, int x, int 
         auto* field = new QLineEdit(parent);
         addLabel(parent, du, kLabels[i], field, cx, cy + 2, 38);
         du.place(field, cx + 40, cy, 34, 12);
-        new SpinButton(field, 0, kMostPoints);
+        new SpinButton(field, int(rule.lo), int(rule.hi));
         fields[size_t(i)] = field;
     }
     return fields;
@@ -71,13 +67,12 @@ void showWeaponFields(const WeaponFields& fields, const std::array<uint32_t, kWe
         fields[i]->setText(QString::number(values[i]));
 }
 
-bool readWeaponFields(const WeaponFields& fields, std::array<uint32_t, kWeaponCategories>& values) {
-    // Axe, Blunt, Bow, Lg Sword, Missile, Sm Sword, Spear, Spiked.
-    static constexpr int kOrder[kWeaponCategories] = {6, 4, 2, 0, 7, 1, 3, 5};
+bool readWeaponFields(const WeaponFields& fields, const FieldRule& rule,
+                      std::array<uint32_t, kWeaponCategories>& values) {
     std::array<uint32_t, kWeaponCategories> read = values;
-    for (int i : kOrder) {
+    for (int i : kProficiencyCheckOrder) {
         qint64 v = 0;
-        if (!readUnsignedField(fields[size_t(i)], 0, kMostPoints, v, appMessages())) return false;
+        if (!readField(fields[size_t(i)], rule, v, appMessages())) return false;
         read[size_t(i)] = uint32_t(v);
     }
     values = read;

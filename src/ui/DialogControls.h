@@ -4,6 +4,7 @@
 // from the attribute vocabularies and the weapon-category fields.
 
 #include "catalog/Vocabularies.h"
+#include "model/FieldRules.h"
 #include "ui/widgets/FormControls.h"
 
 #include <QWidget>
@@ -30,13 +31,14 @@ bool fillVocabularyList(QComboBox* list, Vocabulary vocabulary, unsigned current
 std::optional<uint16_t> selectedCode(const QComboBox* list);
 
 // The eight weapon categories in record order, each a field with a spin
-// button, 0 to 5: Lg Sword, Sm Sword, Bow, Spear down the left column from
-// (x, y), Blunt, Spiked, Axe, Missile down the right one.
-constexpr int kWeaponCategories = 8;
+// button over the rule's range: Lg Sword, Sm Sword, Bow, Spear down the left
+// column from (x, y), Blunt, Spiked, Axe, Missile down the right one.
+constexpr int kWeaponCategories = kProficiencies;
 using WeaponFields = std::array<QLineEdit*, kWeaponCategories>;
-WeaponFields addWeaponFields(QWidget* parent, const DialogUnits& du, int x, int y);
+WeaponFields addWeaponFields(QWidget* parent, const DialogUnits& du, int x, int y, const FieldRule& rule);
 void showWeaponFields(const WeaponFields& fields, const std::array<uint32_t, kWeaponCategories>& values);
-// Reads them in alphabetical order of the category; false at the first refusal.
-bool readWeaponFields(const WeaponFields& fields, std::array<uint32_t, kWeaponCategories>& values);
+// Reads them in the proficiency checking order; false at the first refusal.
+bool readWeaponFields(const WeaponFields& fields, const FieldRule& rule,
+                      std::array<uint32_t, kWeaponCategories>& values);
 
 } // namespace wh

@@ -22,11 +22,26 @@ void focusField(QWidget* field) {
     if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }
 
-bool readIntField(QLineEdit* field, int lo, int hi, int& out, Messages& messages) {
-    auto v = parseSignedField(field->text().toStdString());
-    if (!v) return refuse(field, fieldText::integer(), messages);
-    if (*v < lo || *v > hi) return refuse(field, fieldText::between(lo, hi), messages);
-    out = int(*v);
+bool readField(QLineEdit* field, const FieldRule& rule, qint64& out, Messages& messages) {
+    int64_t v = 0;
+    if (auto refusal = rule.read(field->text().toStdString(), v)) return refuse(field, *refusal, messages);
+    out = v;
+    return true;
+}
+
+bool readField(QLineEdit* field, const FieldRule& rule, int& out, Messages& messages) {
+    qint64 v = 0;
+    if (!readField(field, rule, v, messages)) return false;
+    out = int(v);
+    return true;
+}
+
+bool readFields(FieldEditor editor, std::span<const RuleBox> boxes, std::span<qint64> values,
+                Messages& messages) {
+    for (const FieldRule* rule : fieldRulesOf(editor)) {
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i].rule == rule && !readField(boxes[i].field, *rule, values[i], messages)) return false;
+    }
     return true;
 }
 
@@ -37,17 +52,9 @@ bool readIntField(QLineEdit* field, int& out, Messages& messages) {
     return true;
 }
 
-bool readUnsignedField(QLineEdit* field, qint64 lo, qint64 hi, qint64& out, Messages& messages) {
-    auto v = parseUnsignedField(field->text().toStdString());
-    if (!v) return refuse(field, fieldText::positiveInteger(), messages);
-    if (*v < lo || *v > hi) return refuse(field, fieldText::between(lo, hi), messages);
-    out = *v;
-    return true;
-}
-
-bool readTextField(QLineEdit* field, int maxChars, QString& out, Messages& messages) {
+bool readTextField(QLineEdit* field, const FieldRule& rule, QString& out, Messages& messages) {
     const QString t = field->text();
-    if (t.size() > maxChars) return refuse(field, fieldText::noMoreThan(maxChars), messages);
+    if (t.size() > rule.hi) return refuse(field, fieldText::noMoreThan(int(rule.hi)), messages);
     out = t;
     return true;
 }

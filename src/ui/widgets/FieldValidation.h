@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <span>
+
 class QLineEdit;
 class QWidget;
 
@@ -11,12 +13,23 @@ namespace wh {
 
 class Messages;
 
-// Read-back helpers: on failure show the message (warning icon, application
-// title), put the focus into the field, select its text and return false.
-bool readIntField(QLineEdit* field, int lo, int hi, int& out, Messages& messages);
-bool readIntField(QLineEdit* field, int& out, Messages& messages); // no range
-bool readUnsignedField(QLineEdit* field, qint64 lo, qint64 hi, qint64& out, Messages& messages);
-bool readTextField(QLineEdit* field, int maxChars, QString& out, Messages& messages);
+// Read-back helpers over the field rules: on failure show the rule's
+// refusal (warning icon, application title), put the focus into the field,
+// select its text and return false.
+bool readField(QLineEdit* field, const FieldRule& rule, qint64& out, Messages& messages);
+bool readField(QLineEdit* field, const FieldRule& rule, int& out, Messages& messages);
+bool readTextField(QLineEdit* field, const FieldRule& rule, QString& out, Messages& messages);
+// A box and the rule it is read by.
+struct RuleBox {
+    const FieldRule* rule;
+    QLineEdit* field;
+};
+// Reads the boxes of one editor in the checking order of its rules, value i
+// for box i; false at the first refusal. Rules without a box are skipped.
+bool readFields(FieldEditor editor, std::span<const RuleBox> boxes, std::span<qint64> values,
+                Messages& messages);
+// Any 32-bit integer.
+bool readIntField(QLineEdit* field, int& out, Messages& messages);
 
 // Focuses and selects a field after a refusal.
 void focusField(QWidget* field);
