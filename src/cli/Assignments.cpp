@@ -26,9 +26,6 @@ std::optional<QString> readQ(const FieldRule& rule, const QString& text, int64_t
     return toQ(rule.read(text.toStdString(), value));
 }
 
-// The equipment position that holds no item.
-constexpr int kUnusedPosition = 16;
-
 // Members the edit state carries that no field of the editor changes, besides
 // the number members without a field.
 const char* const kComputedMembers[] = {"dualClassEnabled", "memorizationRowCount"};

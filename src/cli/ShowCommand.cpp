@@ -2,10 +2,12 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
+#include "catalog/InventoryPositions.h"
 #include "catalog/ItemCatalog.h"
 #include "catalog/SpellCatalog.h"
 #include "files/DiskFileStore.h"
 #include "model/CharacterEditor.h"
+#include "model/StateMembers.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -16,14 +18,6 @@ namespace {
 
 constexpr const char* kUsage = "Usage: saveforge-cli show FILE [--member N] [--yes]\n";
 
-// The labels of the form's inventory list; position 37 has none.
-const char* const kPositionNames[kItemSlotCount] = {
-    "Helm",    "Armor",  "Shield", "Gauntlet", "Ring",   "Ring",   "Amulet", "Belt",  "Boots",   "Weap 1",
-    "Weap 2",  "Weap 3", "Weap 4", "Quiv 1",   "Quiv 2", "Quiv 3", "Unused", "Cloak", "Quick 1", "Quick 2",
-    "Quick 3", "Inv",    "Inv",    "Inv",      "Inv",    "Inv",    "Inv",    "Inv",   "Inv",     "Inv",
-    "Inv",     "Inv",    "Inv",    "Inv",      "Inv",    "Inv",    "Inv",    "",
-};
-
 QJsonArray intArray(const std::array<int, kProficiencies>& values) {
     QJsonArray a;
     for (int v : values)
@@ -31,63 +25,27 @@ QJsonArray intArray(const std::array<int, kProficiencies>& values) {
     return a;
 }
 
-QJsonObject stateObject(const CharacterEditState& s, bool savedGame) {
-    QJsonObject o;
-    const std::pair<const char*, int64_t> scalars[] = {
-        {"strength", s.strength},
-        {"strengthBonus", s.strengthBonus},
-        {"intelligence", s.intelligence},
-        {"wisdom", s.wisdom},
-        {"dexterity", s.dexterity},
-        {"constitution", s.constitution},
-        {"charisma", s.charisma},
-        {"experience", s.experience},
-        {"gold", s.gold},
-        {"hitPoints", s.hitPoints},
-        {"animationLow", s.animationLow},
-        {"animationHigh", s.animationHigh},
-        {"sex", s.sex},
-        {"race", s.race},
-        {"classId", s.classId},
-        {"alignment", s.alignment},
-        {"mageSpecialty", s.mageSpecialty},
-        {"armorClass", s.armorClass},
-        {"thac0", s.thac0},
-        {"attacks", s.attacks},
-        {"magicResistance", s.magicResistance},
-        {"lore", s.lore},
-        {"racialEnemy", s.racialEnemy},
-        {"saveDeath", s.saveDeath},
-        {"saveWands", s.saveWands},
-        {"savePolymorph", s.savePolymorph},
-        {"saveBreath", s.saveBreath},
-        {"saveSpells", s.saveSpells},
-        {"openLocks", s.openLocks},
-        {"moveSilently", s.moveSilently},
-        {"findTraps", s.findTraps},
-        {"pickPockets", s.pickPockets},
-        {"level1", s.level1},
-        {"level2", s.level2},
-        {"level3", s.level3},
-    };
-    for (const auto& [name, value] : scalars)
-        o[QLatin1String(name)] = qint64(value);
+// Every number member under its own name; the party's place only where a
+// saved game has one.
+void putScalars(QJsonObject& o, const CharacterEditState& s, bool savedGame) {
+    for (const StateMember& m : stateMembers()) {
+        if (m.rule && m.rule->gate == FieldGate::SavedGame && !savedGame) continue;
+        o[QLatin1String(m.name.data(), qsizetype(m.name.size()))] = qint64(m.get(s));
+    }
     o[QStringLiteral("proficiency")] = intArray(s.proficiency);
     o[QStringLiteral("firstClassProficiency")] = intArray(s.firstClassProficiency);
-    if (savedGame) {
-        o[QStringLiteral("areaName")] = fromGame(s.areaName);
-        o[QStringLiteral("positionX")] = s.positionX;
-        o[QStringLiteral("positionY")] = s.positionY;
-    }
+    if (savedGame) o[QStringLiteral("areaName")] = fromGame(s.areaName);
     o[QStringLiteral("dualClassEnabled")] = s.dualClassEnabled;
+}
 
+QJsonArray inventoryArray(const CharacterEditState& s) {
     QJsonArray inventory;
     for (int p = 0; p < kItemSlotCount; ++p) {
         const InventorySlot& slot = s.inventory[size_t(p)];
         if (slot.empty()) continue;
         QJsonObject i;
         i[QStringLiteral("position")] = p;
-        i[QStringLiteral("label")] = QLatin1String(kPositionNames[p]);
+        i[QStringLiteral("label")] = QLatin1String(InventoryPositionNames[p]);
         i[QStringLiteral("resource")] = fromGame(slot.resource());
         i[QStringLiteral("resPrefix")] = fromGame(slot.resPrefix);
         i[QStringLiteral("resSuffix")] = fromGame(slot.resSuffix);
@@ -102,8 +60,10 @@ QJsonObject stateObject(const CharacterEditState& s, bool savedGame) {
         i[QStringLiteral("identified")] = slot.identified;
         inventory.append(i);
     }
-    o[QStringLiteral("inventory")] = inventory;
+    return inventory;
+}
 
+QJsonArray knownSpellsArray(const CharacterEditState& s) {
     QJsonArray spells;
     for (int k = 0; k < kKnownSpellSlots; ++k) {
         const KnownSpellSlot& slot = s.knownSpells[size_t(k)];
@@ -121,8 +81,10 @@ QJsonObject stateObject(const CharacterEditState& s, bool savedGame) {
         i[QStringLiteral("timesMemorized")] = slot.timesMemorized;
         spells.append(i);
     }
-    o[QStringLiteral("knownSpells")] = spells;
+    return spells;
+}
 
+QJsonArray memorizationRowsArray(const CharacterEditState& s) {
     QJsonArray rows;
     for (int r = 0; r < s.memorizationRowCount && r < kMemorizationRows; ++r) {
         const MemorizationInfo& m = s.memorizationRows[size_t(r)];
@@ -136,8 +98,16 @@ QJsonObject stateObject(const CharacterEditState& s, bool savedGame) {
         i[QStringLiteral("memorizedEntries")] = qint64(m.memorizedEntries);
         rows.append(i);
     }
+    return rows;
+}
+
+QJsonObject stateObject(const CharacterEditState& s, bool savedGame) {
+    QJsonObject o;
+    putScalars(o, s, savedGame);
+    o[QStringLiteral("inventory")] = inventoryArray(s);
+    o[QStringLiteral("knownSpells")] = knownSpellsArray(s);
     o[QStringLiteral("memorizationRowCount")] = s.memorizationRowCount;
-    o[QStringLiteral("memorizationRows")] = rows;
+    o[QStringLiteral("memorizationRows")] = memorizationRowsArray(s);
     return o;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/InventoryPositions.h"
 #include "format/Bytes.h"
 
 #include <cstdint>
@@ -13,7 +14,6 @@ constexpr size_t kMemorizedSpellSize = 12;
 constexpr size_t kItemSlotTableSize = 80;
 constexpr size_t kItemEntrySize = 20;
 constexpr size_t kEffectEntrySize = 48;
-constexpr int kItemSlotCount = 38;
 constexpr uint16_t kEmptyItemSlot = 0xFFFF;
 constexpr size_t kResourceWidth = 8;
 constexpr size_t kRecordNameWidth = 0x2A0 - 0x280;

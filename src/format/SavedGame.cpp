@@ -83,9 +83,10 @@ std::string describeFault(const SavedGameCheck& check) {
     case SavedGameFault::PartyListMoved:
         return "The party list is not where a saved game keeps it.";
     case SavedGameFault::TooManyParty:
-        return "The file lists more than 6 party members.";
+        return "The file lists more than " + std::to_string(kMaxPartyEntries) + " party members.";
     case SavedGameFault::TooManyNonParty:
-        return "The file lists more than 100 characters outside the party.";
+        return "The file lists more than " + std::to_string(kMaxNonPartyEntries) +
+               " characters outside the party.";
     case SavedGameFault::ListOutsideFile:
         return "A character list runs past the end of the file.";
     case SavedGameFault::RecordOutsideFile:
@@ -156,6 +157,15 @@ std::vector<uint8_t> writeSavedGame(Bytes image, const std::vector<Bytes>& party
     return out;
 }
 
+namespace {
+// The party stands in rows of three, this far apart, around the point moved to.
+constexpr int kFormationColumns = 3;
+constexpr int kFormationSpacing = 40;
+// The view is centred on the point: half of a 640 x 480 screen to each side.
+constexpr int kHalfViewWidth = 320;
+constexpr int kHalfViewHeight = 240;
+} // namespace
+
 void moveParty(MutableBytes image, std::string_view areaName, uint16_t x, uint16_t y) {
     GameHeaderView h{Bytes(image)};
     for (uint32_t i = 0; i < h.partyCount() && i < uint32_t(kMaxPartyEntries); ++i) {
@@ -163,10 +173,10 @@ void moveParty(MutableBytes image, std::string_view areaName, uint16_t x, uint16
         if (b.empty()) continue;
         PartyEntry e(b);
         e.setAreaName(areaName);
-        e.setPositionX(uint16_t(x + (i % 3) * 40));
-        e.setPositionY(uint16_t(y + (i / 3) * 40));
-        e.setViewX(uint16_t(x - 320));
-        e.setViewY(uint16_t(y - 240));
+        e.setPositionX(uint16_t(x + (i % kFormationColumns) * kFormationSpacing));
+        e.setPositionY(uint16_t(y + (i / kFormationColumns) * kFormationSpacing));
+        e.setViewX(uint16_t(x - kHalfViewWidth));
+        e.setViewY(uint16_t(y - kHalfViewHeight));
     }
 }
 

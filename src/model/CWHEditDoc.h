@@ -2,9 +2,9 @@
 
 #include "format/Bytes.h"
 #include "format/ExportedCharacter.h"
+#include "format/SavedGame.h"
 #include "model/FileStore.h"
 #include "model/Messages.h"
-#include "format/SavedGame.h"
 
 #include <array>
 #include <optional>
@@ -77,8 +77,8 @@ public:
     std::vector<uint8_t> image; // the whole file as read, with the in-place edits
     uint32_t imageLength = 0;
     std::string path;
-    std::array<EditBuffer, 6> partyBuffers;
-    std::array<EditBuffer, 100> nonPartyBuffers;
+    std::array<EditBuffer, kMaxPartyEntries> partyBuffers;
+    std::array<EditBuffer, kMaxNonPartyEntries> nonPartyBuffers;
     bool isExportedCharacter = false;
 
     // Changes whenever the document is emptied, so holders of a decoded

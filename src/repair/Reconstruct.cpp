@@ -64,9 +64,11 @@ private:
         if (L < kGameHeaderSize) refuse("The file is too short to be a saved game. Can't repair.");
         GameHeaderView h(src_);
         if (h.partyCount() > uint32_t(kMaxPartyEntries))
-            refuse("The file lists more than 6 party members. Can't repair.");
+            refuse("The file lists more than " + std::to_string(kMaxPartyEntries) +
+                   " party members. Can't repair.");
         if (h.nonPartyCount() > uint32_t(kMaxNonPartyEntries))
-            refuse("The file lists more than 100 characters outside the party. Can't repair.");
+            refuse("The file lists more than " + std::to_string(kMaxNonPartyEntries) +
+                   " characters outside the party. Can't repair.");
         // Below the header the party entries would overlay the header fields the walk rewrites.
         if (h.partyOffset() < kGameHeaderSize)
             refuse("The party list overlaps the file header. Can't repair.");
@@ -220,7 +222,7 @@ private:
 
         for (int k = 0; k < kItemSlotCount; ++k)
             wr16(out_, size_t(slotsAt + 2 * k), kEmptyItemSlot);
-        wr16(out_, size_t(slotsAt + itemSlots::selectedWeapon), 1000);
+        wr16(out_, size_t(slotsAt + itemSlots::selectedWeapon), kNoWeaponSelected);
         wr16(out_, size_t(slotsAt + itemSlots::selectedWeaponAbility), 0);
         // Weapons 2 to 4 and the unused slot are skipped: items there would
         // be taken for equipped weapons.

@@ -26,14 +26,14 @@ struct RecordSpec {
     std::vector<MemRow> memRows;
     std::vector<std::string> memorized; // resource names
     std::vector<Item> items;
-    // Equipment position -> item index (0xFFFF empty); place() fills it.
-    std::array<uint16_t, 38> slotTable = emptySlots();
+    // Equipment position -> item index (kEmptyItemSlot empty); place() fills it.
+    std::array<uint16_t, kItemSlotCount> slotTable = emptySlots();
     int effects = 0;
     uint8_t seed = 0x40; // fills uninterpreted header bytes with a pattern
 
-    static std::array<uint16_t, 38> emptySlots() {
-        std::array<uint16_t, 38> a{};
-        a.fill(0xFFFF);
+    static std::array<uint16_t, kItemSlotCount> emptySlots() {
+        std::array<uint16_t, kItemSlotCount> a{};
+        a.fill(kEmptyItemSlot);
         return a;
     }
     // Puts item k into equipment position pos.

@@ -23,7 +23,9 @@ void pattern(std::vector<uint8_t>& b, size_t from, size_t to, uint8_t seed) {
 std::vector<uint8_t> buildRecord(const RecordSpec& s) {
     const size_t k = s.knownSpells.size(), r = s.memRows.size(), m = s.memorized.size(), i = s.items.size(),
                  e = size_t(s.effects);
-    std::vector<uint8_t> b(kRecordHeaderSize + 12 * k + 16 * r + 12 * m + 80 + 20 * i + 48 * e);
+    std::vector<uint8_t> b(kRecordHeaderSize + kKnownSpellSize * k + kMemorizationInfoSize * r +
+                           kMemorizedSpellSize * m + kItemSlotTableSize + kItemEntrySize * i +
+                           kEffectEntrySize * e);
     pattern(b, 0, kRecordHeaderSize, s.seed);
     MutableBytes o(b);
     // Plausible character values, so decoded numbers lie in the editor's ranges.
@@ -60,10 +62,10 @@ std::vector<uint8_t> buildRecord(const RecordSpec& s) {
     wr32(o, rec::knownSpellsOffset, uint32_t(pos));
     wr32(o, rec::knownSpellsCount, uint32_t(k));
     for (auto& res : s.knownSpells) {
-        wrPadded(o, pos, 8, res);
-        wr16(o, pos + 8, 0);
-        wr16(o, pos + 10, 0);
-        pos += 12;
+        wrPadded(o, pos + knownSpell::resource, kResourceWidth, res);
+        wr16(o, pos + knownSpell::level, 0);
+        wr16(o, pos + knownSpell::spellType, 0);
+        pos += kKnownSpellSize;
     }
     wr32(o, rec::memorizationOffset, uint32_t(pos));
     wr32(o, rec::memorizationCount, uint32_t(r));
@@ -74,28 +76,28 @@ std::vector<uint8_t> buildRecord(const RecordSpec& s) {
         wr16(o, pos + memInfo::spellType, row.spellType);
         wr32(o, pos + memInfo::firstMemorized, row.firstMemorized);
         wr32(o, pos + memInfo::memorizedEntries, row.memorizedEntries);
-        pos += 16;
+        pos += kMemorizationInfoSize;
     }
     wr32(o, rec::memorizedOffset, uint32_t(pos));
     wr32(o, rec::memorizedCount, uint32_t(m));
     for (auto& res : s.memorized) {
-        wrPadded(o, pos, 8, res);
-        wr32(o, pos + 8, 1);
-        pos += 12;
+        wrPadded(o, pos + memorized::resource, kResourceWidth, res);
+        wr32(o, pos + memorized::memorizedFlags, 1);
+        pos += kMemorizedSpellSize;
     }
     wr32(o, rec::itemSlotsOffset, uint32_t(pos));
     for (int slot = 0; slot < kItemSlotCount; ++slot)
         wr16(o, pos + 2 * slot, s.slotTable[size_t(slot)]);
-    wr16(o, pos + itemSlots::selectedWeapon, 1000);
+    wr16(o, pos + itemSlots::selectedWeapon, kNoWeaponSelected);
     wr16(o, pos + itemSlots::selectedWeaponAbility, 0);
-    pos += 80;
+    pos += kItemSlotTableSize;
     wr32(o, rec::itemsOffset, uint32_t(pos));
     wr32(o, rec::itemsCount, uint32_t(i));
     for (auto& it : s.items) {
-        wrPadded(o, pos, 8, it.resource);
+        wrPadded(o, pos + itemEntry::resource, kResourceWidth, it.resource);
         wr16(o, pos + itemEntry::quantity, it.quantity);
         wr16(o, pos + itemEntry::itemFlags, it.itemFlags);
-        pos += 20;
+        pos += kItemEntrySize;
     }
     wr32(o, rec::effectsOffset, e ? uint32_t(pos) : 0);
     wr32(o, rec::effectsCount, uint32_t(e));

@@ -1,5 +1,6 @@
 #include "ui/CEditItemDlg.h"
 
+#include "catalog/InventoryPositions.h"
 #include "catalog/ItemCatalog.h"
 #include "model/Inventory.h"
 #include "ui/widgets/DialogUnits.h"
@@ -132,7 +133,7 @@ bool CEditItemDlg::presetForPosition(int position) {
     case 15:
         offer({kCategoryMissile});
         break;
-    case 16:
+    case kUnusedPosition:
         return false;
     case 17:
         offer({kCategoryCloak});

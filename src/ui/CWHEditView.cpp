@@ -1,5 +1,6 @@
 #include "ui/CWHEditView.h"
 
+#include "catalog/InventoryPositions.h"
 #include "catalog/ItemCatalog.h"
 #include "format/CharacterRecord.h"
 #include "model/Inventory.h"
@@ -35,50 +36,8 @@
 
 namespace wh {
 
-const char* const InventoryPositionNames[37] = {
-    "Helm",
-    "Armor",
-    "Shield",
-    "Gauntlet",
-    "Ring",
-    "Ring",
-    "Amulet",
-    "Belt",
-    "Boots",
-    "Weap 1",
-    "Weap 2",
-    "Weap 3",
-    "Weap 4",
-    "Quiv 1",
-    "Quiv 2",
-    "Quiv 3",
-    "Unused",
-    "Cloak",
-    "Quick 1",
-    "Quick 2",
-    "Quick 3",
-    // Sixteen backpack places.
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-    "Inv",
-};
-
 namespace {
 
-constexpr int kListedPositions = 37;
 constexpr const char* kFirstCaption = "Wyrmhold Game Editor";
 constexpr const char* kNoMember = "None";
 
@@ -136,7 +95,8 @@ void setFieldValue(CharacterEditState& s, int f, uint32_t v) {
 struct PartyButtonPlace {
     int x, w;
 };
-constexpr PartyButtonPlace kPartyButtons[6] = {{0, 56}, {56, 52}, {108, 52}, {160, 56}, {216, 56}, {272, 52}};
+constexpr PartyButtonPlace kPartyButtons[kMaxPartyEntries] = {{0, 56},   {56, 52},  {108, 52},
+                                                              {160, 56}, {216, 56}, {272, 52}};
 
 using Command = bool (*)(QWidget*, CharacterEditState&);
 struct CommandLayout {
@@ -202,7 +162,7 @@ void CWHEditView::buildForm() {
     const FormUnits du(this);
     setFixedSize(du.x(324), du.y(232));
 
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kMaxPartyEntries; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(kNoMember), this);
         b->setObjectName(QStringLiteral("member%1").arg(i));
         du.place(b, kPartyButtons[i].x, 0, kPartyButtons[i].w, 14);
@@ -383,7 +343,7 @@ void CWHEditView::showParty() {
         auto header = doc_.header();
         partyCount_ = header ? doc_.characterCount() : 0;
         editor_.state.gold = header ? header->partyGold() : 0;
-        for (int i = 0; i < partyCount_ && i < 6; ++i) {
+        for (int i = 0; i < partyCount_ && i < kMaxPartyEntries; ++i) {
             auto entry = doc_.partyEntry(i);
             const std::string entryName = entry ? entry->entryName() : std::string();
             const EditBuffer& record = doc_.partyBuffers[size_t(i)];
@@ -399,7 +359,7 @@ void CWHEditView::showParty() {
     }
 
     updateEnabling();
-    for (int b = 0; b < 6; ++b)
+    for (int b = 0; b < kMaxPartyEntries; ++b)
         markSelected(b, false);
     markSelected(0, true);
     selectedCharacter_ = 0;
@@ -407,11 +367,11 @@ void CWHEditView::showParty() {
 }
 
 void CWHEditView::selectMember(int i) {
-    if (i < 0 || i >= 6 || partyCount_ <= i || doc_.partyBuffers[size_t(i)].empty()) return;
+    if (i < 0 || i >= kMaxPartyEntries || partyCount_ <= i || doc_.partyBuffers[size_t(i)].empty()) return;
     // A value the form refuses keeps the user here, with the focus in that box.
     if (!commitMember(selectedCharacter_)) return;
 
-    for (int b = 0; b < 6; ++b)
+    for (int b = 0; b < kMaxPartyEntries; ++b)
         markSelected(b, false);
     markSelected(i, true);
     selectedCharacter_ = i;
@@ -470,7 +430,7 @@ bool CWHEditView::commitMember(int i) {
 }
 
 void CWHEditView::markSelected(int button, bool on) {
-    if (button < 0 || button >= 6) return;
+    if (button < 0 || button >= kMaxPartyEntries) return;
     QPushButton* b = party_[size_t(button)];
     const QString caption = b->text();
     if (on)
@@ -480,7 +440,7 @@ void CWHEditView::markSelected(int button, bool on) {
 }
 
 void CWHEditView::updateEnabling() {
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kMaxPartyEntries; ++i)
         party_[size_t(i)]->setEnabled(partyCount_ > i);
     const bool on = partyCount_ > 0 && !refused_;
     for (QWidget* w : formControls_)

@@ -20,9 +20,6 @@ namespace wh {
 
 class SpinButton;
 
-// Labels of equipment positions 0 to 36; position 37 is never listed.
-extern const char* const InventoryPositionNames[37];
-
 // The one form of the main window: the party buttons, the ten value boxes,
 // the equipment list and the dialog buttons. It holds the decoded state of
 // the member shown and is the document's host.
@@ -105,7 +102,7 @@ private:
     // buttons stay usable.
     bool refused_ = false;
 
-    std::array<QPushButton*, 6> party_{};
+    std::array<QPushButton*, kMaxPartyEntries> party_{};
     struct FieldControls {
         QLabel* label = nullptr;
         QLineEdit* edit = nullptr;
