@@ -4,6 +4,7 @@
 
 #include "files/DiskFileStore.h"
 #include "model/CharacterEditor.h"
+#include "model/FieldRules.h"
 
 #include <vector>
 
@@ -26,19 +27,25 @@ QString setHelp() {
                "writes nothing and exits 1.\n\n"
                "Assignments:\n"
                "  strength=18, gold=5000, ...     any scalar member of the edit state by its name\n"
-               "  proficiency.P=N                 weapon proficiency P (0..7), 0..5\n"
+               "  proficiency.P=N                 weapon proficiency P (0..%1), %2..%3\n"
                "  firstClassProficiency.P=N       the same for the first class (dual-classed only)\n"
                "  sex=, race=, classId=, ...      a code of the attribute's list, or its text\n"
                "  areaName=AR2600 positionX=640 positionY=480\n"
                "                                  move the party (saved games only)\n"
-               "  item.P=RESREF[:QTY]             put a catalog item in equipment position P (0..37)\n"
+               "  item.P=RESREF[:QTY]             put a catalog item in equipment position P (0..%4)\n"
                "  item.P=                         empty position P\n"
                "  spell+=RES, spell-=RES          add or remove a known spell\n"
-               "  memorized.RES=N                 how many times a known spell is memorized (0..15)\n"
+               "  memorized.RES=N                 how many times a known spell is memorized (%5..%6)\n"
                "  name=TEXT                       rename (exported characters and named party members)\n\n"
                "Options:\n"
                "  --member N  the party member, counted from 0\n"
-               "  --yes       answer Yes to the editor's record-length warning (default: No)\n");
+               "  --yes       answer Yes to the editor's record-length warning (default: No)\n")
+               .arg(fields::proficiency.count - 1)
+               .arg(fields::proficiency.lo)
+               .arg(fields::proficiency.hi)
+               .arg(fields::item.count - 1)
+               .arg(fields::memorized.lo)
+               .arg(fields::memorized.hi);
 }
 
 int runSet(const QStringList& args) {

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace wh {
 
-// The five saving throws, 1 to 20 each.
+// The five saving throws, each in its field rule's range.
 class CSavingThrowsDlg : public QDialog {
     Q_OBJECT
 public:

@@ -134,7 +134,7 @@ public:
             need(76, c.caption, 12);
         for (const char* c : {"Set All Qty", "Delete"})
             need(52, c, 12);
-        need(32, "5000000", 8);
+        need(32, std::to_string(fields::gold.hi).c_str(), 8);
         widen_ = std::min(widen_, 1.5);
     }
     int x(int du) const { return int(std::lround(du_.x(du) * widen_)); }

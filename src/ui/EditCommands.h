@@ -24,8 +24,8 @@ bool editDualClass(QWidget* parent, CharacterEditState& state);
 bool editMagicalAbilities(QWidget* parent, CharacterEditState& state);
 bool editLocation(QWidget* parent, CharacterEditState& state);
 
-// The Change Name dialog with the current name; the new name (at most 20
-// Latin-1 characters) on OK.
+// The Change Name dialog with the current name; the new name (Latin-1, no
+// longer than the name field's rule allows) on OK.
 std::optional<QString> askChangeName(QWidget* parent, const QString& current);
 
 } // namespace wh
