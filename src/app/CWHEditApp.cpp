@@ -40,6 +40,8 @@ CWHEditApp::~CWHEditApp() = default;
 
 bool CWHEditApp::initInstance() {
     gamePath = loadGamePath();
+    // Those prefixes hold megabytes of registry; start-up does not wait for them.
+    searchLaunchers_ = gamePath.empty();
 
     messages_ = std::make_unique<CurrentMessages>();
     doc_ = std::make_unique<CWHEditDoc>(files_, *messages_);
@@ -49,10 +51,10 @@ bool CWHEditApp::initInstance() {
     doc_->setHost(view_);
 
     view_->setSavedGamePicker([this](std::string& path, std::string& name) {
-        return runOpenSavedGameDialog(frame_.get(), files_, gamePath, path, name);
+        return runOpenSavedGameDialog(frame_.get(), files_, gamePathForPicker(), path, name);
     });
     view_->setExportedCharacterPicker([this](std::string& path, std::string& name) {
-        return runOpenExportedCharDialog(frame_.get(), files_, gamePath, path, name);
+        return runOpenExportedCharDialog(frame_.get(), files_, gamePathForPicker(), path, name);
     });
     view_->setFirstPaintHook([this] {
         if (firstPaint_) firstPaint_();
@@ -111,7 +113,14 @@ void CWHEditApp::onAppAbout() {
 }
 
 void CWHEditApp::onGameLocation() {
-    runGameLocationDialog(frame_.get(), gamePath);
+    // A path the user set, even an empty one, is not replaced by a search.
+    if (runGameLocationDialog(frame_.get(), gamePath)) searchLaunchers_ = false;
+}
+
+const std::string& CWHEditApp::gamePathForPicker() {
+    if (searchLaunchers_ && gamePath.empty()) gamePath = findGamePathInLaunchers();
+    searchLaunchers_ = false;
+    return gamePath;
 }
 
 void CWHEditApp::onAppExit() {

@@ -57,6 +57,10 @@ public:
     std::string gamePath;
 
 private:
+    // The game path for a picker: when start-up found none and the user has
+    // set none, the launchers' prefixes are searched the first time.
+    const std::string& gamePathForPicker();
+
     DiskFileStore files_;
     std::unique_ptr<Messages> messages_;
     std::unique_ptr<CWHEditDoc> doc_;
@@ -65,6 +69,7 @@ private:
     std::function<void()> firstPaint_;
     std::string startupFile_;
     bool exited_ = false;
+    bool searchLaunchers_ = false;
 };
 
 } // namespace wh

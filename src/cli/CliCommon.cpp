@@ -130,11 +130,13 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     const QCommandLineOption member(QStringLiteral("member"), QString(), QStringLiteral("N"));
     const QCommandLineOption multiplayer(QStringLiteral("multiplayer"));
     const QCommandLineOption storeGamePath(QStringLiteral("store-game-path"));
+    const QCommandLineOption json(QStringLiteral("json"));
     parser.addOption(help);
     if (allowed.yes) parser.addOption(yes);
     if (allowed.member) parser.addOption(member);
     if (allowed.multiplayer) parser.addOption(multiplayer);
     if (allowed.storeGamePath) parser.addOption(storeGamePath);
+    if (allowed.json) parser.addOption(json);
 
     QStringList withProgram = args;
     withProgram.prepend(QStringLiteral("saveforge-cli"));
@@ -146,6 +148,7 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     parsed.yes = allowed.yes && parser.isSet(yes);
     parsed.multiplayer = allowed.multiplayer && parser.isSet(multiplayer);
     parsed.storeGamePath = allowed.storeGamePath && parser.isSet(storeGamePath);
+    parsed.json = allowed.json && parser.isSet(json);
     if (allowed.member && parser.isSet(member)) parsed.member = parser.value(member);
     parsed.positional = parser.positionalArguments();
     return true;

@@ -89,6 +89,7 @@ struct ParsedArgs {
     bool yes = false;
     bool multiplayer = false;
     bool storeGamePath = false;
+    bool json = false;
     std::optional<QString> member;
 };
 
@@ -97,6 +98,7 @@ struct OptionSet {
     bool member = false;
     bool multiplayer = false;
     bool storeGamePath = false;
+    bool json = false;
 };
 
 // False on bad usage, with the complaint printed.

@@ -20,6 +20,7 @@ QString repairHelp();
 QString savesHelp();
 QString charactersHelp();
 QString sampleHelp();
+QString gamePathHelp();
 
 int runInfo(const QStringList& args);
 int runShow(const QStringList& args);
@@ -28,5 +29,6 @@ int runRepair(const QStringList& args);
 int runSaves(const QStringList& args);
 int runCharacters(const QStringList& args);
 int runSample(const QStringList& args);
+int runGamePath(const QStringList& args);
 
 } // namespace wh::cli

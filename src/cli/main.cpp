@@ -20,6 +20,7 @@ const Command kCommands[] = {
     {"saves", "the saved games of a game folder (JSON)", savesHelp, runSaves},
     {"characters", "the exported characters of a game folder (JSON)", charactersHelp, runCharacters},
     {"sample", "write a sample game folder to try the editor on", sampleHelp, runSample},
+    {"game-path", "the game folder the editor would use, and where it came from", gamePathHelp, runGamePath},
 };
 
 QString toolHelp() {

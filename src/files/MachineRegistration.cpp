@@ -3,15 +3,13 @@
 #include "files/GamePath.h"
 #include "files/WineRegistry.h"
 
-#include <cstdlib>
-
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
 namespace wh {
 
-std::optional<std::string> machineGameRegistration() {
+std::optional<FoundGame> machineGameLocation() {
 #ifdef _WIN32
     // Read access only: asking for more fails for ordinary users.
     HKEY key = nullptr;
@@ -26,9 +24,23 @@ std::optional<std::string> machineGameRegistration() {
     if (rc != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return std::nullopt;
     // Already in the ANSI code page, the encoding our paths are kept in.
     buffer[sizeof buffer - 1] = '\0';
-    return std::string(buffer);
+    return FoundGame{std::string(buffer), GameSource::Registry, {}};
 #else
-    return wineGameRegistration(winePrefixFolder(std::getenv("WINEPREFIX"), std::getenv("HOME")));
+    return findGameInStartupPrefixes(searchPlacesFromEnvironment());
+#endif
+}
+
+std::optional<std::string> machineGameRegistration() {
+    auto found = machineGameLocation();
+    if (!found) return std::nullopt;
+    return found->folder;
+}
+
+std::optional<FoundGame> launcherGameLocation() {
+#ifdef _WIN32
+    return std::nullopt;
+#else
+    return findGameInLauncherPrefixes(searchPlacesFromEnvironment());
 #endif
 }
 

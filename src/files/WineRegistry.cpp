@@ -2,10 +2,10 @@
 
 #include "files/GamePath.h"
 #include "files/PathCase.h"
+#include "files/RegularFile.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace wh {
@@ -51,7 +51,7 @@ std::string toUtf8(const std::u32string& s) {
 }
 
 // One UTF-8 sequence from line at i; a stray byte stands for itself.
-char32_t nextCodePoint(const std::string& line, size_t& i) {
+char32_t nextCodePoint(std::string_view line, size_t& i) {
     unsigned char b = (unsigned char)line[i++];
     int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
     char32_t c = more == 3 ? b & 0x07 : more == 2 ? b & 0x0F : more == 1 ? b & 0x1F : b;
@@ -76,7 +76,7 @@ int hexDigit(char c) {
 // Text from line at i up to the unescaped end character, with the escapes
 // Wine writes: \\ \" \a \b \e \f \n \r \t \v, \x and up to four hex digits,
 // and up to three octal digits. i ends after the end character.
-std::optional<std::u32string> unescape(const std::string& line, size_t& i, char end) {
+std::optional<std::u32string> unescape(std::string_view line, size_t& i, char end) {
     std::u32string out;
     while (i < line.size()) {
         char c = line[i];
@@ -138,12 +138,32 @@ std::optional<std::u32string> unescape(const std::string& line, size_t& i, char 
     return std::nullopt;
 }
 
+// Whether the key line ("[name] time") names keyPath. Real files hold tens of
+// thousands of keys, so the usual case (plain ASCII with doubled backslashes,
+// differing early) is decided without unescaping the line.
+bool keyLineNames(std::string_view line, const std::string& keyPath) {
+    size_t j = 0;
+    for (size_t i = 1; i < line.size();) {
+        char c = line[i];
+        if (c == ']') return j == keyPath.size();
+        if (c == '\\') {
+            if (i + 1 >= line.size() || line[i + 1] != '\\') break;
+            ++i;
+        } else if ((unsigned char)c >= 0x80) {
+            break;
+        }
+        if (j >= keyPath.size() || foldAscii(c) != foldAscii(keyPath[j])) return false;
+        ++i, ++j;
+    }
+    size_t i = 1;
+    auto key = unescape(line, i, ']');
+    return key && equalsIgnoringAsciiCase(*key, keyPath);
+}
+
 std::optional<std::string> fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::vector<uint8_t> bytes;
+    if (!readRegularFile(path, kSystemRegMaxSize, bytes).ok()) return std::nullopt;
+    return std::string(bytes.begin(), bytes.end());
 }
 
 } // namespace
@@ -154,18 +174,18 @@ std::string winePrefixFolder(const char* winePrefix, const char* home) {
     return {};
 }
 
-std::optional<std::string> readRegistryString(const std::string& regText, const std::string& keyPath,
+std::optional<std::string> readRegistryString(std::string_view regText, const std::string& keyPath,
                                               const std::string& valueName) {
-    std::istringstream in(regText);
-    std::string line;
     bool inKey = false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (size_t start = 0; start < regText.size();) {
+        size_t end = regText.find('\n', start);
+        if (end == std::string_view::npos) end = regText.size();
+        std::string_view line = regText.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
         if (line[0] == '[') {
-            size_t i = 1;
-            auto key = unescape(line, i, ']');
-            inKey = key && equalsIgnoringAsciiCase(*key, keyPath);
+            inKey = keyLineNames(line, keyPath);
             continue;
         }
         if (!inKey || line[0] != '"') continue;
@@ -212,14 +232,19 @@ std::optional<std::string> mapWindowsPath(const std::string& prefixFolder, const
     return path;
 }
 
+std::optional<std::string> registeredGamePath(std::string_view regText) {
+    std::string key = kRegistrationKey;
+    auto value = readRegistryString(regText, key, kRegistrationValue);
+    if (!value)
+        value = readRegistryString(regText, "Software\\Wow6432Node" + key.substr(8), kRegistrationValue);
+    return value;
+}
+
 std::optional<std::string> wineGameRegistration(const std::string& prefixFolder) {
     if (prefixFolder.empty()) return std::nullopt;
     auto text = fileText(joinPath(prefixFolder, "system.reg"));
     if (!text) return std::nullopt;
-    std::string key = kRegistrationKey;
-    auto value = readRegistryString(*text, key, kRegistrationValue);
-    if (!value)
-        value = readRegistryString(*text, "Software\\Wow6432Node" + key.substr(8), kRegistrationValue);
+    auto value = registeredGamePath(*text);
     if (!value) return std::nullopt;
     return mapWindowsPath(prefixFolder, *value);
 }

@@ -20,14 +20,29 @@ QSettings userSettings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
 }
 
-} // namespace
-
 // Paths are kept as the 8-bit names the file system calls take.
-std::string loadGamePath() {
+std::string storedGamePath() {
     QSettings settings = userSettings();
     settings.beginGroup(kGroup);
-    const QString stored = settings.value(kKey, QString()).toString();
-    return startupGamePath(QFile::encodeName(stored).toStdString(), machineGameRegistration);
+    return QFile::encodeName(settings.value(kKey, QString()).toString()).toStdString();
+}
+
+} // namespace
+
+std::string loadGamePath() {
+    return startupGamePath(storedGamePath(), machineGameRegistration);
+}
+
+std::string findGamePathInLaunchers() {
+    const auto found = launcherGameLocation();
+    return found ? found->folder : std::string();
+}
+
+std::optional<FoundGame> locateGamePath() {
+    const std::string stored = storedGamePath();
+    if (!stored.empty()) return FoundGame{stored, GameSource::Settings, {}};
+    if (auto found = machineGameLocation()) return found;
+    return launcherGameLocation();
 }
 
 void saveGamePath(const std::string& gamePath) {

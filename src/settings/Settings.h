@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/WinePrefixSearch.h"
+
 #include <optional>
 #include <string>
 
@@ -11,6 +13,15 @@ namespace wh {
 // Start-up: the stored setting, else the machine-wide registration, else
 // empty. Shows nothing.
 std::string loadGamePath();
+
+// When loadGamePath gave nothing: the game folder registered in a launcher's
+// Wine prefix, or empty. It reads megabytes, so the editor calls it only once
+// a picker needs the folder, not at start-up.
+std::string findGamePathInLaunchers();
+
+// Every place the editor would try, in its order, and where the folder came
+// from; nothing when none has it. A blank setting is returned as it is.
+std::optional<FoundGame> locateGamePath();
 
 // Exit: writes the value, empty or not. A failed write is ignored.
 void saveGamePath(const std::string& gamePath);
