@@ -19,6 +19,15 @@ QPointer<QTimer> pending;
 void isolateSettings() {
     static QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // Nor the Wine prefixes of whoever runs the tests.
+    static QTemporaryDir emptyPrefix;
+    qputenv("WINEPREFIX", emptyPrefix.path().toLocal8Bit());
+}
+
+void useHome(const std::string& home) {
+    qputenv("HOME", QByteArray::fromStdString(home));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home + "/.config"));
+    qunsetenv("WINEPREFIX");
 }
 
 void onNextModal(std::function<void(QWidget*)> fn) {

@@ -28,6 +28,10 @@ namespace wh::test {
 // the real ones. Call before the application exists; the folder lives until exit.
 void isolateSettings();
 
+// Runs the program as a player with this home folder: its settings, its
+// ~/.wine and its launchers' prefixes, and no $WINEPREFIX.
+void useHome(const std::string& home);
+
 // Runs fn on the next modal dialog, once it is up. Dialogs opened by exec()
 // block the test; this answers them from inside their event loop. If none
 // appears within a few seconds, the pending call is dropped and the test's

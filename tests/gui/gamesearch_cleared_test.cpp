@@ -1,0 +1,83 @@
+// A game path the user set, even an empty one, is not replaced by the search
+// of the launchers' prefixes.
+
+#include "app/CMainFrame.h"
+#include "app/CWHEditApp.h"
+#include "files/SavedGameList.h"
+#include "support/FakeHome.h"
+#include "support/Fakes.h"
+#include "support/GuiHarness.h"
+#include "ui/pickers/CGameLocationDlg.h"
+#include "ui/widgets/QtMessages.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+using namespace wh;
+using namespace wh::test;
+
+namespace {
+
+FakeHome* home = nullptr;
+
+CWHEditApp& app() {
+    return *CWHEditApp::instance();
+}
+
+} // namespace
+
+class GameSearchClearedTest : public QObject {
+    Q_OBJECT
+    RecordingMessages messages;
+
+private slots:
+    void init() {
+        messages.clear();
+        setAppMessages(&messages);
+    }
+    void cleanup() { setAppMessages(nullptr); }
+
+    void anEmptyPathSetByTheUserStaysEmpty() {
+        QVERIFY(app().initInstance());
+        QCOMPARE(app().gamePath, std::string());
+
+        bool opened = false;
+        whenOpens<CGameLocationDlg>([&](CGameLocationDlg& dlg) {
+            opened = true;
+            QCOMPARE(dlg.pathEdit()->text(), QString());
+            QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
+        });
+        app().mainFrame()->gameLocationAction()->trigger();
+        QVERIFY(opened);
+
+        app().mainFrame()->openSavedGameAction()->trigger();
+        QCOMPARE(app().gamePath, std::string());
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(messages.shown[0].text, std::string(kMsgSavesNoGamePath));
+
+        app().exitInstance(0);
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillon"),
+                           QStringLiteral("Saveforge"));
+        QCOMPARE(settings.value(QStringLiteral("Settings/Game Path")).toString(), QString());
+    }
+};
+
+int main(int argc, char** argv) {
+    home = new FakeHome;
+    home->prefix(".local/share/bottles/bottles/Wyrmhold");
+    useHome(home->path());
+    int rc;
+    {
+        CWHEditApp application(argc, argv);
+        GameSearchClearedTest suite;
+        rc = QTest::qExec(&suite, argc, argv);
+        application.exitInstance(rc);
+    }
+    delete home;
+    return rc;
+}
+
+#include "gamesearch_cleared_test.moc"

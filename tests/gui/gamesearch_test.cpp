@@ -1,0 +1,108 @@
+// A player whose game lives in a Steam prefix: start-up leaves the prefix
+// alone, the first picker finds the game there, and the folder is kept.
+
+#include "app/CMainFrame.h"
+#include "app/CWHEditApp.h"
+#include "support/Builders.h"
+#include "support/FakeHome.h"
+#include "support/Fakes.h"
+#include "support/GuiHarness.h"
+#include "ui/pickers/CGameLocationDlg.h"
+#include "ui/pickers/COpenSavedGameDlg.h"
+#include "ui/widgets/QtMessages.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace wh;
+using namespace wh::test;
+
+namespace {
+
+FakeHome* home = nullptr;
+std::string steamGame; // the folder the Steam prefix registers
+
+CWHEditApp& app() {
+    return *CWHEditApp::instance();
+}
+
+void makeHome() {
+    home = new FakeHome;
+    home->prefix(".wine", std::nullopt);
+    steamGame = home->prefix(".local/share/Steam/steamapps/compatdata/2210/pfx");
+    const std::filesystem::path save = steamGame + "/save/000000001-Quick Save";
+    std::filesystem::create_directories(save);
+    writeFile(QString::fromStdString(save.string()), QStringLiteral("Wyrmhold.gam"),
+              buildSavedGame(typicalGame(2, 0)));
+}
+
+} // namespace
+
+class GameSearchTest : public QObject {
+    Q_OBJECT
+    RecordingMessages messages;
+
+private slots:
+    void init() {
+        messages.clear();
+        setAppMessages(&messages);
+    }
+    void cleanup() { setAppMessages(nullptr); }
+
+    void startUpLeavesTheLaunchersPrefixesAlone() {
+        QVERIFY(app().initInstance());
+        QCOMPARE(app().gamePath, std::string());
+    }
+
+    void aCancelledGameLocationLeavesTheSearchToThePicker() {
+        whenOpens<CGameLocationDlg>(
+            [](CGameLocationDlg& dlg) { QTest::mouseClick(dlg.cancelButton(), Qt::LeftButton); });
+        app().mainFrame()->gameLocationAction()->trigger();
+        QCOMPARE(app().gamePath, std::string());
+    }
+
+    void theFirstPickerFindsTheGameInTheSteamPrefix() {
+        QStringList rows;
+        bool opened = false;
+        whenOpens<COpenSavedGameDlg>([&](COpenSavedGameDlg& dlg) {
+            opened = true;
+            for (int i = 0; i < dlg.list()->count(); ++i)
+                rows << dlg.list()->item(i)->text();
+            QTest::mouseClick(dlg.cancelButton(), Qt::LeftButton);
+        });
+        app().mainFrame()->openSavedGameAction()->trigger();
+        QVERIFY(opened);
+        QCOMPARE(rows, QStringList{QStringLiteral("Quick Save")});
+        QCOMPARE(app().gamePath, steamGame);
+        QVERIFY(messages.shown.empty());
+    }
+
+    void theFoundFolderIsKeptAtExit() {
+        app().exitInstance(0);
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillon"),
+                           QStringLiteral("Saveforge"));
+        QCOMPARE(settings.value(QStringLiteral("Settings/Game Path")).toString(),
+                 QString::fromStdString(steamGame));
+    }
+};
+
+int main(int argc, char** argv) {
+    makeHome();
+    useHome(home->path());
+    int rc;
+    {
+        CWHEditApp application(argc, argv);
+        GameSearchTest suite;
+        rc = QTest::qExec(&suite, argc, argv);
+        application.exitInstance(rc);
+    }
+    delete home;
+    return rc;
+}
+
+#include "gamesearch_test.moc"
