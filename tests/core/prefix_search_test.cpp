@@ -334,7 +334,7 @@ TEST(PrefixSearch, StartupReadsNoPrefixBeyondTheFirstTwo) {
 }
 
 // Every file the launcher search reads lies in one of the launchers'
-// folders or a listed Steam library; nothing else in home is opened.
+// folders or a listed Steam library, and a prefix named twice is read once.
 TEST(PrefixSearch, NothingOutsideTheLaunchersFoldersIsRead) {
     FakeHome home;
     const std::string library = home.outside("lib");
@@ -345,6 +345,7 @@ TEST(PrefixSearch, NothingOutsideTheLaunchersFoldersIsRead) {
               "\"libraryfolders\" { \"1\" { \"path\" \"" + library + "\" } }");
     home.prefix("Games/lutris", std::nullopt);
     home.lutrisGame(".config/lutris/games/w.yml", "Games/lutris");
+    home.lutrisGame(".config/lutris/games/w2.yml", "Games/lutris"); // read once all the same
     home.file(".config/lutris/system.yml", "prefix: /elsewhere\n");
     home.prefix(".local/share/bottles/bottles/B", std::nullopt);
     home.prefix(".PlayOnLinux/wineprefix/P", std::nullopt);
@@ -359,6 +360,7 @@ TEST(PrefixSearch, NothingOutsideTheLaunchersFoldersIsRead) {
         home.at(".steam/steam/steamapps/compatdata/5/pfx/system.reg"),
         library + "/steamapps/compatdata/5/pfx/system.reg",
         home.at(".config/lutris/games/w.yml"),
+        home.at(".config/lutris/games/w2.yml"),
         home.at("Games/lutris/system.reg"),
         home.at(".local/share/bottles/bottles/B/system.reg"),
         home.at(".PlayOnLinux/wineprefix/P/system.reg"),

@@ -11,6 +11,7 @@
 #include "ui/widgets/QtMessages.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -53,7 +54,14 @@ private slots:
         app().mainFrame()->gameLocationAction()->trigger();
         QVERIFY(opened);
 
+        // Were the game searched for after all, the picker would open on it.
+        bool pickerOpened = false;
+        whenOpens<QDialog>([&](QDialog& dlg) {
+            pickerOpened = true;
+            dlg.reject();
+        });
         app().mainFrame()->openSavedGameAction()->trigger();
+        QVERIFY(!pickerOpened);
         QCOMPARE(app().gamePath, std::string());
         QCOMPARE(messages.shown.size(), size_t(1));
         QCOMPARE(messages.shown[0].text, std::string(kMsgSavesNoGamePath));
