@@ -378,6 +378,22 @@ TEST(PrefixSearch, NoHomeSearchesNothing) {
 
 // ---------------------------------------------------------------- time
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SAVEFORGE_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SAVEFORGE_SANITIZED 1
+#endif
+#endif
+
+// The second is the product build's; the sanitizers check every access and
+// run alongside the other suites, several times slower.
+#ifdef SAVEFORGE_SANITIZED
+constexpr double kSearchSeconds = 4.0;
+#else
+constexpr double kSearchSeconds = 1.0;
+#endif
+
 // Real prefixes hold system.reg files of megabytes. A player with fifty of
 // them and no game must not wait for the picker.
 TEST(PrefixSearch, FiftyLargePrefixesWithoutTheGameTakeUnderASecond) {
@@ -413,7 +429,7 @@ TEST(PrefixSearch, FiftyLargePrefixesWithoutTheGameTakeUnderASecond) {
     EXPECT_EQ(std::count_if(log.paths.begin(), log.paths.end(),
                             [](const std::string& p) { return p.ends_with("/system.reg"); }),
               50);
-    EXPECT_LT(std::chrono::duration<double>(elapsed).count(), 1.0);
+    EXPECT_LT(std::chrono::duration<double>(elapsed).count(), kSearchSeconds);
     RecordProperty("seconds", std::to_string(std::chrono::duration<double>(elapsed).count()));
 }
 
