@@ -1,9 +1,11 @@
 #include "app/CMainFrame.h"
 
 #include "app/ProgramIcon.h"
-#include <QAction>
 
+#include <QAction>
+#include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,6 +68,30 @@ CMainFrame::CMainFrame(QWidget* parent)
     panes->setObjectName(QStringLiteral("panes"));
     panes->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
     addAction(panes);
+
+    // A field takes some menu keys for itself (Ctrl+E is end of line in a
+    // line edit); in this window the menu's own keys win.
+    qApp->installEventFilter(this);
+}
+
+bool CMainFrame::isMenuKey(const QKeyCombination& keys) const {
+    const QKeySequence pressed(keys);
+    for (QAction* menu : menuBar()->actions())
+        for (QAction* a : menu->menu()->actions())
+            if (a->isEnabled())
+                for (const QKeySequence& k : a->shortcuts())
+                    if (k.matches(pressed) == QKeySequence::ExactMatch) return true;
+    return false;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
+    if (static_cast<QWidget*>(watched)->window() != this) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!isMenuKey(key->keyCombination())) return false;
+    // Refused: the shortcut goes to the menu.
+    key->ignore();
+    return true;
 }
 
 } // namespace wh

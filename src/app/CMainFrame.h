@@ -22,7 +22,12 @@ public:
     QAction* aboutAction() const { return about_; }
     QAction* readMeAction() const { return readMe_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool isMenuKey(const QKeyCombination& keys) const;
+
     QAction* openSaved_;
     QAction* openExported_;
     QAction* save_;

@@ -6,6 +6,7 @@
 #include "files/OpenedFile.h"
 #include "ui/pickers/FileDialogs.h"
 #include "settings/Settings.h"
+#include "ui/widgets/ChordTextFilter.h"
 #include "ui/widgets/QtMessages.h"
 #include "ui/CWHEditView.h"
 
@@ -32,8 +33,9 @@ CWHEditApp::CWHEditApp(int& argc, char** argv) : QApplication(argc, argv) {
     // The settings live under the company and the program name.
     setOrganizationName(QStringLiteral("Quillon"));
     setApplicationName(QString::fromLatin1(kAppTitle));
-    setApplicationDisplayName(QString::fromLatin1(kAppTitle));
+    // No display name: the platform would append it to every window title.
     setWindowIcon(programIcon());
+    installEventFilter(new ChordTextFilter(this));
 }
 
 CWHEditApp::~CWHEditApp() = default;

@@ -15,6 +15,7 @@ CAppearanceDlg::CAppearanceDlg(QWidget* parent) : QDialog(parent) {
     const DialogUnits du(this);
     auto row = [&](const char* label, int y) {
         auto* list = new QComboBox(this);
+        limitDropDownRows(list);
         addLabel(this, du, label, list, 7, y + 3, 36);
         du.place(list, 46, y, 110, 14);
         return list;

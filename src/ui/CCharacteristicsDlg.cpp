@@ -17,6 +17,7 @@ CCharacteristicsDlg::CCharacteristicsDlg(QWidget* parent) : QDialog(parent) {
     const DialogUnits du(this);
     auto row = [&](const char* label, int y) {
         auto* list = new QComboBox(this);
+        limitDropDownRows(list);
         addLabel(this, du, label, list, 7, y + 3, 52);
         du.place(list, 62, y, 120, 14);
         return list;

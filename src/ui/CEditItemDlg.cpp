@@ -5,6 +5,7 @@
 #include "model/Inventory.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/widgets/QtMessages.h"
 #include "ui/widgets/ReportList.h"
 
@@ -176,7 +177,7 @@ CEditItemDlg::CEditItemDlg(QWidget* parent) : QDialog(parent) {
     fitText(currentLabel, du.x(188));
     current_ = new QLineEdit(this);
     current_->setObjectName(QStringLiteral("currentItem"));
-    current_->setReadOnly(true);
+    makeReadOnly(current_);
     du.place(current_, 8, 152, 180, 12);
 
     auto* quantityLabel = new QLabel(QStringLiteral("&Quantity"), this);
@@ -294,6 +295,19 @@ void CEditItemDlg::fillItemRows() {
         rows.push_back(row);
     }
     list_->addTopLevelItems(rows);
+
+    // What Current Item shows is what OK takes: select its row again, or
+    // clear it when the new rows do not hold it.
+    if (shownRow_ == -1) return;
+    for (QTreeWidgetItem* row : rows) {
+        if (row->data(0, Qt::UserRole).toInt() != shownRow_) continue;
+        list_->setCurrentItem(row);
+        row->setSelected(true);
+        list_->scrollToItem(row);
+        return;
+    }
+    shownRow_ = -1;
+    current_->clear();
 }
 
 void CEditItemDlg::onListClicked() {
@@ -307,9 +321,11 @@ void CEditItemDlg::showChosenItem() {
         quantity_->setEnabled(false);
         quantity_->setText(QStringLiteral("0"));
         current_->clear();
+        shownRow_ = -1;
         return;
     }
-    const ItemCatalogEntry& e = itemRow(chosen.front()->data(0, Qt::UserRole).toInt());
+    shownRow_ = chosen.front()->data(0, Qt::UserRole).toInt();
+    const ItemCatalogEntry& e = itemRow(shownRow_);
     const bool counted = e.hasQuantity == 1;
     quantity_->setEnabled(counted);
     max_->setEnabled(counted);

@@ -74,6 +74,8 @@ private:
     QPushButton* cancel_;
     QPushButton* all_;
     QPushButton* none_;
+    // The catalog row Current Item shows, or -1.
+    int shownRow_ = -1;
 };
 
 } // namespace wh

@@ -40,13 +40,13 @@ CLocationDlg::CLocationDlg(QWidget* parent) : QDialog(parent) {
     QLabel* areaLabel = addFittedLabel(this, du, QStringLiteral("&Area"), 4, 4, 16, 8);
     area_ = new QComboBox(this);
     area_->setGeometry(du.x(44), du.y(4), du.x(140), area_->sizeHint().height());
-    area_->setMaxVisibleItems(10);
+    limitDropDownRows(area_);
     areaLabel->setBuddy(area_);
 
     QLabel* locationLabel = addFittedLabel(this, du, QStringLiteral("&Location"), 4, 20, 28, 8);
     location_ = new QComboBox(this);
     location_->setGeometry(du.x(44), du.y(20), du.x(140), location_->sizeHint().height());
-    location_->setMaxVisibleItems(10);
+    limitDropDownRows(location_);
     locationLabel->setBuddy(location_);
 
     addFittedLabel(this, du, QStringLiteral("Quadrant"), 4, 36, 30, 8);

@@ -79,6 +79,7 @@ CMagicalAbilitiesDlg::CMagicalAbilitiesDlg(SpellBook& book, QWidget* parent) : Q
 
     QLabel* typeLabel = addFittedLabel(this, du, QStringLiteral("Magic &Type"), 7, 9, 44, 8);
     type_ = new QComboBox(this);
+    limitDropDownRows(type_);
     placeCombo(type_, du, 58, 7, 60);
     typeLabel->setBuddy(type_);
     for (const SpellBook::MagicType& t : SpellBook::kMagicTypes)
@@ -86,6 +87,7 @@ CMagicalAbilitiesDlg::CMagicalAbilitiesDlg(SpellBook& book, QWidget* parent) : Q
 
     QLabel* levelLabel = addFittedLabel(this, du, QStringLiteral("&Level"), 128, 9, 40, 8);
     level_ = new QComboBox(this);
+    limitDropDownRows(level_);
     placeCombo(level_, du, 176, 7, 40);
     levelLabel->setBuddy(level_);
 
@@ -96,7 +98,7 @@ CMagicalAbilitiesDlg::CMagicalAbilitiesDlg(SpellBook& book, QWidget* parent) : Q
 
     addFittedLabel(this, du, QStringLiteral("Memorized"), 128, 27, 40, 8);
     memorized_ = new QLineEdit(this);
-    memorized_->setReadOnly(true);
+    makeReadOnly(memorized_);
     du.place(memorized_, 176, 25, 30, 12);
 
     QLabel* availLabel = addFittedLabel(this, du, QStringLiteral("&Available Spells"), 7, 44, 80, 8);
@@ -222,6 +224,10 @@ void CMagicalAbilitiesDlg::onRemove() {
     if (!chosen || !chosen->isSelected()) return;
     if (!book_.removeSpell(chosen->data(0, kDataRole).toInt())) return;
     delete chosen;
+    // The list would move the selection onto the next spell; a second click
+    // must not remove one the user never chose.
+    known_->setCurrentItem(nullptr);
+    known_->clearSelection();
     updateCounters();
 }
 

@@ -25,6 +25,7 @@ CProficienciesDlg::CProficienciesDlg(QWidget* parent) : QDialog(parent) {
     };
     auto list = [&](const char* label, int y) {
         auto* combo = new QComboBox(this);
+        limitDropDownRows(combo);
         addLabel(this, du, label, combo, 7, y + 3, 54);
         du.place(combo, 64, y, 96, 14);
         return combo;

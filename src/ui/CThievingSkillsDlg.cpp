@@ -70,11 +70,7 @@ CThievingSkillsDlg::CThievingSkillsDlg(QWidget* parent) : QDialog(parent) {
     auto readOnlyRow = [&](std::array<QLineEdit*, SkillCount>& fields, int y) {
         for (int s = 0; s < SkillCount; ++s) {
             auto* field = new QLineEdit(this);
-            field->setReadOnly(true);
-            // Shown on the dialog's colour, so the computed rows do not look editable.
-            QPalette look = field->palette();
-            look.setColor(QPalette::Base, look.color(QPalette::Window));
-            field->setPalette(look);
+            makeReadOnly(field);
             du.place(field, kColumnX + s * kColumnStep, y, kColumnWidth, 12);
             fields[s] = field;
         }

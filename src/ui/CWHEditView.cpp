@@ -13,8 +13,10 @@
 #include "ui/widgets/QtMessages.h"
 #include "ui/widgets/ReportList.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -116,6 +118,9 @@ constexpr CommandLayout kCommands[] = {
     {"Appea&rance", 4, 216, editAppearance},
 };
 
+// A box's frame, its text margins and the cursor, in pixels.
+constexpr int kBoxPadding = 10;
+
 // Dialog units of the form's font, widened just enough for the font's own
 // proportions: the widest label, caption and gold amount must fit where
 // the rectangles put them, as they do in the font the form was drawn for.
@@ -134,7 +139,9 @@ public:
             need(76, c.caption, 12);
         for (const char* c : {"Set All Qty", "Delete"})
             need(52, c, 12);
-        need(32, std::to_string(fields::gold.hi).c_str(), 8);
+        // Every box must show the longest number its range allows.
+        for (const FieldLayout& f : kFields)
+            if (!f.spin) need(32, QString::number(qlonglong(f.rule->hi)).toLatin1().constData(), kBoxPadding);
         widen_ = std::min(widen_, 1.5);
     }
     int x(int du) const { return int(std::lround(du_.x(du) * widen_)); }
@@ -484,6 +491,8 @@ void CWHEditView::fillPositionRows(const CharacterEditState&) {
         rows.push_back(row);
     }
     list_->addTopLevelItems(rows);
+    // Each member's list starts at its first position, not where the last one was left.
+    list_->scrollToTop();
 }
 
 void CWHEditView::refreshPositionRow(const CharacterEditState& state, int slot) {
@@ -541,13 +550,31 @@ void CWHEditView::setAllQuantities() {
         refreshPositionRow(editor_.state, p);
 }
 
+QStringList readMeFolders() {
+    const QString program = QCoreApplication::applicationDirPath();
+    return {QDir::currentPath(), QDir::cleanPath(program + QStringLiteral("/../") + QStringLiteral(SAVEFORGE_DOCDIR)),
+            program};
+}
+
+QString findReadMe(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        const QFileInfo file(QDir(folder), QString::fromLatin1(kReadMeName));
+        if (file.isFile()) return file.absoluteFilePath();
+    }
+    return {};
+}
+
 void CWHEditView::onViewReadMe() {
-    // Resolved in whatever folder the program runs in; the outcome is not checked.
+    // A menu entry or a shell rarely starts the editor in the read-me's folder,
+    // so the installed copy and the one beside the program are tried after it.
+    // With none anywhere the current folder's name goes to the viewer as
+    // before, and its outcome is not checked.
+    QString path = findReadMe(readMeFolders());
+    if (path.isEmpty()) path = QDir::current().absoluteFilePath(QString::fromLatin1(kReadMeName));
 #ifdef _WIN32
-    QProcess::startDetached(QStringLiteral("notepad.exe"), {QStringLiteral("ReadMe.txt")});
+    QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(path)});
 #else
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("ReadMe.txt"))));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 #endif
 }
 

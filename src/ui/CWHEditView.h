@@ -3,6 +3,7 @@
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -19,6 +20,13 @@ class QTreeWidget;
 namespace wh {
 
 class SpinButton;
+
+// Where Help looks for the read-me, in order: the current folder, the
+// installed documentation folder, the program's own folder.
+QStringList readMeFolders();
+// The first of folders holding the read-me, or empty.
+QString findReadMe(const QStringList& folders);
+inline constexpr const char* kReadMeName = "ReadMe.txt";
 
 // The one form of the main window: the party buttons, the ten value boxes,
 // the equipment list and the dialog buttons. It holds the decoded state of

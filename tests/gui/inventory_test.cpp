@@ -239,11 +239,13 @@ private slots:
             QCOMPARE(selectedCatalogRow(dlg), catalogRow("POTN", "08"));
             QCOMPARE(dlg->quantityEdit()->text(), QStringLiteral("5")); // not the potion default
 
-            // A filter click refills the list and drops the selection; the texts stay.
+            // A filter click refills the list; the potion is gone from it, so
+            // nothing is selected and Current Item no longer names it.
             QTest::mouseClick(dlg->categoryBox(kPotion), Qt::LeftButton);
             QCOMPARE(dlg->list()->topLevelItemCount(), kItemCatalogRows - 47);
             QCOMPARE(selectedCatalogRow(dlg), -1);
-            QCOMPARE(dlg->currentItemEdit()->text(), QStringLiteral("Potion of Healing"));
+            QCOMPARE(dlg->currentItemEdit()->text(), QString());
+            QCOMPARE(dlg->quantityEdit()->text(), QStringLiteral("5"));
 
             QTest::mouseClick(dlg->noneButton(), Qt::LeftButton);
             QCOMPARE(dlg->list()->topLevelItemCount(), 0);

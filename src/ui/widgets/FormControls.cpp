@@ -3,6 +3,7 @@
 #include "model/FieldRules.h"
 #include "ui/widgets/DialogUnits.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
@@ -96,6 +97,19 @@ QPushButton* addOkCancel(QWidget* dialog, const DialogUnits& du, int okX, int ca
     if (auto* d = qobject_cast<QDialog*>(dialog))
         QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
     return ok;
+}
+
+void makeReadOnly(QLineEdit* field) {
+    field->setReadOnly(true);
+    QPalette look = field->palette();
+    look.setColor(QPalette::Base, look.color(QPalette::Window));
+    field->setPalette(look);
+}
+
+void limitDropDownRows(QComboBox* combo) {
+    combo->setMaxVisibleItems(kDropDownRows);
+    // The one style property that keeps the list popup; the rest of the look stays the style's.
+    combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
 }
 
 } // namespace wh

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,5 +55,16 @@ QLabel* addFittedLabel(QWidget* parent, const DialogUnits& du, const QString& te
 
 // The OK (default) and Cancel buttons; Cancel rejects the dialog.
 QPushButton* addOkCancel(QWidget* dialog, const DialogUnits& du, int okX, int cancelX, int y);
+
+// A field the user reads but cannot type into, drawn on the dialog's colour
+// so it does not look editable.
+void makeReadOnly(QLineEdit* field);
+
+// The most rows a drop-down list shows at once; longer lists scroll.
+inline constexpr int kDropDownRows = 15;
+// Makes a drop-down open as a scrolling list of at most kDropDownRows rows.
+// Some styles open it as a menu around the current entry, as tall as the
+// screen allows, whatever the row limit says.
+void limitDropDownRows(QComboBox* combo);
 
 } // namespace wh

@@ -1,12 +1,30 @@
 #include "ui/widgets/QtMessages.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 
 namespace wh {
 
+namespace {
+
+// The window a message comes from. A modal dialog is the only one the user
+// can be working in; the window system may not have activated it yet, or at
+// all, so the active window is asked only after it.
+QWidget* owner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    if (QWidget* focus = QApplication::focusWidget()) return focus->window();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
+    return nullptr;
+}
+
+} // namespace
+
 MsgAnswer QtMessages::show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
-    QMessageBox box(QApplication::activeWindow());
+    // Owned by that window: modal to it and centred on it.
+    QMessageBox box(owner());
     box.setWindowTitle(QString::fromLatin1(title.c_str()));
     box.setText(QString::fromLatin1(text.c_str()));
     box.setIcon(icon == MsgIcon::Warning       ? QMessageBox::Warning

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace wh {
 
-// Message boxes on QMessageBox; modal on the active window.
+// Message boxes on QMessageBox, owned by the window they come from.
 class QtMessages : public Messages {
 public:
     MsgAnswer show(const std::string& text, const std::string& title, MsgButtons buttons,
