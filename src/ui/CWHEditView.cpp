@@ -552,8 +552,8 @@ void CWHEditView::setAllQuantities() {
 
 QStringList readMeFolders() {
     const QString program = QCoreApplication::applicationDirPath();
-    return {QDir::currentPath(), QDir::cleanPath(program + QStringLiteral("/../") + QStringLiteral(SAVEFORGE_DOCDIR)),
-            program};
+    return {QDir::currentPath(),
+            QDir::cleanPath(program + QStringLiteral("/../") + QStringLiteral(SAVEFORGE_DOCDIR)), program};
 }
 
 QString findReadMe(const QStringList& folders) {

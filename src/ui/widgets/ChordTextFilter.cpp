@@ -35,8 +35,9 @@ bool ChordTextFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!isChord(key) || key->text().isEmpty() || !key->text().at(0).isPrint() || !takesText(watched))
         return false;
     // The same key without its text: bindings such as select-all still apply.
-    QKeyEvent bare(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
-                   key->nativeModifiers(), QString(), key->isAutoRepeat(), key->count());
+    QKeyEvent bare(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
+                   key->nativeVirtualKey(), key->nativeModifiers(), QString(), key->isAutoRepeat(),
+                   key->count());
     // It goes up to the parents by itself, so the original stops here.
     QCoreApplication::sendEvent(watched, &bare);
     event->accept();

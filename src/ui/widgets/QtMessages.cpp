@@ -22,7 +22,8 @@ QWidget* owner() {
 
 } // namespace
 
-MsgAnswer QtMessages::show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
+MsgAnswer QtMessages::show(const std::string& text, const std::string& title, MsgButtons buttons,
+                           MsgIcon icon) {
     // Owned by that window: modal to it and centred on it.
     QMessageBox box(owner());
     box.setWindowTitle(QString::fromLatin1(title.c_str()));
@@ -49,6 +50,8 @@ Messages& appMessages() {
     return current ? *current : boxes;
 }
 
-void setAppMessages(Messages* messages) { current = messages; }
+void setAppMessages(Messages* messages) {
+    current = messages;
+}
 
 } // namespace wh
