@@ -154,6 +154,9 @@ private slots:
         openQuickSave();
         formWidget(focus)->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), formWidget(focus));
+        // Whatever the widget wants the key for, the menu's command wins.
+        const auto claim =
+            claimKeyLikeAField(formWidget(focus), QKeySequence(Qt::ControlModifier | Qt::Key(key)));
 
         QAction* action = key == Qt::Key_O   ? frame()->openSavedGameAction()
                           : key == Qt::Key_E ? frame()->openExportedAction()

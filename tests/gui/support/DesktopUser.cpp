@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -63,6 +65,32 @@ void pressAlt(char letter) {
 
 void typeText(const QString& text) {
     QTest::keyClicks(keyTarget(), text);
+}
+
+namespace {
+
+class KeyClaimer : public QObject {
+public:
+    KeyClaimer(QWidget* w, const QKeySequence& key) : QObject(w), key_(key) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(k->keyCombination()) == key_) k->accept();
+        return false;
+    }
+
+private:
+    QKeySequence key_;
+};
+
+} // namespace
+
+std::unique_ptr<QObject> claimKeyLikeAField(QWidget* w, const QKeySequence& key) {
+    auto claimer = std::make_unique<KeyClaimer>(w, key);
+    w->installEventFilter(claimer.get());
+    return claimer;
 }
 
 namespace {

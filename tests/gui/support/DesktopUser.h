@@ -7,8 +7,12 @@
 #include <QString>
 #include <Qt>
 
-#include <functional>
+#include <QObject>
 
+#include <functional>
+#include <memory>
+
+class QKeySequence;
 class QMessageBox;
 class QWidget;
 
@@ -24,6 +28,12 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 // Alt and a letter, as for a mnemonic.
 void pressAlt(char letter);
 void typeText(const QString& text);
+
+// Makes w take a key for itself, as fields do with their own bindings:
+// Ctrl+E is end of line in an X11 line edit. The offscreen platform's key
+// scheme lacks those bindings, so without this a test would not meet them.
+// The claim ends with the returned object.
+std::unique_ptr<QObject> claimKeyLikeAField(QWidget* w, const QKeySequence& key);
 
 // Ctrl+O (Ctrl+E) pressed where the focus is, then the save (character file)
 // named chosen in the real picker with a click and OK (file names listed
