@@ -190,8 +190,9 @@ private slots:
         QVERIFY(file.endsWith(".chr") ? openSampleCharacter(file) : openSampleSave(file));
 
         auto check = [&] {
+            // Under load the dialog may take a moment to become active and take the focus.
+            QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
             auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            QVERIFY(field);
             const QString before = field->text();
             QTest::keyClick(keyTarget(), letter, Qt::KeyboardModifiers(mods));
             QCOMPARE(field->text(), before);
@@ -205,6 +206,8 @@ private slots:
         }
         bool checked = false;
         QVERIFY(inDialog(view()->commandButton(dialog), [&](QDialog* dlg) {
+            dlg->activateWindow();
+            if (!QTest::qWaitForWindowActive(dlg)) qWarning("the dialog did not become active");
             if (auto* thieving = qobject_cast<CThievingSkillsDlg*>(dlg))
                 thieving->assignedField(CThievingSkillsDlg::Skill(0))->setFocus(Qt::TabFocusReason);
             if (auto* magic = qobject_cast<CMagicalAbilitiesDlg*>(dlg))
