@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -39,6 +40,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     openExported_ = addEntry(file, "fileOpenExportedCharacter", "Open &Exported Character...",
                              {QKeySequence(Qt::CTRL | Qt::Key_E)});
     save_ = addEntry(file, "fileSave", "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    restoreBackup_ = addEntry(file, "fileRestoreBackup", "Restore &Backup...");
     file->addSeparator();
     exit_ = addEntry(file, "fileExit", "E&xit");
 
@@ -92,6 +94,14 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     // Refused: the shortcut goes to the menu.
     key->ignore();
     return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (closeCheck_ && !closeCheck_()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 } // namespace wh

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 
 namespace wh {
@@ -17,13 +19,19 @@ public:
     QAction* openSavedGameAction() const { return openSaved_; }
     QAction* openExportedAction() const { return openExported_; }
     QAction* saveAction() const { return save_; }
+    QAction* restoreBackupAction() const { return restoreBackup_; }
     QAction* exitAction() const { return exit_; }
     QAction* gameLocationAction() const { return gameLocation_; }
     QAction* aboutAction() const { return about_; }
     QAction* readMeAction() const { return readMe_; }
 
+    // Asked before the window closes (Exit, or the window's close button);
+    // false keeps it open.
+    void setCloseCheck(std::function<bool()> check) { closeCheck_ = std::move(check); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool isMenuKey(const QKeyCombination& keys) const;
@@ -31,10 +39,12 @@ private:
     QAction* openSaved_;
     QAction* openExported_;
     QAction* save_;
+    QAction* restoreBackup_;
     QAction* exit_;
     QAction* gameLocation_;
     QAction* about_;
     QAction* readMe_;
+    std::function<bool()> closeCheck_;
 };
 
 } // namespace wh

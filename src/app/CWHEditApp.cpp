@@ -8,6 +8,7 @@
 #include "settings/Settings.h"
 #include "ui/widgets/ChordTextFilter.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/CRestoreBackupDlg.h"
 #include "ui/CWHEditView.h"
 
 #include <QAction>
@@ -45,6 +46,10 @@ bool CWHEditApp::initInstance() {
     // Those prefixes hold megabytes of registry; start-up does not wait for them.
     searchLaunchers_ = gamePath.empty();
 
+    // Every file this editor replaces is kept first, in its own data folder.
+    backups_ = std::make_unique<Backups>(backupFolder());
+    files_.setReplaceHook(backups_.get());
+
     messages_ = std::make_unique<CurrentMessages>();
     doc_ = std::make_unique<CWHEditDoc>(files_, *messages_);
     frame_ = std::make_unique<CMainFrame>();
@@ -52,8 +57,17 @@ bool CWHEditApp::initInstance() {
     frame_->setCentralWidget(view_);
     doc_->setHost(view_);
 
-    view_->setSavedGamePicker([this](std::string& path, std::string& name) {
-        return runOpenSavedGameDialog(frame_.get(), files_, gamePathForPicker(), path, name);
+    // A repair of the open file: its unsaved changes first, and afterwards
+    // the repaired file in place of the image the document holds.
+    RepairHooks repairHooks;
+    repairHooks.before = [this](const std::string& path) {
+        return !doc_->isOpen() || !sameFile(path, doc_->path) || doc_->SaveModified();
+    };
+    repairHooks.after = [this](const std::string& path, bool repaired) {
+        if (repaired && doc_->isOpen() && sameFile(path, doc_->path)) doc_->reload();
+    };
+    view_->setSavedGamePicker([this, repairHooks](std::string& path, std::string& name) {
+        return runOpenSavedGameDialog(frame_.get(), files_, gamePathForPicker(), path, name, repairHooks);
     });
     view_->setExportedCharacterPicker([this](std::string& path, std::string& name) {
         return runOpenExportedCharDialog(frame_.get(), files_, gamePathForPicker(), path, name);
@@ -68,7 +82,9 @@ bool CWHEditApp::initInstance() {
     connect(frame_->openExportedAction(), &QAction::triggered, this,
             [doc] { doc->OnOpenExportedCharacter(); });
     connect(frame_->saveAction(), &QAction::triggered, this, [doc] { doc->OnSave(); });
+    connect(frame_->restoreBackupAction(), &QAction::triggered, this, &CWHEditApp::onRestoreBackup);
     connect(frame_->exitAction(), &QAction::triggered, this, &CWHEditApp::onAppExit);
+    frame_->setCloseCheck([doc] { return doc->SaveModified(); });
     connect(frame_->gameLocationAction(), &QAction::triggered, this, &CWHEditApp::onGameLocation);
     connect(frame_->aboutAction(), &QAction::triggered, this, &CWHEditApp::onAppAbout);
     connect(frame_->readMeAction(), &QAction::triggered, view_, &CWHEditView::onViewReadMe);
@@ -89,6 +105,7 @@ int CWHEditApp::exitInstance(int code) {
     }
     frame_.reset();
     view_ = nullptr;
+    files_.setReplaceHook(nullptr);
     doc_.reset();
     saveGamePath(gamePath);
     return code;
@@ -127,6 +144,29 @@ const std::string& CWHEditApp::gamePathForPicker() {
 
 void CWHEditApp::onAppExit() {
     if (frame_) frame_->close();
+}
+
+void CWHEditApp::onRestoreBackup() {
+    CWHEditDoc& doc = *doc_;
+    if (!doc.isOpen()) {
+        messages_->inform(
+            "Open a saved game or an exported character first; Restore Backup lists its backups.");
+        return;
+    }
+    const std::vector<BackupEntry> entries = backups_->list(doc.path);
+    if (entries.empty()) {
+        messages_->inform("There is no backup of " + doc.displayName() +
+                          " yet. One is kept each time the editor first saves over it.");
+        return;
+    }
+    const int chosen = runRestoreBackupDialog(frame_.get(), doc.displayName(), entries);
+    if (chosen < 0 || !doc.SaveModified()) return;
+    std::string why;
+    if (!backups_->restore(files_, doc.path, entries[size_t(chosen)].path, why)) {
+        messages_->warn(why);
+        return;
+    }
+    doc.reload();
 }
 
 } // namespace wh

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Backups.h"
 #include "files/DiskFileStore.h"
 #include "model/CWHEditDoc.h"
 
@@ -47,11 +48,13 @@ public:
     void onAppAbout();
     void onGameLocation();
     void onAppExit();
+    void onRestoreBackup();
 
     CWHEditDoc* document() const { return doc_.get(); }
     CMainFrame* mainFrame() const { return frame_.get(); }
     CWHEditView* view() const { return view_; }
     DiskFileStore& fileStore() { return files_; }
+    Backups* backups() const { return backups_.get(); }
 
     // The game's installation folder, as typed by the user or found at start-up.
     std::string gamePath;
@@ -62,6 +65,7 @@ private:
     const std::string& gamePathForPicker();
 
     DiskFileStore files_;
+    std::unique_ptr<Backups> backups_;
     std::unique_ptr<Messages> messages_;
     std::unique_ptr<CWHEditDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;

@@ -63,6 +63,8 @@ MsgAnswer CliMessages::show(const std::string& text, const std::string& title, M
     }
 
     err(line);
+    // Nothing the command line runs has unsaved changes to ask about.
+    if (buttons == MsgButtons::SaveDiscardCancel) return MsgAnswer::Cancel;
     bool yes = false;
     switch (yesNo_) {
     case YesNo::AnswerYes:

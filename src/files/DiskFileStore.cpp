@@ -239,13 +239,21 @@ bool DiskFileStore::replaceFile(const std::string& path, std::span<const uint8_t
 
     bool ok = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, data) && syncFile(fd);
     ok = (::close(fd) == 0) && ok;
-    if (!ok || !renameFile(temp, target)) {
+    // The last moment the old file is still there to be kept.
+    ReplaceHook* hook = replaceHook();
+    ok = ok && (!hook || hook->beforeCommit(target));
+    if (ok && !renameFile(temp, target)) {
+        if (hook) hook->commitFailed(target);
+        ok = false;
+    }
+    if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
     // The rename is the commit; some file systems refuse to sync a folder,
     // and the new file is in place either way.
     syncFolder(folder);
+    if (hook) hook->committed(target);
     return true;
 }
 

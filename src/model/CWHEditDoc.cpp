@@ -22,6 +22,15 @@ std::string lengthWarning(const std::string& name, uint64_t stored, uint64_t exp
            "Loading?";
 }
 
+// Tells apart what a file held when it was read from what it holds at a later
+// save (FNV-1a, 64 bits).
+uint64_t contentHash(std::span<const uint8_t> bytes) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (uint8_t b : bytes)
+        h = (h ^ b) * 0x100000001b3ull;
+    return h;
+}
+
 // Frees the memory too, so an emptied document holds nothing.
 void release(std::vector<uint8_t>& v) {
     std::vector<uint8_t>().swap(v);
@@ -91,20 +100,74 @@ void CWHEditDoc::ClearContents() {
     imageLength = 0;
     isExportedCharacter = false;
     path.clear();
+    displayName_.clear();
     ++contentsVersion_;
     if (host_) host_->updateViews(hintEmptied);
 }
 
+// The question comes after the picker: cancelling the picker asks nothing.
 void CWHEditDoc::OnOpenSavedGame() {
     std::string chosen, name;
     if (!host_ || !host_->pickSavedGame(chosen, name)) return;
+    if (!SaveModified()) return;
     openSavedGame(chosen, name);
 }
 
 void CWHEditDoc::OnOpenExportedCharacter() {
     std::string chosen, name;
     if (!host_ || !host_->pickExportedCharacter(chosen, name)) return;
+    if (!SaveModified()) return;
     openExportedCharacter(chosen, name);
+}
+
+bool CWHEditDoc::SaveModified() {
+    if (!isModified()) return true;
+    switch (messages_.show("Do you want to save the changes to " + displayName_ + "?", kAppTitle,
+                           MsgButtons::SaveDiscardCancel, MsgIcon::Warning)) {
+    case MsgAnswer::Save:
+        return OnSave();
+    case MsgAnswer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CWHEditDoc::reload() {
+    if (!isOpen()) return false;
+    const std::string file = path, name = displayName_;
+    return isExportedCharacter ? openExportedCharacter(file, name) : openSavedGame(file, name);
+}
+
+bool CWHEditDoc::changedOnDisk() {
+    if (!isOpen()) return false;
+    std::vector<uint8_t> now;
+    try {
+        // Vanished (or unreadable): there is nothing there to keep.
+        if (!files_.readFile(path, now)) return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return now.size() != diskSize_ || contentHash(now) != diskHash_;
+}
+
+bool CWHEditDoc::confirmOverwrite() {
+    if (!changedOnDisk()) return true;
+    const std::string changed = displayName_ + " has been changed on disk since it was opened.";
+    if (onDiskPolicy_ == ChangedOnDisk::Refuse) {
+        messages_.warn(changed + " Nothing was saved.");
+        return false;
+    }
+    return messages_.show(changed + " Saving will replace those changes. Save anyway?", kAppTitle,
+                          MsgButtons::YesNoDefaultNo, MsgIcon::Warning) == MsgAnswer::Yes;
+}
+
+void CWHEditDoc::opened(const std::string& name) {
+    displayName_ = name;
+    if (host_) {
+        host_->setCaption(kCaptionPrefix + name);
+        host_->updateViews(hintOpened);
+    }
 }
 
 bool CWHEditDoc::loadImage(const std::string& file) {
@@ -127,6 +190,8 @@ bool CWHEditDoc::loadImage(const std::string& file) {
         return false;
     }
     path = file;
+    diskSize_ = bytes.size();
+    diskHash_ = contentHash(bytes);
     image = std::move(bytes);
     imageLength = uint32_t(image.size());
     return true;
@@ -178,10 +243,7 @@ bool CWHEditDoc::openSavedGame(const std::string& file, const std::string& name)
     for (uint32_t i = 0; i < h.nonPartyCount(); ++i)
         if (!fill(nonPartyBuffers[i], int(i), true)) return false;
 
-    if (host_) {
-        host_->setCaption(kCaptionPrefix + name);
-        host_->updateViews(hintOpened);
-    }
+    opened(name);
     return true;
 }
 
@@ -210,10 +272,7 @@ bool CWHEditDoc::openExportedCharacter(const std::string& file, const std::strin
     if (!warnLength(CharacterRecordView(Bytes(b.data)).recordName(), b.size(), RecordLength(b.data)))
         return false;
 
-    if (host_) {
-        host_->setCaption(kCaptionPrefix + name);
-        host_->updateViews(hintOpened);
-    }
+    opened(name);
     return true;
 }
 
@@ -249,10 +308,17 @@ bool CWHEditDoc::OnSave() {
         }
     }
 
+    if (!confirmOverwrite()) return false;
+    ReplaceHook* hook = files_.replaceHook();
+    if (hook) hook->takeFailure();
     if (!files_.replaceFile(path, out)) {
-        messages_.warn(kUnableToOpen);
+        const std::string why = hook ? hook->takeFailure() : std::string();
+        messages_.warn(why.empty() ? kUnableToOpen : why);
         return false;
     }
+    diskSize_ = out.size();
+    diskHash_ = contentHash(out);
+    if (host_) host_->documentSaved();
     messages_.inform("File Saved.");
     return true;
 }

@@ -28,7 +28,14 @@ public:
     // For hintSaving, false means the edits could not be committed (a field
     // the form refuses) and nothing must be written.
     virtual bool updateViews(UpdateHint hint) = 0;
+    // Whether anything was changed since the file was opened or last saved.
+    virtual bool hasUnsavedChanges() { return false; }
+    // The file was written: what is open now is what is on disk.
+    virtual void documentSaved() {}
 };
+
+// What Save does when the file on disk is no longer the one that was opened.
+enum class ChangedOnDisk { Ask, Refuse };
 
 // One character record held by the document.
 struct EditBuffer {
@@ -53,6 +60,19 @@ public:
     // Returns true when the file was written.
     bool OnSave();
     void ClearContents();
+
+    // Before the open file is left or replaced (another open, exit, a repair
+    // or a restore of it): asks about unsaved changes. True when the caller
+    // may go on; Save goes on only when the save succeeded.
+    bool SaveModified();
+    bool isModified() { return isOpen() && host_ && host_->hasUnsavedChanges(); }
+    // Opens the open file again from disk, as a fresh open would.
+    bool reload();
+    // True when the file at path is no longer the bytes last read or written.
+    bool changedOnDisk();
+    void setChangedOnDisk(ChangedOnDisk policy) { onDiskPolicy_ = policy; }
+    // The name the caption shows for the open file.
+    const std::string& displayName() const { return displayName_; }
 
     // The open steps after the picker, for callers that already know the file
     // (the command line). True when the file is open afterwards.
@@ -91,11 +111,18 @@ public:
 private:
     bool loadImage(const std::string& path);
     bool warnLength(const std::string& name, uint32_t stored, uint64_t expected);
+    void opened(const std::string& name);
+    bool confirmOverwrite();
 
     FileStore& files_;
     Messages& messages_;
     DocumentHost* host_;
     uint64_t contentsVersion_ = 0;
+    std::string displayName_;
+    // What the file held when it was read or last written.
+    uint64_t diskSize_ = 0;
+    uint64_t diskHash_ = 0;
+    ChangedOnDisk onDiskPolicy_ = ChangedOnDisk::Ask;
 };
 
 } // namespace wh

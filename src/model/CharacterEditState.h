@@ -21,6 +21,7 @@ struct InventorySlot {
 
     bool empty() const { return resPrefix[0] == '\0'; }
     std::string resource() const { return std::string(resPrefix) + resSuffix; }
+    bool operator==(const InventorySlot&) const = default;
 };
 static_assert(sizeof(InventorySlot) == sizeof(ItemCatalogEntry));
 
@@ -31,6 +32,7 @@ struct KnownSpellSlot {
     int32_t spellType = 0;
 
     bool used() const { return catalogIndex != -1; }
+    bool operator==(const KnownSpellSlot&) const = default;
 };
 
 // A memorization row in its file layout.
@@ -41,6 +43,7 @@ struct MemorizationInfo {
     uint16_t spellType = 0;
     uint32_t firstMemorized = 0;
     uint32_t memorizedEntries = 0;
+    bool operator==(const MemorizationInfo&) const = default;
 };
 
 constexpr int kKnownSpellSlots = 500;
@@ -75,6 +78,9 @@ struct CharacterEditState {
     std::array<KnownSpellSlot, kKnownSpellSlots> knownSpells{};
     std::array<MemorizationInfo, kMemorizationRows> memorizationRows{};
     int memorizationRowCount = 0;
+
+    // Every member, so any edit of a dialog or the inventory shows as a difference.
+    bool operator==(const CharacterEditState&) const = default;
 };
 
 } // namespace wh

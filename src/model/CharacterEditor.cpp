@@ -305,7 +305,48 @@ bool CharacterEditor::DecodeCharacter(int index) {
     }
     decoded_ = index;
     version_ = doc_.contentsVersion();
+    followDocument();
+    // A member committed with changes keeps the state it was opened with.
+    if (!changed_[size_t(index)]) {
+        baseline_[size_t(index)] = state;
+        hasBaseline_[size_t(index)] = true;
+    }
     return true;
+}
+
+void CharacterEditor::followDocument() {
+    if (trackedVersion_ == doc_.contentsVersion()) return;
+    trackedVersion_ = doc_.contentsVersion();
+    hasBaseline_.fill(false);
+    changed_.fill(false);
+    edited_ = false;
+}
+
+bool CharacterEditor::hasChanges() {
+    followDocument();
+    if (edited_) return true;
+    for (bool c : changed_)
+        if (c) return true;
+    const int d = decodedIndex();
+    if (d < 0) return false;
+    if (!hasBaseline_[size_t(d)] || state != baseline_[size_t(d)]) return true;
+    return !form_->showsState(state);
+}
+
+void CharacterEditor::noteEdit() {
+    followDocument();
+    edited_ = true;
+}
+
+void CharacterEditor::markSaved() {
+    followDocument();
+    edited_ = false;
+    changed_.fill(false);
+    hasBaseline_.fill(false);
+    const int d = decodedIndex();
+    if (d < 0) return;
+    baseline_[size_t(d)] = state;
+    hasBaseline_[size_t(d)] = true;
 }
 
 void CharacterEditor::decodeScalars(int index, const CharacterRecordView& r, CharacterEditState& s) {
@@ -416,6 +457,9 @@ RebuildResult CharacterEditor::RebuildCharacter(int index) {
     // Read the form first: a value it refuses must not reach the record.
     CharacterEditState s = state;
     if (!form_->readForm(s)) return RebuildResult::FormRefused;
+    followDocument();
+    // Before the rebuild recounts the memorization rows.
+    const bool differs = !hasBaseline_[size_t(index)] || s != baseline_[size_t(index)];
 
     Bytes old(doc_.partyBuffers[size_t(index)].data);
     CharacterRecordView r(old);
@@ -459,6 +503,9 @@ RebuildResult CharacterEditor::RebuildCharacter(int index) {
             moveParty(MutableBytes(doc_.image), s.areaName, uint16_t(s.positionX), uint16_t(s.positionY));
     }
     state = std::move(s);
+    changed_[size_t(index)] = differs;
+    // Unchanged, the recounted state is what a decode of the new record gives.
+    if (!differs) baseline_[size_t(index)] = state;
     return RebuildResult::Done;
 }
 

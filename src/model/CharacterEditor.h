@@ -5,9 +5,11 @@
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditState.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wh {
 
@@ -26,6 +28,9 @@ public:
     virtual void refreshPositionRow(const CharacterEditState& state, int slot) = 0;
     // The decode failed: show nothing editable until a file is opened again.
     virtual void resetView() = 0;
+    // Whether the controls still show state's scalar members: false once a
+    // value was typed that differs.
+    virtual bool showsState(const CharacterEditState&) { return true; }
 };
 
 // A form without controls: the state is the truth.
@@ -73,6 +78,15 @@ public:
     // The character the state was decoded from, or -1.
     int decodedIndex() const { return doc_.contentsVersion() == version_ ? decoded_ : -1; }
 
+    // Whether anything differs from the file as opened or last saved: a value
+    // typed into the form, the state changed by a dialog or an inventory
+    // edit, a member committed with such a change, or a noted edit.
+    bool hasChanges();
+    // An edit made straight into the document (a rename).
+    void noteEdit();
+    // The document was saved: what it holds now is the new starting point.
+    void markSaved();
+
     CharacterEditState state;
 
 private:
@@ -91,6 +105,16 @@ private:
     CharacterForm* form_;
     int decoded_ = -1;
     uint64_t version_ = 0;
+
+    // A new file was opened or the document emptied: nothing is changed.
+    void followDocument();
+    // Per party member, the state as it was when the file was opened or
+    // saved, taken at its first decode since.
+    std::vector<CharacterEditState> baseline_ = std::vector<CharacterEditState>(kMaxPartyEntries);
+    std::array<bool, kMaxPartyEntries> hasBaseline_{};
+    std::array<bool, kMaxPartyEntries> changed_{};
+    bool edited_ = false;
+    uint64_t trackedVersion_ = 0;
 };
 
 } // namespace wh

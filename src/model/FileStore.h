@@ -13,6 +13,21 @@ struct DirEntry {
     int64_t lastWriteUtc = 0; // seconds since 1970-01-01 UTC
 };
 
+// Told by a replace just before it commits, so the file about to be replaced
+// can be kept somewhere first.
+class ReplaceHook {
+public:
+    virtual ~ReplaceHook() = default;
+    // The new content is ready beside target and target is about to go;
+    // false stops the replace with nothing changed (failure() says why).
+    virtual bool beforeCommit(const std::string& target) = 0;
+    // After beforeCommit agreed: the commit failed, or it succeeded.
+    virtual void commitFailed(const std::string& target) = 0;
+    virtual void committed(const std::string& target) = 0;
+    // Why the last beforeCommit refused, once; empty when it did not.
+    virtual std::string takeFailure() = 0;
+};
+
 // Whole-file access. Replacing is atomic: the old file survives any failure.
 class FileStore {
 public:
@@ -29,6 +44,13 @@ public:
     // letter case ignored). False when the folder cannot be read.
     virtual bool listFolder(const std::string& folder, const std::string& pattern,
                             std::vector<DirEntry>& out) = 0;
+
+    // Consulted by every replace of this store from now on; null for none.
+    void setReplaceHook(ReplaceHook* hook) { hook_ = hook; }
+    ReplaceHook* replaceHook() const { return hook_; }
+
+private:
+    ReplaceHook* hook_ = nullptr;
 };
 
 } // namespace wh

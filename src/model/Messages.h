@@ -5,8 +5,10 @@
 namespace wh {
 
 enum class MsgIcon { Warning, Information, Question };
-enum class MsgButtons { Ok, YesNo };
-enum class MsgAnswer { Ok, Yes, No };
+// YesNo has Yes as its default button; YesNoDefaultNo is for questions whose
+// Yes would overwrite something.
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo, SaveDiscardCancel };
+enum class MsgAnswer { Ok, Yes, No, Save, Discard, Cancel };
 
 inline constexpr const char* kAppTitle = "Saveforge";
 

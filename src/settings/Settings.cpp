@@ -3,8 +3,10 @@
 #include "files/GamePath.h"
 #include "files/MachineRegistration.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 
 namespace wh {
@@ -50,6 +52,19 @@ void saveGamePath(const std::string& gamePath) {
     settings.beginGroup(kGroup);
     settings.setValue(kKey, QFile::decodeName(QByteArray::fromStdString(gamePath)));
     settings.sync();
+}
+
+std::string backupFolder() {
+    // The data folder follows the program's names; the command line has its own.
+    const QString organisation = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCoreApplication::setOrganizationName(organisation);
+    QCoreApplication::setApplicationName(application);
+    if (data.isEmpty()) return {};
+    return QFile::encodeName(data + QStringLiteral("/backups")).toStdString();
 }
 
 } // namespace wh

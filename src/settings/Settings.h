@@ -26,4 +26,9 @@ std::optional<FoundGame> locateGamePath();
 // Exit: writes the value, empty or not. A failed write is ignored.
 void saveGamePath(const std::string& gamePath);
 
+// Where the editor keeps its copies of the player's files: "backups" in its
+// data folder (QStandardPaths::AppDataLocation of "Quillon"/"Saveforge", so
+// $XDG_DATA_HOME/Quillon/Saveforge/backups on Linux), whichever program asks.
+std::string backupFolder();
+
 } // namespace wh

@@ -184,6 +184,9 @@ void CWHEditView::buildForm() {
         du.place(c.label, 4, layout.y + 2, 40, 8);
         c.edit = new QLineEdit(this);
         c.edit->setObjectName(QString::fromLatin1(layout.label));
+        connect(c.edit, &QLineEdit::textChanged, this, [this] {
+            if (!writing_) noteChange();
+        });
         du.place(c.edit, 44, layout.y, 32, 12);
         formControls_.push_back(c.label);
         formControls_.push_back(c.edit);
@@ -298,7 +301,30 @@ bool CWHEditView::pickExportedCharacter(std::string& path, std::string& name) {
 }
 
 void CWHEditView::setCaption(const std::string& caption) {
-    window()->setWindowTitle(fromLatin1(caption));
+    // Qt's modified marker: nothing shows of it while nothing is changed. A
+    // name holding the marker's own text must show as it is.
+    QString title = fromLatin1(caption);
+    title.replace(QLatin1String("[*]"), QLatin1String("[[*]]"));
+    window()->setWindowTitle(title + QLatin1String("[*]"));
+    noteChange();
+}
+
+void CWHEditView::noteChange() {
+    window()->setWindowModified(editor_.hasChanges());
+}
+
+void CWHEditView::documentSaved() {
+    editor_.markSaved();
+    noteChange();
+}
+
+bool CWHEditView::showsState(const CharacterEditState& state) {
+    for (int f = 0; f < 10; ++f) {
+        bool ok = false;
+        const qint64 shown = fields_[size_t(f)].edit->text().trimmed().toLongLong(&ok);
+        if (!ok || shown != qint64(fieldValue(state, f))) return false;
+    }
+    return true;
 }
 
 bool CWHEditView::updateViews(UpdateHint hint) {
@@ -306,11 +332,13 @@ bool CWHEditView::updateViews(UpdateHint hint) {
     case hintOpened:
         showParty();
         loadMember(selectedCharacter_);
+        noteChange();
         return true;
     case hintSaving:
         return commitMember(selectedCharacter_);
     case hintEmptied:
         resetForm();
+        noteChange();
         return true;
     default:
         return true;
@@ -383,6 +411,7 @@ void CWHEditView::selectMember(int i) {
     markSelected(i, true);
     selectedCharacter_ = i;
     loadMember(i);
+    noteChange();
 
     if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) return;
     if (doc_.isExportedCharacter) {
@@ -406,6 +435,7 @@ void CWHEditView::renameMember(int i) {
 
     const QByteArray bytes = answer->left(int(kNameChars)).toLatin1();
     const std::string stored(bytes.constData(), strnlen(bytes.constData(), size_t(bytes.size())));
+    if (stored != current.substr(0, 20)) editor_.noteEdit();
     if (doc_.isExportedCharacter) {
         if (auto h = doc_.exportHeader()) h->setExportName(stored);
     } else if (auto e = doc_.partyEntry(i)) {
@@ -413,6 +443,7 @@ void CWHEditView::renameMember(int i) {
     }
     party_[size_t(i)]->setText(fromLatin1(stored));
     markSelected(i, true);
+    noteChange();
 }
 
 void CWHEditView::loadMember(int i) {
@@ -464,11 +495,14 @@ void CWHEditView::runDialog(Command command) {
     if (!memberEditable()) return;
     // The dialogs change only members the form does not show.
     command(this, editor_.state);
+    noteChange();
 }
 
 void CWHEditView::writeForm(const CharacterEditState& state) {
+    writing_ = true;
     for (int f = 0; f < 10; ++f)
         fields_[size_t(f)].edit->setText(QString::number(fieldValue(state, f)));
+    writing_ = false;
 }
 
 bool CWHEditView::readForm(CharacterEditState& state) {
@@ -535,6 +569,7 @@ void CWHEditView::editPosition() {
 
     putCatalogItem(slot, dlg.chosenRow, dlg.quantity);
     refreshPositionRow(editor_.state, p);
+    noteChange();
 }
 
 void CWHEditView::deletePosition() {
@@ -542,12 +577,14 @@ void CWHEditView::deletePosition() {
     if (!memberEditable() || p < 0) return;
     editor_.state.inventory[size_t(p)] = InventorySlot{};
     refreshPositionRow(editor_.state, p);
+    noteChange();
 }
 
 void CWHEditView::setAllQuantities() {
     if (!memberEditable()) return;
     for (int p : wh::setAllQuantities(editor_.state))
         refreshPositionRow(editor_.state, p);
+    noteChange();
 }
 
 QStringList readMeFolders() {

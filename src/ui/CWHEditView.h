@@ -48,6 +48,8 @@ public:
     bool pickExportedCharacter(std::string& path, std::string& name) override;
     void setCaption(const std::string& caption) override;
     bool updateViews(UpdateHint hint) override;
+    bool hasUnsavedChanges() override { return editor_.hasChanges(); }
+    void documentSaved() override;
 
     // CharacterForm
     void writeForm(const CharacterEditState& state) override;
@@ -55,6 +57,7 @@ public:
     void fillPositionRows(const CharacterEditState& state) override;
     void refreshPositionRow(const CharacterEditState& state, int slot) override;
     void resetView() override { resetForm(); }
+    bool showsState(const CharacterEditState& state) override;
 
     void resetForm();
     void showParty();
@@ -99,6 +102,8 @@ private:
     void runDialog(bool (*command)(QWidget*, CharacterEditState&));
     void renameMember(int i);
     int selectedPosition() const;
+    // Shows in the caption whether anything is unsaved.
+    void noteChange();
 
     CWHEditDoc& doc_;
     CharacterEditor editor_;
@@ -109,6 +114,8 @@ private:
     // The selected member's record could not be decoded: only the party
     // buttons stay usable.
     bool refused_ = false;
+    // The form is being filled from the state, not edited.
+    bool writing_ = false;
 
     std::array<QPushButton*, kMaxPartyEntries> party_{};
     struct FieldControls {

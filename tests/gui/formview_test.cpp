@@ -139,12 +139,16 @@ private slots:
         messages.clear();
         setAppMessages(&messages);
     }
-    void cleanup() { setAppMessages(nullptr); }
+    // Each test starts from a closed file, so one test's edits ask nothing of the next.
+    void cleanup() {
+        setAppMessages(nullptr);
+        doc().ClearContents();
+    }
 
     void openingASavedGameShowsItsParty() {
         openGame(threeMembers());
 
-        QCOMPARE(frame()->windowTitle(), QStringLiteral("Wyrmhold Game Editor : Chapter Two"));
+        QCOMPARE(wh::test::shownTitle(frame()), QStringLiteral("Wyrmhold Game Editor : Chapter Two"));
         QCOMPARE(captions(), QStringList({"[Rowan]", "Aldric", "Brenna", "None", "None", "None"}));
         for (int i = 0; i < 6; ++i)
             QCOMPARE(view()->partyButton(i)->isEnabled(), i < 3);
@@ -277,7 +281,7 @@ private slots:
         std::vector<uint8_t> record = buildRecord(typicalRecord(4));
         openExported(buildExportedCharacter(record, "sOLO"));
 
-        QCOMPARE(frame()->windowTitle(), QStringLiteral("Wyrmhold Game Editor : Solo"));
+        QCOMPARE(wh::test::shownTitle(frame()), QStringLiteral("Wyrmhold Game Editor : Solo"));
         QCOMPARE(captions(), QStringList({"[Solo]", "None", "None", "None", "None", "None"}));
         QVERIFY(view()->partyButton(0)->isEnabled());
         QVERIFY(!view()->partyButton(1)->isEnabled());
@@ -394,7 +398,7 @@ private slots:
         openGame(threeMembers(), "Other");
         QCOMPARE(captions(), QStringList({"[Rowan]", "Aldric", "Brenna", "None", "None", "None"}));
         QVERIFY(!view()->partyButton(5)->isEnabled());
-        QCOMPARE(frame()->windowTitle(), QStringLiteral("Wyrmhold Game Editor : Other"));
+        QCOMPARE(wh::test::shownTitle(frame()), QStringLiteral("Wyrmhold Game Editor : Other"));
     }
 
     void spinsStepWithinTheirRange() {

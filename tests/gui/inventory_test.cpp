@@ -154,7 +154,11 @@ private slots:
         setAppMessages(&messages);
         open();
     }
-    void cleanup() { setAppMessages(nullptr); }
+    // Each test starts from a closed file, so one test's edits ask nothing of the next.
+    void cleanup() {
+        setAppMessages(nullptr);
+        app().document()->ClearContents();
+    }
 
     void theListShowsEachPositionsItem() {
         QCOMPARE(rowCells(0), QStringList({"Helm", "3", "Helmet"}));

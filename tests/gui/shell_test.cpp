@@ -71,7 +71,7 @@ private slots:
     void startsWithTheStoredGamePathAndAnEmptyForm() {
         QCOMPARE(app().gamePath, kStoredPath.toStdString());
         QVERIFY(QTest::qWaitForWindowExposed(frame()));
-        QCOMPARE(frame()->windowTitle(), QStringLiteral("Wyrmhold Game Editor"));
+        QCOMPARE(wh::test::shownTitle(frame()), QStringLiteral("Wyrmhold Game Editor"));
 
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(view()->partyButton(i)->text(), QStringLiteral("None"));
@@ -116,6 +116,7 @@ private slots:
              {{"&Open Saved Game...", "Ctrl+O", true},
               {"Open &Exported Character...", "Ctrl+E", true},
               {"&Save", "Ctrl+S", true},
+              {"Restore &Backup...", "", true},
               {"-", "", false},
               {"E&xit", "", true}}},
             {"&Edit",
@@ -166,7 +167,7 @@ private slots:
         QTest::keyClick(frame(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(messages.shown.empty());
         // A cancelled picker changes nothing.
-        QCOMPARE(frame()->windowTitle(), QStringLiteral("Wyrmhold Game Editor"));
+        QCOMPARE(wh::test::shownTitle(frame()), QStringLiteral("Wyrmhold Game Editor"));
         QVERIFY(!view()->partyButton(0)->isEnabled());
     }
 

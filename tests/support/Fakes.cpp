@@ -12,6 +12,7 @@ MsgAnswer RecordingMessages::show(const std::string& text, const std::string& ti
         script.pop_front();
         return a;
     }
+    if (buttons == MsgButtons::SaveDiscardCancel) return unsavedFallback;
     return buttons == MsgButtons::Ok ? MsgAnswer::Ok : fallback;
 }
 

@@ -18,7 +18,8 @@
 namespace wh::test {
 
 // Keeps every message shown and answers from a script. With the script
-// empty an OK box answers Ok and a Yes/No box answers `fallback`.
+// empty an OK box answers Ok, a Yes/No box answers `fallback` and the
+// question about unsaved changes `unsavedFallback`.
 class RecordingMessages : public Messages {
 public:
     struct Shown {
@@ -38,6 +39,7 @@ public:
     std::vector<Shown> shown;
     std::deque<MsgAnswer> script;
     MsgAnswer fallback = MsgAnswer::No;
+    MsgAnswer unsavedFallback = MsgAnswer::Discard;
 };
 
 // Files in memory, keyed by path. Folders exist implicitly for every path
@@ -72,6 +74,8 @@ public:
     bool pickExportedCharacter(std::string& path, std::string& name) override;
     void setCaption(const std::string& caption) override { captions.push_back(caption); }
     bool updateViews(UpdateHint hint) override;
+    bool hasUnsavedChanges() override { return unsaved ? unsaved() : false; }
+    void documentSaved() override { ++saved; }
 
     void choose(std::string path, std::string name) { next = {true, std::move(path), std::move(name)}; }
     void cancel() { next = {}; }
@@ -80,7 +84,9 @@ public:
     std::vector<std::string> captions;
     std::vector<UpdateHint> hints;
     std::function<bool(UpdateHint)> onHint;
+    std::function<bool()> unsaved; // what the host tells about unsaved changes
     int picks = 0;
+    int saved = 0; // documentSaved notices
 };
 
 } // namespace wh::test

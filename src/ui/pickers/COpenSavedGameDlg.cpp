@@ -1,10 +1,10 @@
 #include "ui/pickers/COpenSavedGameDlg.h"
 
 #include "files/DiskFileStore.h"
+#include "repair/Reconstruct.h"
 #include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/QtMessages.h"
-#include "repair/Reconstruct.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -91,12 +91,16 @@ void COpenSavedGameDlg::accept() {
 void COpenSavedGameDlg::onRepair() {
     takeSelection();
     if (!picker_.buildSelectedPath()) return;
-    reconstructSavedGame(picker_.selectedPath(), store_, appMessages());
+    const std::string path = picker_.selectedPath();
+    if (hooks_.before && !hooks_.before(path)) return;
+    const bool repaired = reconstructSavedGame(path, store_, appMessages());
+    if (hooks_.after) hooks_.after(path, repaired);
 }
 
 bool runOpenSavedGameDialog(QWidget* parent, DiskFileStore& store, const std::string& gamePath,
-                            std::string& path, std::string& name) {
+                            std::string& path, std::string& name, const RepairHooks& hooks) {
     COpenSavedGameDlg dlg(store, gamePath, parent);
+    dlg.setRepairHooks(hooks);
     if (dlg.exec() != QDialog::Accepted) return false;
     path = dlg.selectedPath();
     name = dlg.selectedName();

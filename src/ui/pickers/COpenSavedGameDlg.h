@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/SavedGameList.h"
+#include "ui/pickers/FileDialogs.h"
 
 #include <QDialog>
 
@@ -25,6 +26,8 @@ public:
     // calls it and then returns at once.
     bool initDialog();
     int exec() override;
+
+    void setRepairHooks(RepairHooks hooks) { hooks_ = std::move(hooks); }
 
     int saveKind() const { return picker_.saveKind(); }
     // Set by OK (the path also by Repair).
@@ -57,6 +60,7 @@ private:
     QPushButton* ok_;
     QPushButton* repair_;
     QPushButton* cancel_;
+    RepairHooks hooks_;
 };
 
 } // namespace wh

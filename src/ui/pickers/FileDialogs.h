@@ -3,6 +3,7 @@
 // The dialogs that choose the game folder, a saved game or an exported
 // character. Each is a thin view over the listing logic beside it.
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -14,10 +15,17 @@ class DiskFileStore;
 // Game Location: edits gamePath; true on OK (gamePath then holds the new value).
 bool runGameLocationDialog(QWidget* parent, std::string& gamePath);
 
+// Around a repair of the picker's chosen file: `before` may refuse it (the
+// repair then does nothing), `after` learns whether the file was rewritten.
+struct RepairHooks {
+    std::function<bool(const std::string& path)> before;
+    std::function<void(const std::string& path, bool repaired)> after;
+};
+
 // Open Saved Game, with its Repair button. True on OK with the game file's
 // full path and the save's name as listed.
 bool runOpenSavedGameDialog(QWidget* parent, DiskFileStore& store, const std::string& gamePath,
-                            std::string& path, std::string& name);
+                            std::string& path, std::string& name, const RepairHooks& hooks = {});
 
 // Open Exported Character. True on OK with the file's full path and the
 // character name shown in the list.

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -17,8 +18,10 @@ QPointer<QTimer> pending;
 } // namespace
 
 void isolateSettings() {
-    static QTemporaryDir config;
+    static QTemporaryDir config, data;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // The backups the editor keeps of every file it saves.
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     // Nor the Wine prefixes of whoever runs the tests.
     static QTemporaryDir emptyPrefix;
     qputenv("WINEPREFIX", emptyPrefix.path().toLocal8Bit());
@@ -58,6 +61,10 @@ void cancelPendingModal() {
         pending->deleteLater();
     }
     pending = nullptr;
+}
+
+QString shownTitle(const QWidget* window) {
+    return window->windowHandle() ? window->windowHandle()->title() : QString();
 }
 
 std::string writeFile(const QString& folder, const QString& name, const std::vector<uint8_t>& bytes) {

@@ -24,8 +24,8 @@ class QWidget;
 
 namespace wh::test {
 
-// Points the per-user settings at a fresh folder, so no test reads or writes
-// the real ones. Call before the application exists; the folder lives until exit.
+// Points the per-user settings and data at fresh folders, so no test reads
+// or writes the real ones. Call before the application exists; the folder lives until exit.
 void isolateSettings();
 
 // Runs the program as a player with this home folder: its settings, its
@@ -58,6 +58,10 @@ template <class D> void whenOpens(std::function<void(D&)> drive, bool* leftOpen 
         }
     });
 }
+
+// A window's title as the window system is given it: Qt's modified marker
+// resolved ("[*]" gone, or "*" while the window is marked modified).
+QString shownTitle(const QWidget* window);
 
 std::string writeFile(const QString& folder, const QString& name, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> readFile(const std::string& path);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "files/DiskFileStore.h"
+#include "model/FileStore.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace wh {
+
+struct BackupEntry {
+    std::string path;    // the kept copy
+    std::string timeUtc; // when it was taken, ISO 8601 ("2024-05-01T18:04:09.120Z")
+    uint64_t size = 0;
+};
+
+// Copies of the player's own files, kept in a folder of the editor's, one
+// folder per file, each copy named by the time it was taken in UTC (the
+// file's extension kept); the newest kKept of each file stay.
+//
+// As a store's replace hook it keeps the file about to be replaced: the
+// first time this session replaces it, and again whenever someone else has
+// written it since. The copy is a hard link taken just before the rename:
+// the replace never writes the old file again, so the link is a complete copy
+// for free. Where a link cannot be made (another file system) the file is
+// copied through an atomic replace. Either way a copy appears whole or not
+// at all, and a save whose rename fails takes its copy away again.
+class Backups : public ReplaceHook {
+public:
+    static constexpr size_t kKept = 10;
+
+    explicit Backups(std::string root) : root_(std::move(root)) {}
+
+    const std::string& root() const { return root_; }
+    // The folder of file's copies (file need not exist).
+    std::string folderFor(const std::string& file) const;
+    // Newest first.
+    std::vector<BackupEntry> list(const std::string& file) const;
+    // The next replace of file keeps it even when this session wrote it last,
+    // so putting a backup back can itself be undone.
+    void forget(const std::string& file);
+    // Puts a copy (a path list(file) gave) back over file through store's
+    // atomic replace, after keeping the current file as a save would. store
+    // must have this as its replace hook. False with the reason in why.
+    bool restore(FileStore& store, const std::string& file, const std::string& copy, std::string& why);
+
+    bool beforeCommit(const std::string& target) override;
+    void commitFailed(const std::string& target) override;
+    void committed(const std::string& target) override;
+    std::string takeFailure() override;
+
+protected:
+    virtual bool linkFile(const std::string& from, const std::string& to);
+
+private:
+    struct Stamp {
+        uint64_t device = 0, inode = 0, size = 0;
+        int64_t seconds = 0, nanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    bool keep(const std::string& target, const std::string& folder);
+    void rotate(const std::string& folder) const;
+
+    std::string root_;
+    DiskFileStore plain_;                  // writes the copies, with no hook of its own
+    std::map<std::string, Stamp> written_; // by canonical path: what this session left there
+    std::string pending_;                  // the copy taken for the replace under way
+    std::string failure_;
+};
+
+// The absolute path with links and "." and ".." resolved, as far as the
+// file or its folder exists.
+std::string canonicalPath(const std::string& path);
+
+// Whether two paths name the same file on disk.
+bool sameFile(const std::string& a, const std::string& b);
+
+} // namespace wh

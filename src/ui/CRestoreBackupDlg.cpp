@@ -1,0 +1,66 @@
+#include "ui/CRestoreBackupDlg.h"
+
+#include "ui/widgets/DialogUnits.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+
+namespace wh {
+
+namespace {
+
+QString shownTime(const std::string& isoUtc) {
+    const QDateTime t = QDateTime::fromString(QString::fromLatin1(isoUtc.c_str()), Qt::ISODateWithMs);
+    if (!t.isValid()) return QString::fromLatin1(isoUtc.c_str());
+    return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace
+
+CRestoreBackupDlg::CRestoreBackupDlg(const std::string& name, std::vector<BackupEntry> entries,
+                                     QWidget* parent)
+    : QDialog(parent), entries_(std::move(entries)) {
+    setWindowTitle(QStringLiteral("Restore Backup"));
+    const DialogUnits du(this);
+
+    auto* label = new QLabel(
+        QStringLiteral("Backups of %1, newest first:").arg(QString::fromLatin1(name.c_str())), this);
+    du.place(label, 7, 7, 190, 10);
+    list_ = new QListWidget(this);
+    du.place(list_, 7, 19, 190, 100);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const BackupEntry& e : entries_)
+        new QListWidgetItem(QStringLiteral("%1    %2 bytes")
+                                .arg(shownTime(e.timeUtc), QLocale::system().toString(qulonglong(e.size))),
+                            list_);
+    if (!entries_.empty()) list_->setCurrentRow(0);
+
+    restore_ = new QPushButton(QStringLiteral("&Restore"), this);
+    du.place(restore_, 204, 19, 50, 14);
+    restore_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    du.place(cancel_, 204, 37, 50, 14);
+
+    connect(list_, &QListWidget::itemDoubleClicked, this, &CRestoreBackupDlg::accept);
+    connect(restore_, &QPushButton::clicked, this, &CRestoreBackupDlg::accept);
+    connect(cancel_, &QPushButton::clicked, this, &CRestoreBackupDlg::reject);
+    setFixedSize(du.x(261), du.y(126));
+}
+
+void CRestoreBackupDlg::accept() {
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty()) return;
+    chosen_ = list_->row(selected.front());
+    QDialog::accept();
+}
+
+int runRestoreBackupDialog(QWidget* parent, const std::string& name,
+                           const std::vector<BackupEntry>& entries) {
+    CRestoreBackupDlg dlg(name, entries, parent);
+    return dlg.exec() == QDialog::Accepted ? dlg.chosen() : -1;
+}
+
+} // namespace wh
