@@ -133,12 +133,14 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     const QCommandLineOption multiplayer(QStringLiteral("multiplayer"));
     const QCommandLineOption storeGamePath(QStringLiteral("store-game-path"));
     const QCommandLineOption json(QStringLiteral("json"));
+    const QCommandLineOption backup(QStringLiteral("backup"), QString(), QStringLiteral("N"));
     parser.addOption(help);
     if (allowed.yes) parser.addOption(yes);
     if (allowed.member) parser.addOption(member);
     if (allowed.multiplayer) parser.addOption(multiplayer);
     if (allowed.storeGamePath) parser.addOption(storeGamePath);
     if (allowed.json) parser.addOption(json);
+    if (allowed.backup) parser.addOption(backup);
 
     QStringList withProgram = args;
     withProgram.prepend(QStringLiteral("saveforge-cli"));
@@ -152,6 +154,7 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     parsed.storeGamePath = allowed.storeGamePath && parser.isSet(storeGamePath);
     parsed.json = allowed.json && parser.isSet(json);
     if (allowed.member && parser.isSet(member)) parsed.member = parser.value(member);
+    if (allowed.backup && parser.isSet(backup)) parsed.backup = parser.value(backup);
     parsed.positional = parser.positionalArguments();
     return true;
 }

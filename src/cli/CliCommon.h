@@ -91,6 +91,7 @@ struct ParsedArgs {
     bool storeGamePath = false;
     bool json = false;
     std::optional<QString> member;
+    std::optional<QString> backup;
 };
 
 struct OptionSet {
@@ -99,6 +100,7 @@ struct OptionSet {
     bool multiplayer = false;
     bool storeGamePath = false;
     bool json = false;
+    bool backup = false;
 };
 
 // False on bad usage, with the complaint printed.

@@ -21,6 +21,8 @@ QString savesHelp();
 QString charactersHelp();
 QString sampleHelp();
 QString gamePathHelp();
+QString backupsHelp();
+QString restoreHelp();
 
 int runInfo(const QStringList& args);
 int runShow(const QStringList& args);
@@ -30,5 +32,7 @@ int runSaves(const QStringList& args);
 int runCharacters(const QStringList& args);
 int runSample(const QStringList& args);
 int runGamePath(const QStringList& args);
+int runBackups(const QStringList& args);
+int runRestore(const QStringList& args);
 
 } // namespace wh::cli

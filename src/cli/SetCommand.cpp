@@ -2,9 +2,11 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
+#include "files/Backups.h"
 #include "files/DiskFileStore.h"
 #include "model/CharacterEditor.h"
 #include "model/FieldRules.h"
+#include "settings/Settings.h"
 
 #include <vector>
 
@@ -24,7 +26,9 @@ QString setHelp() {
                "editor's Save does. With no assignment the member's record is rewritten in the\n"
                "editor's own layout. Every value is checked as the editor's field for it checks it;\n"
                "a refused value names the field, changes nothing and exits 2. A commit that fails\n"
-               "writes nothing and exits 1.\n\n"
+               "writes nothing and exits 1, and so does a FILE that something else wrote while set\n"
+               "was working on it. Before FILE is replaced, it is kept as the editor keeps it (see\n"
+               "saveforge-cli backups).\n\n"
                "Assignments:\n"
                "  strength=18, gold=5000, ...     any scalar member of the edit state by its name\n"
                "  proficiency.P=N                 weapon proficiency P (0..%1), %2..%3\n"
@@ -67,9 +71,14 @@ int runSet(const QStringList& args) {
     }
 
     DiskFileStore files;
+    // The file as it was is kept first, where the editor keeps its backups.
+    Backups backups(backupFolder());
+    files.setReplaceHook(&backups);
     CliMessages messages(parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo, true);
     CliHost host;
     CWHEditDoc doc(files, messages, &host);
+    // Whatever wrote the file since it was read wins; --yes does not overrule it.
+    doc.setChangedOnDisk(ChangedOnDisk::Refuse);
     if (!openDocument(doc, pathArg(parsed.positional[0]))) return kExitFailed;
     const auto member = memberIndex(parsed, doc.characterCount());
     if (!member) return kExitUsage;

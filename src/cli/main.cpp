@@ -21,6 +21,8 @@ const Command kCommands[] = {
     {"characters", "the exported characters of a game folder (JSON)", charactersHelp, runCharacters},
     {"sample", "write a sample game folder to try the editor on", sampleHelp, runSample},
     {"game-path", "the game folder the editor would use, and where it came from", gamePathHelp, runGamePath},
+    {"backups", "the copies kept of a file before it was replaced (JSON)", backupsHelp, runBackups},
+    {"restore", "put a kept copy of a file back", restoreHelp, runRestore},
 };
 
 QString toolHelp() {

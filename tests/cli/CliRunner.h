@@ -81,12 +81,20 @@ inline std::string quoted(const std::string& arg) {
     return q + "'";
 }
 
-// env: "NAME=value" settings for the child; input: its standard input.
+// The data folder every run of this test process gets, so the backups the
+// tool keeps never land in the user's own.
+inline const fs::path& cliDataHome() {
+    static TempFolder data;
+    return data.path();
+}
+
+// env: "NAME=value" settings for the child (they win over the data folder
+// above); input: its standard input.
 inline CliResult runCli(const std::vector<std::string>& args, const std::string& input = "",
                         const std::vector<std::string>& env = {}) {
     TempFolder io;
     const fs::path in = io.file("in", std::vector<uint8_t>(input.begin(), input.end()));
-    std::string cmd = "env";
+    std::string cmd = "env " + quoted("XDG_DATA_HOME=" + cliDataHome().string());
     for (const std::string& e : env)
         cmd += " " + quoted(e);
     cmd += " " + quoted(SAVEFORGE_CLI);

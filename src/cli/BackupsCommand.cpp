@@ -1,0 +1,100 @@
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
+
+#include "files/Backups.h"
+#include "files/DiskFileStore.h"
+#include "settings/Settings.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace wh::cli {
+
+namespace {
+
+constexpr const char* kBackupsUsage = "Usage: saveforge-cli backups FILE\n";
+constexpr const char* kRestoreUsage = "Usage: saveforge-cli restore FILE [--backup N]\n";
+
+QString prefixed(const std::string& path) {
+    return QStringLiteral("saveforge-cli: ") + fromPath(path) + QStringLiteral(": ");
+}
+
+} // namespace
+
+QString backupsHelp() {
+    return QLatin1String(kBackupsUsage) +
+           QStringLiteral(
+               "\nLists the copies of FILE that the editor and saveforge-cli set kept before they\n"
+               "replaced it, newest first, as JSON: each copy's index (1 is the newest), the\n"
+               "time it was taken (ISO 8601, UTC), its size and its path. They are kept in the\n"
+               "editor's data folder, ") +
+           fromPath(backupFolder()) + QStringLiteral(", the newest 10 of each file.\n");
+}
+
+QString restoreHelp() {
+    return QLatin1String(kRestoreUsage) +
+           QStringLiteral("\nPuts a kept copy of FILE back over it through the same atomic replace as a\n"
+                          "save, after keeping the current FILE the same way (so a restore can be undone\n"
+                          "with another). Exit 0 done, 1 failed (FILE unchanged), 2 bad usage.\n\n"
+                          "Options:\n"
+                          "  --backup N  the copy to put back, as `backups` numbers them (default 1,\n"
+                          "              the newest)\n");
+}
+
+int runBackups(const QStringList& args) {
+    ParsedArgs parsed;
+    if (!parseArgs(args, {}, parsed)) return usageError(QString(), QLatin1String(kBackupsUsage));
+    if (parsed.positional.size() != 1)
+        return usageError(QStringLiteral("backups takes one FILE."), QLatin1String(kBackupsUsage));
+
+    const Backups backups(backupFolder());
+    QJsonArray rows;
+    int index = 0;
+    for (const BackupEntry& e : backups.list(pathArg(parsed.positional[0]))) {
+        QJsonObject o;
+        o[QStringLiteral("index")] = ++index;
+        o[QStringLiteral("time")] = QString::fromLatin1(e.timeUtc.c_str());
+        o[QStringLiteral("size")] = qint64(e.size);
+        o[QStringLiteral("path")] = fromPath(e.path);
+        rows.append(o);
+    }
+    printJson(QJsonDocument(rows));
+    return kExitDone;
+}
+
+int runRestore(const QStringList& args) {
+    ParsedArgs parsed;
+    if (!parseArgs(args, {.backup = true}, parsed))
+        return usageError(QString(), QLatin1String(kRestoreUsage));
+    if (parsed.positional.size() != 1)
+        return usageError(QStringLiteral("restore takes one FILE."), QLatin1String(kRestoreUsage));
+    const std::string file = pathArg(parsed.positional[0]);
+
+    DiskFileStore files;
+    Backups backups(backupFolder());
+    files.setReplaceHook(&backups);
+    const std::vector<BackupEntry> copies = backups.list(file);
+    bool ok = true;
+    const int n = parsed.backup.value_or(QStringLiteral("1")).trimmed().toInt(&ok);
+    if (copies.empty()) {
+        err(prefixed(file) + QStringLiteral("there is no backup of this file.\n"));
+        return kExitFailed;
+    }
+    if (!ok || n < 1 || n > int(copies.size())) {
+        err(prefixed(file) + QStringLiteral("--backup: there is no backup %1 (there are %2, 1 the newest).\n")
+                                 .arg(parsed.backup.value_or(QString()))
+                                 .arg(copies.size()));
+        return kExitUsage;
+    }
+    const BackupEntry& chosen = copies[size_t(n - 1)];
+    std::string why;
+    if (!backups.restore(files, file, chosen.path, why)) {
+        err(prefixed(file) + fromPath(why) + QLatin1Char('\n'));
+        return kExitFailed;
+    }
+    out(prefixed(file) +
+        QStringLiteral("restored the backup of %1.\n").arg(QString::fromLatin1(chosen.timeUtc.c_str())));
+    return kExitDone;
+}
+
+} // namespace wh::cli
