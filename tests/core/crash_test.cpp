@@ -4,6 +4,7 @@
 //
 // The same executable is the saver: "crash_test --saver FILE" saves FILE in a
 // loop, alternating Strength between 17 and 18, until it is killed.
+#include "files/Backups.h"
 #include "files/DiskFileStore.h"
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
@@ -47,6 +48,26 @@ int runSaver(const std::string& path) {
     DiskFileStore store;
     for (int i = 0;; ++i)
         if (!saveWithStrength(store, path, 17 + i % 2)) return 1;
+}
+
+// Links refused, as across file systems: every backup is a written copy.
+class CopyingBackups : public Backups {
+public:
+    using Backups::Backups;
+
+protected:
+    bool linkFile(const std::string&, const std::string&) override { return false; }
+};
+
+// As runSaver, each save a new session, so each one takes a backup first.
+int runBackingSaver(const std::string& path, const std::string& root, bool copy) {
+    for (int i = 0;; ++i) {
+        std::unique_ptr<Backups> backups =
+            copy ? std::make_unique<CopyingBackups>(root) : std::make_unique<Backups>(root);
+        DiskFileStore store;
+        store.setReplaceHook(backups.get());
+        if (!saveWithStrength(store, path, 17 + i % 2)) return 1;
+    }
 }
 
 // A big game, so a save takes long enough to be caught mid-way.
@@ -123,11 +144,71 @@ TEST(CrashWhileSaving, FileIsAlwaysWholeAndLeftoversAreCleared) {
     fs::remove_all(dir);
 }
 
+TEST(CrashWhileSaving, EveryBackupLeftIsAWholeCopyOfTheFileAsItWas) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("saveforge-crash-backups-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "game");
+    const fs::path game = dir / "game" / "Wyrmhold.gam";
+    const fs::path root = dir / "backups";
+
+    MemoryFileStore mem;
+    mem.files[game] = bigGame();
+    ASSERT_TRUE(saveWithStrength(mem, game, 17));
+    const auto with17 = mem.files[game];
+    ASSERT_TRUE(saveWithStrength(mem, game, 18));
+    const auto with18 = mem.files[game];
+    {
+        std::ofstream f(game, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(with17.data()), std::streamsize(with17.size()));
+    }
+
+    std::mt19937 random(4242);
+    std::uniform_int_distribution<int> delayUs(0, 60000);
+    for (const char* mode : {"link", "copy"}) {
+        bool sawTemporary = false;
+        // A copy is a small part of a save: more rounds, so kills land inside one.
+        const int rounds = std::strcmp(mode, "copy") == 0 ? 60 : 15;
+        for (int round = 0; round < rounds; ++round) {
+            pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::execl(selfPath.c_str(), selfPath.c_str(), "--backing-saver", game.c_str(), root.c_str(),
+                        mode, nullptr);
+                ::_exit(127);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(5000 + delayUs(random)));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << mode << ": the saver stopped by itself in round " << round;
+
+            const auto now = readAll(game);
+            EXPECT_TRUE(now == with17 || now == with18) << mode << ": a mixed file after round " << round;
+            // Whatever the listing shows is a whole copy of one of the two contents.
+            Backups backups(root.string());
+            for (const BackupEntry& e : backups.list(game.string())) {
+                const auto kept = readAll(e.path);
+                EXPECT_TRUE(kept == with17 || kept == with18) << mode << ": a partial backup " << e.path;
+            }
+            if (fs::exists(backups.folderFor(game.string())))
+                for (auto& e : fs::directory_iterator(backups.folderFor(game.string())))
+                    if (e.path().filename().string()[0] == '.') sawTemporary = true;
+        }
+        if (!sawTemporary && std::strcmp(mode, "copy") == 0)
+            std::fprintf(stderr, "note (%s): no kill landed inside a copy\n", mode);
+    }
+    EXPECT_FALSE(Backups(root.string()).list(game.string()).empty());
+    fs::remove_all(dir);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     selfPath = fs::canonical("/proc/self/exe").string();
     if (argc == 3 && std::strcmp(argv[1], "--saver") == 0) return runSaver(argv[2]);
+    if (argc == 5 && std::strcmp(argv[1], "--backing-saver") == 0)
+        return runBackingSaver(argv[2], argv[3], std::strcmp(argv[4], "copy") == 0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
