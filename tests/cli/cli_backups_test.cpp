@@ -1,0 +1,92 @@
+// The copies set keeps before it replaces a file, and backups/restore over them.
+#include "CliRunner.h"
+
+#include "support/Builders.h"
+
+#include <gtest/gtest.h>
+
+using namespace wh;
+using namespace wh::test;
+
+namespace {
+
+// A data folder of its own, so the counts below are this test's alone.
+struct Isolated {
+    TempFolder data;
+    std::vector<std::string> env() const { return {"XDG_DATA_HOME=" + data.path().string()}; }
+    CliResult run(const std::vector<std::string>& args) const { return runCli(args, "", env()); }
+};
+
+} // namespace
+
+TEST(CliBackups, SetKeepsTheFileFirstAndRestorePutsItBack) {
+    Isolated data;
+    TempFolder tmp;
+    const std::vector<uint8_t> original = buildSavedGame(typicalGame(3, 1));
+    const fs::path game = tmp.file("save/000000001-Quick Save/Wyrmhold.gam", original);
+
+    // No backups yet: an empty list.
+    CliResult r = data.run({"backups", game.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "[\n]\n");
+
+    ASSERT_EQ(data.run({"set", game.string(), "strength=19"}).code, 0);
+    const std::vector<uint8_t> first = readBytes(game);
+    ASSERT_EQ(data.run({"set", game.string(), "strength=20"}).code, 0);
+    const std::vector<uint8_t> second = readBytes(game);
+
+    r = data.run({"backups", game.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"index\": 1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"index\": 2"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"index\": 3"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"size\": " + std::to_string(original.size())), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Z\""), std::string::npos) << r.out; // times in UTC
+    EXPECT_NE(r.out.find((data.data.path() / "Quillon" / "Saveforge" / "backups").string()),
+              std::string::npos)
+        << r.out;
+    // The save's folder gets nothing new.
+    EXPECT_EQ(std::distance(fs::directory_iterator(game.parent_path()), fs::directory_iterator()), 1);
+
+    // The oldest (2) is the file as it first was; the current one is kept before it goes.
+    r = data.run({"restore", game.string(), "--backup", "2"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readBytes(game), original);
+    r = data.run({"restore", game.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readBytes(game), second);
+}
+
+TEST(CliBackups, RestoreRefusesWhatIsNotThere) {
+    Isolated data;
+    TempFolder tmp;
+    const fs::path game = tmp.file("Wyrmhold.gam", buildSavedGame(typicalGame(2, 1)));
+    const std::vector<uint8_t> before = readBytes(game);
+
+    CliResult r = data.run({"restore", game.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("there is no backup of this file"), std::string::npos) << r.err;
+
+    ASSERT_EQ(data.run({"set", game.string(), "gold=9"}).code, 0);
+    const std::vector<uint8_t> edited = readBytes(game);
+    for (const char* bad : {"0", "2", "x"}) {
+        r = data.run({"restore", game.string(), "--backup", bad});
+        EXPECT_EQ(r.code, 2) << bad;
+        EXPECT_NE(r.err.find("--backup"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(readBytes(game), edited);
+    EXPECT_NE(before, edited);
+}
+
+TEST(CliBackups, ABackupThatCannotBeWrittenStopsSet) {
+    TempFolder tmp;
+    const fs::path game = tmp.file("Wyrmhold.gam", buildSavedGame(typicalGame(2, 1)));
+    const std::vector<uint8_t> before = readBytes(game);
+    // The data folder is a file: no backup folder can be made in it.
+    const fs::path blocker = tmp.file("not-a-folder", {});
+    const CliResult r = runCli({"set", game.string(), "gold=9"}, "", {"XDG_DATA_HOME=" + blocker.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("its backup could not be written"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("File Saved."), std::string::npos);
+    EXPECT_EQ(readBytes(game), before);
+}
