@@ -57,7 +57,7 @@ _saveforge_cli() {
         COMPREPLY=($(compgen -W "$(_saveforge_cli_options "$prog" "$command")" -- "$cur"))
         return 0
     fi
-    if [[ $prev == --member ]]; then
+    if [[ $prev == --member || $prev == --backup ]]; then
         compopt +o default 2>/dev/null
         return 0
     fi
@@ -67,7 +67,7 @@ _saveforge_cli() {
     for ((i = 2; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         if [[ $word == "=" || ${COMP_WORDS[i - 1]} == "=" || $word == -* ||
-            ${COMP_WORDS[i - 1]} == --member ]]; then
+            ${COMP_WORDS[i - 1]} == --member || ${COMP_WORDS[i - 1]} == --backup ]]; then
             continue
         fi
         ((positional++))

@@ -33,7 +33,7 @@ public:
         ScriptedHost::documentSaved();
         editor->markSaved();
     }
-    bool updateViews(int hint) override {
+    bool updateViews(UpdateHint hint) override {
         ScriptedHost::updateViews(hint);
         if (hint == hintOpened) editor->DecodeCharacter(0);
         if (hint == hintSaving)

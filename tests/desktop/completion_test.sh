@@ -38,11 +38,13 @@ while IFS='|' read -r words expected; do
     expect "completion of [$words]" "$expected" "$(complete_words "${argv[@]}")"
 done <<CASES
 $CLI |$all_commands
-$CLI re|repair
+$CLI rep|repair
+$CLI re|repair restore
 $CLI --v|--version
 $CLI set --m|--member
 $CLI repair --|$("$CLI" repair --help | grep -o -e '--[a-z][a-z-]*' | { cat; echo --help; } | sort -u | paste -sd ' ')
 $CLI set x.gam --member |
+$CLI restore x.gam --backup |
 $CLI info $t/sa|$t/sample $t/sample.chr $t/save.gam $t/saves
 $CLI saves $t/sa|$t/sample $t/saves
 $fake |fields frobnicate set

@@ -62,7 +62,7 @@ private slots:
         QVERIFY(visibleBeforeLoop);
         QVERIFY(!openBeforeLoop);
         QTRY_VERIFY(app().document()->isOpen());
-        QCOMPARE(app().mainFrame()->windowTitle(), QStringLiteral("Wyrmhold Game Editor : Thornwick Road"));
+        QCOMPARE(wh::test::shownTitle(app().mainFrame()), QStringLiteral("Wyrmhold Game Editor : Thornwick Road"));
         QCOMPARE(app().document()->path, startupPath);
         QVERIFY(!app().document()->isExportedCharacter);
         QCOMPARE(app().view()->partyButton(1)->text(), QStringLiteral("Hero1"));
@@ -124,14 +124,14 @@ private slots:
         // Start from an open file, so a refusal shows that it leaves the caption alone.
         app().openFile(startupPath);
         QVERIFY(app().document()->isOpen());
-        const QString before = app().mainFrame()->windowTitle();
+        const QString before = wh::test::shownTitle(app().mainFrame());
         messages.clear();
 
         app().openFile(path);
 
         QCOMPARE(app().document()->isOpen(), opens);
         QCOMPARE(app().document()->isExportedCharacter, exported);
-        QCOMPARE(app().mainFrame()->windowTitle(), opens ? caption : before);
+        QCOMPARE(wh::test::shownTitle(app().mainFrame()), opens ? caption : before);
         if (message.isEmpty()) {
             QVERIFY(messages.shown.empty());
         } else {
