@@ -125,9 +125,11 @@ private slots:
         messages.clear();
         setAppMessages(&messages);
     }
+    // Each test starts from a closed file, so one test's edits ask nothing of the next.
     void cleanup() {
         cancelPendingModal();
         setAppMessages(nullptr);
+        app().document()->ClearContents();
     }
 
     void theHarnessOpensThroughThePickers() {
@@ -299,13 +301,13 @@ private slots:
 
     void theModifiedMarkerIsResolvedInTheTitle() {
         openQuickSave();
-        const QString before = frame()->windowTitle();
-        frame()->setWindowTitle(before + QStringLiteral("[*]"));
+        // The caption carries the marker; nothing shows of it until a change.
+        const QString before = shownTitle(frame());
+        QVERIFY(frame()->windowTitle().endsWith(QStringLiteral("[*]")));
         frame()->setWindowModified(true);
         QCOMPARE(shownTitle(frame()), before + QLatin1Char('*'));
         frame()->setWindowModified(false);
         QCOMPARE(shownTitle(frame()), before);
-        frame()->setWindowTitle(before);
     }
 
     void messageBoxesBelongToThePicker_data() {

@@ -1,5 +1,6 @@
 // A whole session as a player has one: open, edit, repair the open save,
 // leave with unsaved edits, and save over a file the game wrote meanwhile.
+#include "support/DesktopUser.h"
 #include "support/GuiHarness.h"
 
 #include "app/CMainFrame.h"

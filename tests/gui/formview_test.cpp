@@ -9,6 +9,7 @@
 #include "ui/widgets/QtMessages.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
+#include "support/DesktopUser.h"
 #include "support/GuiHarness.h"
 #include "ui/CWHEditView.h"
 #include "ui/DialogControls.h"

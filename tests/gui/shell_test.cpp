@@ -6,6 +6,7 @@
 #include "ui/pickers/CGameLocationDlg.h"
 #include "ui/widgets/QtMessages.h"
 #include "support/Fakes.h"
+#include "support/DesktopUser.h"
 #include "support/GuiHarness.h"
 #include "ui/CWHEditView.h"
 

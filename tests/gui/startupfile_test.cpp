@@ -6,6 +6,7 @@
 #include "app/EditorArguments.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
+#include "support/DesktopUser.h"
 #include "support/GuiHarness.h"
 #include "ui/CWHEditView.h"
 #include "ui/widgets/QtMessages.h"

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QWindow>
 
 #include <memory>
 
@@ -61,10 +60,6 @@ void cancelPendingModal() {
         pending->deleteLater();
     }
     pending = nullptr;
-}
-
-QString shownTitle(const QWidget* window) {
-    return window->windowHandle() ? window->windowHandle()->title() : QString();
 }
 
 std::string writeFile(const QString& folder, const QString& name, const std::vector<uint8_t>& bytes) {

@@ -59,10 +59,6 @@ template <class D> void whenOpens(std::function<void(D&)> drive, bool* leftOpen 
     });
 }
 
-// A window's title as the window system is given it: Qt's modified marker
-// resolved ("[*]" gone, or "*" while the window is marked modified).
-QString shownTitle(const QWidget* window);
-
 std::string writeFile(const QString& folder, const QString& name, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> readFile(const std::string& path);
 
