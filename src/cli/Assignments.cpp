@@ -492,7 +492,7 @@ std::optional<QString> StateEditor::finish() const {
 bool CheckingForm::readForm(CharacterEditState& state) {
     for (const FieldRule* f : fieldRulesOf(FieldEditor::Form)) {
         if (auto bad = checkStored(*f, stateMember(*f)->get(state))) {
-            err(refusal(nameOf(*f), *bad) + QLatin1Char('\n'));
+            complainAbout(path_, refusal(nameOf(*f), *bad));
             return false;
         }
     }

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 
 namespace wh::cli {
 
@@ -62,10 +63,15 @@ private:
 };
 
 // The form view's read-back at a commit: the ten values in the form's
-// order, each in its field's range. A refusal is printed as "NAME: TEXT".
+// order, each in its field's range. A refusal is printed about the file as
+// "NAME: TEXT".
 class CheckingForm : public NullForm {
 public:
+    explicit CheckingForm(std::string path) : path_(std::move(path)) {}
     bool readForm(CharacterEditState& state) override;
+
+private:
+    std::string path_;
 };
 
 } // namespace wh::cli

@@ -4,6 +4,7 @@
 #include "files/DiskFileStore.h"
 #include "files/ExportedCharacterList.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -29,7 +30,7 @@ int runCharacters(const QStringList& args) {
         return usageError(QStringLiteral("characters takes one GAMEFOLDER."), QLatin1String(kUsage));
 
     DiskFileStore files;
-    CliMessages messages(CliMessages::YesNo::AnswerNo, false);
+    CliMessages messages(std::string(), CliMessages::YesNo::AnswerNo, false);
     ExportedCharacterPicker picker(files, messages, pathArg(parsed.positional[0]));
     if (!picker.open()) return kExitFailed;
     QJsonArray rows;
@@ -38,7 +39,9 @@ int runCharacters(const QStringList& args) {
         o[QStringLiteral("file")] = fromPath(row.fileName);
         o[QStringLiteral("characterName")] = fromGame(row.characterName);
         o[QStringLiteral("lastModified")] = QString::fromStdString(row.lastModified);
-        o[QStringLiteral("path")] = fromPath(picker.folder() + row.diskName);
+        o[QStringLiteral("lastModifiedUtc")] =
+            QDateTime::fromSecsSinceEpoch(row.lastWriteUtc, Qt::UTC).toString(Qt::ISODate);
+        o[QStringLiteral("path")] = tidyPath(fromPath(picker.folder() + row.diskName));
         rows.append(o);
     }
     printJson(QJsonDocument(rows));

@@ -1,12 +1,14 @@
 #include "cli/CliCommon.h"
 
 #include "files/DiskFileStore.h"
+#include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QJsonObject>
 
 #include <cstdio>
 #include <iostream>
@@ -30,7 +32,71 @@ void write(FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+bool quiet = false;
+
+// The first line gets the prefix; the lines after it belong to the same
+// message.
+QString prefixed(const std::string& path, const QString& text) {
+    return filePrefix(path) + text + QLatin1Char('\n');
+}
+
+// NAME=VALUE, NAME+=VALUE or NAME-=VALUE with NAME of letters, digits, '.'
+// and '_': what ends a --files list without "--".
+bool looksLikeAssignment(const QString& arg) {
+    qsizetype eq = arg.indexOf(QLatin1Char('='));
+    if (eq <= 0) return false;
+    if (arg[eq - 1] == QLatin1Char('+') || arg[eq - 1] == QLatin1Char('-')) --eq;
+    if (eq <= 0) return false;
+    for (qsizetype i = 0; i < eq; ++i) {
+        const QChar c = arg[i];
+        if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('_')) return false;
+    }
+    return true;
+}
+
+int severity(int code) {
+    switch (code) {
+    case kExitDone:
+        return 0;
+    case kExitWouldChange:
+        return 1;
+    case kExitFailed:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
 } // namespace
+
+int worseExit(int a, int b) {
+    return severity(b) > severity(a) ? b : a;
+}
+
+void setQuiet(bool q) {
+    quiet = q;
+}
+
+QString filePrefix(const std::string& path) {
+    if (path.empty()) return QStringLiteral("saveforge-cli: ");
+    return QStringLiteral("saveforge-cli: ") + fromPath(path) + QLatin1String(": ");
+}
+
+void sayAbout(const std::string& path, const QString& text) {
+    if (!quiet) out(prefixed(path, text));
+}
+
+void complainAbout(const std::string& path, const QString& text) {
+    err(prefixed(path, text));
+}
+
+QString tidyPath(const QString& path) {
+    QString t;
+    t.reserve(path.size());
+    for (QChar c : path)
+        if (c != QLatin1Char('/') || !t.endsWith(QLatin1Char('/'))) t += c;
+    return t;
+}
 
 void out(const QString& text) {
     write(stdout, text);
@@ -52,30 +118,35 @@ QString fromPath(const std::string& path) {
 
 MsgAnswer CliMessages::show(const std::string& text, const std::string& title, MsgButtons buttons,
                             MsgIcon icon) {
-    const QString line =
-        fromGame(title) + QLatin1String(": ") + plainLines(fromGame(text)) + QLatin1Char('\n');
+    if (buttons != MsgButtons::Ok && yesNo_ == YesNo::AnswerYesSilently) {
+        ++silentYeses_;
+        return MsgAnswer::Yes;
+    }
+    const QString titled = title == kAppTitle ? QString() : fromGame(title) + QLatin1String(": ");
+    const QString line = titled + plainLines(fromGame(text));
     if (buttons == MsgButtons::Ok) {
         if (icon == MsgIcon::Information && infoToStdout_)
-            out(line);
+            sayAbout(path_, line);
         else
-            err(line);
+            complainAbout(path_, line);
         return MsgAnswer::Ok;
     }
 
-    err(line);
+    complainAbout(path_, line);
     // Nothing the command line runs has unsaved changes to ask about.
     if (buttons == MsgButtons::SaveDiscardCancel) return MsgAnswer::Cancel;
     bool yes = false;
     switch (yesNo_) {
     case YesNo::AnswerYes:
-        err(QStringLiteral("-> Yes (--yes)\n"));
+    case YesNo::AnswerYesSilently:
+        complainAbout(path_, QStringLiteral("-> Yes (--yes)"));
         yes = true;
         break;
     case YesNo::AnswerNo:
-        err(QStringLiteral("-> No (give --yes to answer Yes)\n"));
+        complainAbout(path_, QStringLiteral("-> No (give --yes to answer Yes)"));
         break;
     case YesNo::AskTerminal: {
-        err(QStringLiteral("[y/N] "));
+        err(filePrefix(path_) + QStringLiteral("[y/N] "));
         std::string answer;
         if (!std::getline(std::cin, answer)) err(QStringLiteral("\n"));
         yes = !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
@@ -98,7 +169,7 @@ std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, boo
     DiskFileStore files;
     std::vector<uint8_t> bytes;
     if (!files.readFile(path, bytes)) {
-        err(fromPath(path) + QLatin1String(": Unable to open the file.\n"));
+        complainAbout(path, QStringLiteral("Unable to open the file."));
         return std::nullopt;
     }
     std::string fault;
@@ -108,7 +179,7 @@ std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, boo
         fault = describeFault(checkSavedGame(bytes));
     }
     if (!fault.empty()) {
-        err(fromPath(path) + QLatin1String(": ") + fromGame(fault) + QLatin1Char('\n'));
+        complainAbout(path, fromGame(fault));
         return std::nullopt;
     }
     return bytes;
@@ -124,7 +195,64 @@ bool openDocument(CWHEditDoc& doc, const std::string& path) {
     return exported ? doc.openExportedCharacter(path, name) : doc.openSavedGame(path, name);
 }
 
+QJsonArray lengthDisagreements(const std::string& path, Bytes image, bool exported) {
+    QJsonArray list;
+    auto check = [&](int member, Bytes record, const std::string& name) {
+        const uint64_t expected = RecordLength(record);
+        if (record.size() == expected) return;
+        QJsonObject o;
+        o[QStringLiteral("member")] = member;
+        o[QStringLiteral("name")] = fromGame(name);
+        o[QStringLiteral("recordSize")] = qint64(record.size());
+        o[QStringLiteral("recordLength")] = qint64(expected);
+        list.append(o);
+        complainAbout(path, QStringLiteral("member %1 (%2): the record is %3 bytes long, its counts call for "
+                                           "%4; the editor will not rebuild it (repair mends this in a saved "
+                                           "game).")
+                                .arg(member)
+                                .arg(fromGame(name))
+                                .arg(record.size())
+                                .arg(expected));
+    };
+    if (exported) {
+        ExportedCharacterFileView f(image);
+        check(0, image.subspan(f.exportRecordOffset(), f.exportRecordSize()), f.exportName());
+        return list;
+    }
+    // Only party records are checked and rebuilt; the others are carried.
+    const uint32_t count = GameHeaderView(image).partyCount();
+    for (uint32_t i = 0; i < count; ++i) {
+        PartyEntryView e(partyEntryBytes(image, int(i)));
+        const Bytes record = image.subspan(e.recordOffset(), e.recordSize());
+        std::string name = e.entryName();
+        if (name.empty()) name = CharacterRecordView(record).recordName();
+        check(int(i), record, capitalizeName(name));
+    }
+    return list;
+}
+
 bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& parsed) {
+    // --files takes every argument after it up to "--", the next option or
+    // the first assignment; the parser never sees them.
+    QStringList rest;
+    std::optional<QStringList> listed;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (!allowed.files || args[i] != QLatin1String("--files")) {
+            rest << args[i];
+            continue;
+        }
+        if (!listed) listed.emplace();
+        for (++i; i < args.size(); ++i) {
+            const QString& a = args[i];
+            if (a == QLatin1String("--")) break;
+            if ((a.startsWith(QLatin1Char('-')) && a.size() > 1) || looksLikeAssignment(a)) {
+                --i;
+                break;
+            }
+            *listed << a;
+        }
+    }
+
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
@@ -134,17 +262,22 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     const QCommandLineOption storeGamePath(QStringLiteral("store-game-path"));
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption backup(QStringLiteral("backup"), QString(), QStringLiteral("N"));
+    const QCommandLineOption quietOption(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
+    const QCommandLineOption check(QStringLiteral("check"));
+    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("STATE.json"));
     parser.addOption(help);
     if (allowed.yes) parser.addOption(yes);
     if (allowed.member) parser.addOption(member);
     if (allowed.multiplayer) parser.addOption(multiplayer);
     if (allowed.storeGamePath) parser.addOption(storeGamePath);
     if (allowed.json) parser.addOption(json);
+    if (allowed.quiet) parser.addOption(quietOption);
+    if (allowed.check) parser.addOption(check);
+    if (allowed.from) parser.addOption(from);
     if (allowed.backup) parser.addOption(backup);
 
-    QStringList withProgram = args;
-    withProgram.prepend(QStringLiteral("saveforge-cli"));
-    if (!parser.parse(withProgram)) {
+    rest.prepend(QStringLiteral("saveforge-cli"));
+    if (!parser.parse(rest)) {
         err(QStringLiteral("saveforge-cli: ") + parser.errorText() + QLatin1Char('\n'));
         return false;
     }
@@ -153,21 +286,59 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     parsed.multiplayer = allowed.multiplayer && parser.isSet(multiplayer);
     parsed.storeGamePath = allowed.storeGamePath && parser.isSet(storeGamePath);
     parsed.json = allowed.json && parser.isSet(json);
-    if (allowed.member && parser.isSet(member)) parsed.member = parser.value(member);
     if (allowed.backup && parser.isSet(backup)) parsed.backup = parser.value(backup);
+    parsed.quiet = allowed.quiet && parser.isSet(quietOption);
+    parsed.check = allowed.check && parser.isSet(check);
+    if (allowed.from && parser.isSet(from)) parsed.from = parser.value(from);
+    if (allowed.member && parser.isSet(member)) {
+        bool ok = false;
+        const QString text = parser.value(member);
+        const int n = text.trimmed().toInt(&ok);
+        if (!ok) {
+            err(QStringLiteral("saveforge-cli: --member takes a number, the party member counted from 0 "
+                               "(not \"%1\").\n")
+                    .arg(text));
+            return false;
+        }
+        parsed.member = n;
+    }
     parsed.positional = parser.positionalArguments();
+    setQuiet(parsed.quiet);
+
+    if (listed) {
+        std::vector<std::string> files;
+        bool stdinRead = false;
+        for (const QString& a : *listed) {
+            if (a != QLatin1String("-")) {
+                files.push_back(pathArg(a));
+                continue;
+            }
+            if (stdinRead) continue;
+            stdinRead = true;
+            // One path a line, as the bytes given; a CR of a CRLF file is
+            // no part of the name.
+            std::string line;
+            while (std::getline(std::cin, line)) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (!line.empty()) files.push_back(line);
+            }
+        }
+        if (files.empty()) {
+            err(QStringLiteral("saveforge-cli: --files lists no file.\n"));
+            return false;
+        }
+        parsed.files = std::move(files);
+    }
     return true;
 }
 
-std::optional<int> memberIndex(const ParsedArgs& parsed, int characterCount) {
-    if (!parsed.member && characterCount > 0) return 0;
-    const QString text = parsed.member.value_or(QStringLiteral("0"));
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok || n < 0 || n >= characterCount) {
-        err(QStringLiteral("--member: the file has no character %1 (it has %2, counted from 0).\n")
-                .arg(text)
-                .arg(characterCount));
+std::optional<int> memberIndex(const std::string& path, const ParsedArgs& parsed, int characterCount) {
+    const int n = parsed.member.value_or(0);
+    if (n < 0 || n >= characterCount) {
+        complainAbout(path,
+                      QStringLiteral("--member: the file has no character %1 (it has %2, counted from 0).")
+                          .arg(n)
+                          .arg(characterCount));
         return std::nullopt;
     }
     return n;

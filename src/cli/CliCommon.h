@@ -6,6 +6,7 @@
 #include "model/CWHEditDoc.h"
 #include "model/Messages.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QString>
 #include <QStringList>
@@ -17,28 +18,51 @@
 
 namespace wh::cli {
 
-enum ExitCode : int { kExitDone = 0, kExitFailed = 1, kExitUsage = 2 };
+// kExitWouldChange: repair --check found something to mend.
+enum ExitCode : int { kExitDone = 0, kExitFailed = 1, kExitUsage = 2, kExitWouldChange = 3 };
 
-// Prints every message as "TITLE: TEXT" on its own line. Warnings go to
-// standard error; information goes to standard output unless the command
-// writes JSON there. A Yes/No question is answered from the flags, or asked
-// on the terminal.
+// The exit code of several files: the worst of them. Bad usage or values
+// outrank a failure, which outranks "would change", which outranks done.
+int worseExit(int a, int b);
+
+// --quiet: success messages are not printed. Errors always are.
+void setQuiet(bool quiet);
+
+// Every message about a file starts "saveforge-cli: PATH: ", so a loop over
+// many files says which one it means; without a file, "saveforge-cli: ".
+QString filePrefix(const std::string& path);
+// Success, on standard output unless quiet.
+void sayAbout(const std::string& path, const QString& text);
+// Trouble, on standard error.
+void complainAbout(const std::string& path, const QString& text);
+
+// Prints every message as "saveforge-cli: PATH: TITLE: TEXT" (the title left
+// out when it is just the application's name). Warnings go to standard
+// error; information goes to standard output unless the command writes JSON
+// there. A Yes/No question is answered from the flags, or asked on the
+// terminal; AnswerYesSilently is for commands that write nothing and report
+// what the question was about themselves.
 class CliMessages : public Messages {
 public:
-    enum class YesNo { AnswerNo, AnswerYes, AskTerminal };
+    enum class YesNo { AnswerNo, AnswerYes, AskTerminal, AnswerYesSilently };
 
-    CliMessages(YesNo yesNo, bool informationToStdout) : yesNo_(yesNo), infoToStdout_(informationToStdout) {}
+    CliMessages(std::string path, YesNo yesNo, bool informationToStdout)
+        : path_(std::move(path)), yesNo_(yesNo), infoToStdout_(informationToStdout) {}
 
     MsgAnswer show(const std::string& text, const std::string& title, MsgButtons buttons,
                    MsgIcon icon) override;
 
     // True once a question was answered No.
     bool declined() const { return declined_; }
+    // Questions answered Yes without being printed.
+    int silentYeses() const { return silentYeses_; }
 
 private:
+    std::string path_;
     YesNo yesNo_;
     bool infoToStdout_;
     bool declined_ = false;
+    int silentYeses_ = 0;
 };
 
 // The document's host for a command line: there is nothing to pick, no
@@ -74,12 +98,19 @@ QString fromPath(const std::string& path);
 bool isExportedCharacterPath(const std::string& path);
 
 // Reads a file and checks its layout before anything looks inside. On
-// failure the reason has been printed and the result is empty.
+// failure the reason has been printed (prefixed by the path) and the result
+// is empty.
 std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, bool exported);
 
 // Opens a file into the document as the editor's open commands do, after
 // the layout check. False when it did not open (the reason is printed).
 bool openDocument(CWHEditDoc& doc, const std::string& path);
+
+// The party records (or the exported record) whose size is not the length
+// their counts call for: what the editor asks about on opening and will not
+// rebuild. Each is also noted on standard error. Takes a checked image.
+// [{"member", "name", "recordSize", "recordLength"}]
+QJsonArray lengthDisagreements(const std::string& path, Bytes image, bool exported);
 
 // One command's arguments parsed: options by name, and the positionals.
 // Each command lists its options; anything else is bad usage.
@@ -90,8 +121,14 @@ struct ParsedArgs {
     bool multiplayer = false;
     bool storeGamePath = false;
     bool json = false;
-    std::optional<QString> member;
+    bool quiet = false;
+    bool check = false;
+    std::optional<int> member;
     std::optional<QString> backup;
+    std::optional<QString> from;
+    // --files: the paths listed after it, or read from standard input for
+    // "--files -". Empty when the option was not given.
+    std::optional<std::vector<std::string>> files;
 };
 
 struct OptionSet {
@@ -101,14 +138,23 @@ struct OptionSet {
     bool storeGamePath = false;
     bool json = false;
     bool backup = false;
+    bool quiet = false;
+    bool check = false;
+    bool from = false;
+    bool files = false;
 };
 
-// False on bad usage, with the complaint printed.
+// False on bad usage, with the complaint printed. --member must be a number
+// here, before any file is opened.
 bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& parsed);
 
 // --member N against the characters of the open file; prints and returns
 // nothing when out of range.
-std::optional<int> memberIndex(const ParsedArgs& parsed, int characterCount);
+std::optional<int> memberIndex(const std::string& path, const ParsedArgs& parsed, int characterCount);
+
+// A path with every run of separators made one, for printing: the pickers
+// build paths with a harmless doubled separator.
+QString tidyPath(const QString& path);
 
 // The complaint (when there is one; the parser has already printed its own)
 // and the usage line, for bad usage.

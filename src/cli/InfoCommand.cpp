@@ -12,7 +12,7 @@ namespace wh::cli {
 
 namespace {
 
-constexpr const char* kUsage = "Usage: saveforge-cli info FILE\n";
+constexpr const char* kUsage = "Usage: saveforge-cli info FILE [--quiet]\n";
 
 QJsonValue number(uint64_t v) {
     return QJsonValue(qint64(v));
@@ -20,7 +20,7 @@ QJsonValue number(uint64_t v) {
 
 QJsonObject recordFields(Bytes record) {
     QJsonObject o;
-    o[QStringLiteral("RecordLength")] = number(RecordLength(record));
+    o[QStringLiteral("recordLength")] = number(RecordLength(record));
     return o;
 }
 
@@ -85,32 +85,6 @@ QJsonObject exportedCharacterInfo(Bytes image) {
     return o;
 }
 
-// The editor warns about these when it opens the file, and refuses to
-// rebuild such a record; say so beside the numbers.
-void noteLengthDisagreements(const QJsonObject& o) {
-    auto note = [](const QJsonObject& e, const QString& who, const char* sizeKey) {
-        if (e[QLatin1String(sizeKey)].toInteger() == e[QStringLiteral("RecordLength")].toInteger()) return;
-        err(QStringLiteral("%1: the record is %2 bytes long, its counts call for %3 (repair mends this in a "
-                           "saved game).\n")
-                .arg(who)
-                .arg(e[QLatin1String(sizeKey)].toInteger())
-                .arg(e[QStringLiteral("RecordLength")].toInteger()));
-    };
-    if (o.contains(QStringLiteral("exportRecordSize"))) {
-        note(o, QStringLiteral("exported character"), "exportRecordSize");
-        return;
-    }
-    // Only party records are checked and rebuilt; the others are carried.
-    for (const QJsonValue& v : o[QStringLiteral("party")].toArray()) {
-        const QJsonObject e = v.toObject();
-        note(e,
-             QStringLiteral("party member %1 (%2)")
-                 .arg(e[QStringLiteral("index")].toInt())
-                 .arg(e[QStringLiteral("name")].toString()),
-             "recordSize");
-    }
-}
-
 } // namespace
 
 QString infoHelp() {
@@ -127,7 +101,7 @@ QString infoHelp() {
 
 int runInfo(const QStringList& args) {
     ParsedArgs parsed;
-    if (!parseArgs(args, {}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+    if (!parseArgs(args, {.quiet = true}, parsed)) return usageError(QString(), QLatin1String(kUsage));
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("info takes one FILE."), QLatin1String(kUsage));
 
@@ -137,7 +111,7 @@ int runInfo(const QStringList& args) {
     if (!bytes) return kExitFailed;
 
     QJsonObject o = exported ? exportedCharacterInfo(*bytes) : savedGameInfo(*bytes);
-    noteLengthDisagreements(o);
+    o[QStringLiteral("recordLengthDisagreements")] = lengthDisagreements(path, *bytes, exported);
     o[QStringLiteral("file")] = parsed.positional[0];
     printJson(QJsonDocument(o));
     return kExitDone;

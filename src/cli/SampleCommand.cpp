@@ -67,7 +67,7 @@ int runSample(const QStringList& args) {
     for (const std::string& path : written)
         out(fromPath(path) + QLatin1Char('\n'));
     if (!ok) {
-        err(fromPath(failed) + QLatin1String(": Unable to write the file.\n"));
+        complainAbout(failed, QStringLiteral("Unable to write the file."));
         return kExitFailed;
     }
     if (parsed.storeGamePath) saveGamePath(pathArg(dir));

@@ -32,7 +32,7 @@ int runSaves(const QStringList& args) {
         return usageError(QStringLiteral("saves takes one GAMEFOLDER."), QLatin1String(kUsage));
 
     DiskFileStore files;
-    CliMessages messages(CliMessages::YesNo::AnswerNo, false);
+    CliMessages messages(std::string(), CliMessages::YesNo::AnswerNo, false);
     SavedGamePicker picker(files, messages, pathArg(parsed.positional[0]));
     const int kind = parsed.multiplayer ? kMultiplayerSaves : kSinglePlayerSaves;
     if (!picker.fill(kind)) return kExitFailed;
@@ -43,7 +43,7 @@ int runSaves(const QStringList& args) {
         // Folder names are file-system names, not game text.
         o[QStringLiteral("name")] = fromPath(row.saveName);
         o[QStringLiteral("number")] = qint64(row.saveNumber);
-        o[QStringLiteral("path")] = fromPath(savedGamePath(prefix, kind, row));
+        o[QStringLiteral("path")] = tidyPath(fromPath(savedGamePath(prefix, kind, row)));
         rows.append(o);
     }
     printJson(QJsonDocument(rows));

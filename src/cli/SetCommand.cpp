@@ -14,7 +14,10 @@ namespace wh::cli {
 
 namespace {
 
-constexpr const char* kUsage = "Usage: saveforge-cli set FILE [--member N] [--yes] [NAME=VALUE...]\n";
+constexpr const char* kUsage =
+    "Usage: saveforge-cli set FILE [--member N] [--yes] [--quiet] [NAME=VALUE...]\n"
+    "       saveforge-cli set --files FILE... [--] [options] [NAME=VALUE...]\n"
+    "       saveforge-cli set --files - [options] [NAME=VALUE...]  (paths on stdin)\n";
 
 } // namespace
 
@@ -52,54 +55,41 @@ QString setHelp() {
                .arg(fields::memorized.hi);
 }
 
-int runSet(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.yes = true, .member = true}, parsed))
-        return usageError(QString(), QLatin1String(kUsage));
-    if (parsed.positional.isEmpty())
-        return usageError(QStringLiteral("set needs a FILE."), QLatin1String(kUsage));
+namespace {
 
-    // Every assignment is understood before the file is opened.
-    std::vector<Assignment> assignments;
-    for (const QString& arg : parsed.positional.mid(1)) {
-        Assignment a;
-        if (auto bad = parseAssignment(arg, a)) {
-            err(*bad + QLatin1Char('\n'));
-            return kExitUsage;
-        }
-        assignments.push_back(a);
-    }
-
+// One file: open, decode, apply, commit, save. Every message names the file.
+int setOne(const std::string& path, const ParsedArgs& parsed, const std::vector<Assignment>& assignments) {
     DiskFileStore files;
     // The file as it was is kept first, where the editor keeps its backups.
     Backups backups(backupFolder());
     files.setReplaceHook(&backups);
-    CliMessages messages(parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo, true);
+    CliMessages messages(path, parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
+                         true);
     CliHost host;
     CWHEditDoc doc(files, messages, &host);
     // Whatever wrote the file since it was read wins; --yes does not overrule it.
     doc.setChangedOnDisk(ChangedOnDisk::Refuse);
-    if (!openDocument(doc, pathArg(parsed.positional[0]))) return kExitFailed;
-    const auto member = memberIndex(parsed, doc.characterCount());
+    if (!openDocument(doc, path)) return kExitFailed;
+    const auto member = memberIndex(path, parsed, doc.characterCount());
     if (!member) return kExitUsage;
 
-    CheckingForm form;
+    CheckingForm form(path);
     CharacterEditor editor(doc, form);
     if (!editor.DecodeCharacter(*member)) return kExitFailed;
 
     StateEditor edits(doc, editor.state, *member);
     for (const Assignment& a : assignments) {
         if (auto bad = edits.apply(a)) {
-            err(*bad + QLatin1Char('\n'));
+            complainAbout(path, *bad);
             return kExitUsage;
         }
     }
     if (auto bad = edits.finish()) {
-        err(*bad + QLatin1Char('\n'));
+        complainAbout(path, *bad);
         return kExitUsage;
     }
     for (const QString& note : edits.notes())
-        err(note + QLatin1Char('\n'));
+        complainAbout(path, note);
 
     // Unlike the editor's Save, a member that cannot be committed stops the
     // command: a reported failure never leaves a changed file behind.
@@ -111,11 +101,43 @@ int runSet(const QStringList& args) {
     case RebuildResult::Skipped:
     case RebuildResult::SourceBroken:
     case RebuildResult::NoMemory:
-        err(QStringLiteral("Nothing was saved.\n"));
+        complainAbout(path, QStringLiteral("Nothing was saved."));
         return kExitFailed;
     }
     // The host answers hintSaving without a second rebuild.
     return doc.OnSave() ? kExitDone : kExitFailed;
+}
+
+} // namespace
+
+int runSet(const QStringList& args) {
+    ParsedArgs parsed;
+    if (!parseArgs(args, {.yes = true, .member = true, .quiet = true, .files = true}, parsed))
+        return usageError(QString(), QLatin1String(kUsage));
+    // With --files every positional is an assignment.
+    std::vector<std::string> paths;
+    QStringList assignmentArgs = parsed.positional;
+    if (parsed.files) {
+        paths = *parsed.files;
+    } else {
+        if (parsed.positional.isEmpty())
+            return usageError(QStringLiteral("set needs a FILE."), QLatin1String(kUsage));
+        paths.push_back(pathArg(parsed.positional[0]));
+        assignmentArgs.removeFirst();
+    }
+
+    // Every assignment is understood before any file is opened.
+    std::vector<Assignment> assignments;
+    for (const QString& arg : assignmentArgs) {
+        Assignment a;
+        if (auto bad = parseAssignment(arg, a)) return usageError(*bad, QString());
+        assignments.push_back(a);
+    }
+
+    int code = kExitDone;
+    for (const std::string& path : paths)
+        code = worseExit(code, setOne(path, parsed, assignments));
+    return code;
 }
 
 } // namespace wh::cli

@@ -1,3 +1,5 @@
+#include "cli/ShowCommand.h"
+
 #include "cli/Assignments.h"
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
@@ -5,6 +7,7 @@
 #include "catalog/InventoryPositions.h"
 #include "catalog/ItemCatalog.h"
 #include "catalog/SpellCatalog.h"
+#include "catalog/Vocabularies.h"
 #include "files/DiskFileStore.h"
 #include "model/CharacterEditor.h"
 #include "model/StateMembers.h"
@@ -16,13 +19,32 @@ namespace wh::cli {
 
 namespace {
 
-constexpr const char* kUsage = "Usage: saveforge-cli show FILE [--member N] [--yes]\n";
+constexpr const char* kUsage = "Usage: saveforge-cli show FILE [--member N] [--quiet]\n";
 
 QJsonArray intArray(const std::array<int, kProficiencies>& values) {
     QJsonArray a;
     for (int v : values)
         a.append(v);
     return a;
+}
+
+QJsonValue textOrNull(const char* text) {
+    return text ? QJsonValue(QString::fromLatin1(text)) : QJsonValue(QJsonValue::Null);
+}
+
+// The text the editor's list selects for a code; null when no row has it.
+QJsonValue codeText(Vocabulary v, int code, int width) {
+    if (code < 0 || code >= width) return QJsonValue::Null;
+    return textOrNull(vocabularyText(v, uint16_t(code)));
+}
+
+// The two lists of the Appearance dialog that share the low byte.
+QJsonValue appearanceLowText(int code) {
+    if (code < 0 || code > 0xFF) return QJsonValue::Null;
+    const char* gender = vocabularyText(AppearanceGenderVocabulary, uint16_t(code & 0xF0));
+    const char* race = vocabularyText(AppearanceRaceVocabulary, uint16_t(code & 0x0F));
+    if (!gender || !race) return QJsonValue::Null;
+    return QString::fromLatin1(gender) + QLatin1Char(' ') + QString::fromLatin1(race);
 }
 
 // Every number member under its own name; the party's place only where a
@@ -32,6 +54,20 @@ void putScalars(QJsonObject& o, const CharacterEditState& s, bool savedGame) {
         if (m.rule && m.rule->gate == FieldGate::SavedGame && !savedGame) continue;
         o[QLatin1String(m.name.data(), qsizetype(m.name.size()))] = qint64(m.get(s));
     }
+    // Each coded member also as the text the editor's list shows for it.
+    const std::tuple<const char*, Vocabulary, int, int> coded[] = {
+        {"sexText", SexVocabulary, s.sex, 0x100},
+        {"raceText", RaceVocabulary, s.race, 0x100},
+        {"classIdText", ClassVocabulary, s.classId, 0x100},
+        {"alignmentText", AlignmentVocabulary, s.alignment, 0x100},
+        {"mageSpecialtyText", MageSpecialtyVocabulary, s.mageSpecialty, 0x10000},
+        {"racialEnemyText", RacialEnemyVocabulary, s.racialEnemy, 0x100},
+        {"attacksText", AttacksVocabulary, s.attacks, 0x100},
+        {"animationHighText", AppearanceClassVocabulary, s.animationHigh, 0x100},
+    };
+    for (const auto& [name, vocabulary, code, width] : coded)
+        o[QLatin1String(name)] = codeText(vocabulary, code, width);
+    o[QStringLiteral("animationLowText")] = appearanceLowText(s.animationLow);
     o[QStringLiteral("proficiency")] = intArray(s.proficiency);
     o[QStringLiteral("firstClassProficiency")] = intArray(s.firstClassProficiency);
     if (savedGame) o[QStringLiteral("areaName")] = fromGame(s.areaName);
@@ -101,7 +137,9 @@ QJsonArray memorizationRowsArray(const CharacterEditState& s) {
     return rows;
 }
 
-QJsonObject stateObject(const CharacterEditState& s, bool savedGame) {
+} // namespace
+
+QJsonObject stateJson(const CharacterEditState& s, bool savedGame) {
     QJsonObject o;
     putScalars(o, s, savedGame);
     o[QStringLiteral("inventory")] = inventoryArray(s);
@@ -110,8 +148,6 @@ QJsonObject stateObject(const CharacterEditState& s, bool savedGame) {
     o[QStringLiteral("memorizationRows")] = memorizationRowsArray(s);
     return o;
 }
-
-} // namespace
 
 QString showHelp() {
     return QLatin1String(kUsage) +
@@ -127,28 +163,34 @@ QString showHelp() {
 
 int runShow(const QStringList& args) {
     ParsedArgs parsed;
-    if (!parseArgs(args, {.yes = true, .member = true}, parsed))
+    // --yes is still taken from older scripts; show never needs it.
+    if (!parseArgs(args, {.yes = true, .member = true, .quiet = true}, parsed))
         return usageError(QString(), QLatin1String(kUsage));
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("show takes one FILE."), QLatin1String(kUsage));
 
+    const std::string path = pathArg(parsed.positional[0]);
     DiskFileStore files;
-    CliMessages messages(parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo, false);
+    // It writes nothing, so it reads on as the editor does after Yes, and
+    // reports the disagreements in the JSON instead of asking.
+    CliMessages messages(path, CliMessages::YesNo::AnswerYesSilently, false);
     CliHost host;
     CWHEditDoc doc(files, messages, &host);
-    if (!openDocument(doc, pathArg(parsed.positional[0]))) return kExitFailed;
-    const auto member = memberIndex(parsed, doc.characterCount());
+    if (!openDocument(doc, path)) return kExitFailed;
+    const auto member = memberIndex(path, parsed, doc.characterCount());
     if (!member) return kExitUsage;
 
     NullForm form;
     CharacterEditor editor(doc, form);
     if (!editor.DecodeCharacter(*member)) return kExitFailed;
 
-    QJsonObject o = stateObject(editor.state, !doc.isExportedCharacter);
+    QJsonObject o = stateJson(editor.state, !doc.isExportedCharacter);
     QJsonObject result;
     result[QStringLiteral("file")] = parsed.positional[0];
     result[QStringLiteral("member")] = *member;
     result[QStringLiteral("name")] = fromGame(doc.characterName(*member));
+    result[QStringLiteral("recordLengthDisagreements")] =
+        lengthDisagreements(path, doc.image, doc.isExportedCharacter);
     for (auto it = o.begin(); it != o.end(); ++it)
         result[it.key()] = it.value();
     printJson(QJsonDocument(result));

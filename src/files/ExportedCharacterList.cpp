@@ -53,6 +53,7 @@ bool listExportedCharacters(DiskFileStore& store, const std::string& folder,
             return false;
         }
         row.lastModified = formatLastModified(e.lastWriteUtc);
+        row.lastWriteUtc = e.lastWriteUtc;
         rows.push_back(std::move(row));
     }
     std::sort(rows.begin(), rows.end(), [](const ExportedCharacterRow& a, const ExportedCharacterRow& b) {

@@ -22,6 +22,7 @@ struct ExportedCharacterRow {
     std::string fileName;      // column "File": the name lower-cased
     std::string characterName; // column "Character Name"
     std::string lastModified;  // column "Last Modified"
+    int64_t lastWriteUtc = 0;  // the time it shows, in seconds since 1970 UTC
     std::string diskName;      // the name as the file system spells it
 };
 

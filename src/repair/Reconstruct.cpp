@@ -314,6 +314,26 @@ std::string backupPathFor(const std::string& gameFilePath) {
     return gameFilePath.substr(0, dot) + ".bak";
 }
 
+std::optional<std::vector<uint8_t>> reconstructImage(Bytes source, Messages& messages) {
+    std::vector<uint8_t> output;
+    try {
+        output.resize(source.size());
+    } catch (const std::bad_alloc&) {
+        messages.warn("Unable to allocate memory.");
+        return std::nullopt;
+    }
+
+    size_t length = 0;
+    try {
+        length = Walk(source, output, messages).run();
+    } catch (const Refusal& r) {
+        messages.warn(r.text, kErrorTitle);
+        return std::nullopt;
+    }
+    output.resize(length);
+    return output;
+}
+
 bool reconstructSavedGame(const std::string& gameFilePath, FileStore& files, Messages& messages) {
     if (!messages.askYesNo(kConfirmText, kConfirmTitle, MsgIcon::Question)) return false;
 
@@ -335,23 +355,10 @@ bool reconstructSavedGame(const std::string& gameFilePath, FileStore& files, Mes
         return false;
     }
 
-    std::vector<uint8_t> output;
-    try {
-        output.resize(source.size());
-    } catch (const std::bad_alloc&) {
-        messages.warn("Unable to allocate memory.");
-        return false;
-    }
+    const auto output = reconstructImage(source, messages);
+    if (!output) return false;
 
-    size_t length = 0;
-    try {
-        length = Walk(source, output, messages).run();
-    } catch (const Refusal& r) {
-        messages.warn(r.text, kErrorTitle);
-        return false;
-    }
-
-    if (!files.replaceFile(gameFilePath, Bytes(output).first(length))) {
+    if (!files.replaceFile(gameFilePath, *output)) {
         messages.warn("Unable to open the saved game file for writing.", kErrorTitle);
         return false;
     }

@@ -51,8 +51,9 @@ TEST(CliRepair, MendsTheFileAndKeepsABackup) {
 
     const CliResult r = runCli({"repair", f.string(), "--yes"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out.find(kCountReport), 0u) << r.out;
-    EXPECT_NE(r.out.find(kDone), std::string::npos);
+    const std::string prefix = "saveforge-cli: " + f.string() + ": ";
+    EXPECT_EQ(r.out.find(prefix + kCountReport), 0u) << r.out;
+    EXPECT_NE(r.out.find(prefix + kDone), std::string::npos);
     EXPECT_EQ(readBytes(f.parent_path() / "Wyrmhold.bak"), damaged);
 
     const std::vector<uint8_t> repaired = readBytes(f);

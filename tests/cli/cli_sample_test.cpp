@@ -128,11 +128,11 @@ TEST(CliPickers, AnEmptyGamePathIsRefused) {
     const CliResult saves = runCli({"saves", "  "});
     EXPECT_EQ(saves.code, 1);
     EXPECT_EQ(saves.err,
-              "Saveforge: Unable to find Wyrmhold. Set the path under the Settings menu option.\n");
+              "saveforge-cli: Unable to find Wyrmhold. Set the path under the Settings menu option.\n");
     const CliResult chars = runCli({"characters", ""});
     EXPECT_EQ(chars.code, 1);
     EXPECT_EQ(chars.err,
-              "Saveforge: Unable to find Wyrmhold. Use the Settings menu option to change the path.\n");
+              "saveforge-cli: Unable to find Wyrmhold. Use the Settings menu option to change the path.\n");
 }
 
 } // namespace

@@ -296,6 +296,7 @@ struct RefusalCase {
     std::string message;
     std::vector<Patch> patches = {}; // on member 0's record
     bool exported = false;
+    bool aboutFile = true; // false: bad usage, said before any file is opened
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) {
@@ -319,7 +320,8 @@ TEST_P(SetRefused, NamesTheFieldAndChangesNothing) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CliResult r = runCli(args);
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, c.message + "\n");
+    const std::string prefix = c.aboutFile ? "saveforge-cli: " + f.string() + ": " : "saveforge-cli: ";
+    EXPECT_EQ(r.err, prefix + c.message + "\n");
     EXPECT_EQ(readBytes(f), bytes);
 }
 
@@ -345,8 +347,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"level1=5"},
                     "level1: the character is not dual-classed, so the editor offers no first class."},
         RefusalCase{{"level1=51"}, "level1: Please enter an integer between 1 and 50.", {{rec::flags, 0x08}}},
-        RefusalCase{{"lore=5"}, "lore: no field of the editor changes this value."},
-        RefusalCase{{"item.38=HELM01"}, "item.38: Please enter an integer between 0 and 37."},
+        RefusalCase{{"lore=5"}, "lore: no field of the editor changes this value.", {}, false, false},
+        RefusalCase{
+            {"item.38=HELM01"}, "item.38: Please enter an integer between 0 and 37.", {}, false, false},
         RefusalCase{{"item.4=NOPE01"}, "item.4: NOPE01 is not an item of the catalog."},
         RefusalCase{{"item.16=HELM01"},
                     "item.16: the \"Unused\" position takes no item; it can only be emptied."},
@@ -368,8 +371,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--member", "1", "name=ABCDEFGHIJKLMNOPQRSTU"},
                     "name: Please enter no more than 20 characters."},
         RefusalCase{{"areaName=AR2600"}, "areaName: an exported character has no party location.", {}, true},
-        RefusalCase{{"strength"}, "strength: not an assignment (NAME=VALUE, spell+=RES or spell-=RES)."},
-        RefusalCase{{"courage=3"}, "courage: not a value set can change."},
+        RefusalCase{{"strength"},
+                    "strength: not an assignment (NAME=VALUE, spell+=RES or spell-=RES).",
+                    {},
+                    false,
+                    false},
+        RefusalCase{{"courage=3"}, "courage: not a value set can change.", {}, false, false},
         // Stored values the editor's own fields would refuse at OK or at the commit.
         RefusalCase{
             {"wisdom=12"}, "strength: Please enter an integer between 3 and 25.", {{rec::strength, 30}}},
