@@ -1,3 +1,5 @@
+#include "cli/InfoCommand.h"
+
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 
@@ -50,6 +52,8 @@ QJsonObject entryObject(Bytes image, int i, bool nonParty) {
     return o;
 }
 
+} // namespace
+
 QJsonObject savedGameInfo(Bytes image) {
     GameHeaderView h(image);
     QJsonObject o;
@@ -84,8 +88,6 @@ QJsonObject exportedCharacterInfo(Bytes image) {
     o[QStringLiteral("exportRecordSize")] = number(f.exportRecordSize());
     return o;
 }
-
-} // namespace
 
 QString infoHelp() {
     return QLatin1String(kUsage) +

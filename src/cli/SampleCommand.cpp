@@ -2,8 +2,8 @@
 #include "cli/Commands.h"
 
 #include "files/DiskFileStore.h"
-#include "settings/Settings.h"
 #include "sample/SampleFolder.h"
+#include "settings/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
