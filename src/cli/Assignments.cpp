@@ -22,8 +22,24 @@ std::optional<QString> toQ(std::optional<std::string> text) {
     if (!text) return std::nullopt;
     return QString::fromStdString(*text);
 }
+// Blanks, an optional sign, digits, blanks: a number, however large.
+bool wellFormedNumber(const QString& text, bool allowMinus) {
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || (allowMinus && t[i] == QLatin1Char('-')))) ++i;
+    if (i == t.size()) return false;
+    for (; i < t.size(); ++i)
+        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return false;
+    return true;
+}
+
+// A number too large for 32 bits is still a number: the field's range says
+// what it takes, where a dialog's box could never hold so many digits.
 std::optional<QString> readQ(const FieldRule& rule, const QString& text, int64_t& value) {
-    return toQ(rule.read(text.toStdString(), value));
+    auto bad = rule.read(text.toStdString(), value);
+    if (bad && wellFormedNumber(text, rule.check == FieldCheck::Signed))
+        return QString::fromStdString(rule.rangeText());
+    return toQ(bad);
 }
 
 // Members the edit state carries that no field of the editor changes, besides
@@ -65,6 +81,17 @@ QString appearanceLowChoices() {
         .arg(list(AppearanceGenderVocabulary, true), list(AppearanceRaceVocabulary, false));
 }
 
+// "GENDER RACE" as the Appearance dialog's two lists name the low byte.
+std::optional<int64_t> appearanceLowByText(const QString& text) {
+    const QString t = text.simplified();
+    for (const VocabularyEntry& g : AppearanceGenderVocabulary)
+        for (const VocabularyEntry& r : AppearanceRaceVocabulary)
+            if (t.compare(QString::fromLatin1(g.text) + QLatin1Char(' ') + QString::fromLatin1(r.text),
+                          Qt::CaseInsensitive) == 0)
+                return int64_t(g.code | r.code);
+    return std::nullopt;
+}
+
 // A code by number (decimal, or hexadecimal after 0x) or by its text.
 std::optional<int64_t> parseCode(const QString& text, Vocabulary v) {
     const QString t = text.trimmed();
@@ -93,10 +120,10 @@ std::optional<QString> checkStored(const FieldRule& f, int64_t v) {
 }
 
 std::optional<QString> readValue(const FieldRule& f, const QString& text, int64_t& value) {
-    if (f.check != FieldCheck::Code && f.check != FieldCheck::AppearanceLow)
-        return toQ(f.read(text.toStdString(), value));
+    if (f.check != FieldCheck::Code && f.check != FieldCheck::AppearanceLow) return readQ(f, text, value);
     const Vocabulary none;
-    const auto v = parseCode(text, f.vocabulary ? *f.vocabulary : none);
+    auto v = parseCode(text, f.vocabulary ? *f.vocabulary : none);
+    if (!v && f.check == FieldCheck::AppearanceLow) v = appearanceLowByText(text);
     if (!v || !f.accepts(*v)) return codeRefusal(f);
     value = *v;
     return std::nullopt;
@@ -170,6 +197,76 @@ bool isIdentifierChar(QChar c) {
 }
 
 } // namespace
+
+std::vector<SettableName> settableNames() {
+    std::vector<SettableName> names;
+    auto add = [&](const QString& name) -> SettableName& {
+        names.push_back(SettableName{});
+        names.back().name = name;
+        return names.back();
+    };
+    auto spellNames = [] {
+        QStringList spells;
+        for (int row = 0; row < kSpellCatalogRows; ++row) {
+            const std::string_view r = spellResource(spellRow(row));
+            spells << QString::fromLatin1(r.data(), qsizetype(r.size()));
+        }
+        return spells;
+    };
+
+    for (const FieldRule* rule : fieldRules()) {
+        const FieldRule& f = *rule;
+        const QString name = nameOf(f);
+        if (&f == &fields::item) {
+            // The rule is the quantity's; the value names the item.
+            SettableName& n = add(kItemPrefix + QLatin1Char('P'));
+            for (int row = 0; row < kItemCatalogRows; ++row)
+                n.texts << QString::fromStdString(itemResourceName(itemRow(row)));
+            n.indexHi = f.count - 1;
+            n.note = QStringLiteral("RESREF or RESREF:QTY (QTY %1..%2); empty to clear").arg(f.lo).arg(f.hi);
+            continue;
+        }
+        if (&f == &fields::memorized) {
+            add(QStringLiteral("spell+")).texts = spellNames();
+            add(QStringLiteral("spell-")).texts = spellNames();
+            SettableName& n = add(kMemorizedPrefix + QStringLiteral("RES"));
+            n.lo = f.lo;
+            n.hi = f.hi;
+            continue;
+        }
+        SettableName& n = add(f.count > 0 ? name + QStringLiteral(".N") : name);
+        if (f.count > 0) n.indexHi = f.count - 1;
+        switch (f.check) {
+        case FieldCheck::Unsigned:
+        case FieldCheck::Signed:
+            n.lo = f.lo;
+            n.hi = f.hi;
+            break;
+        case FieldCheck::Code:
+            for (const VocabularyEntry& e : *f.vocabulary)
+                n.texts << QString::fromLatin1(e.text);
+            break;
+        case FieldCheck::AppearanceLow:
+            for (const VocabularyEntry& g : AppearanceGenderVocabulary)
+                for (const VocabularyEntry& r : AppearanceRaceVocabulary)
+                    n.texts << QString::fromLatin1(g.text) + QLatin1Char(' ') + QString::fromLatin1(r.text);
+            break;
+        case FieldCheck::Text:
+            n.maxLength = int(f.hi);
+            break;
+        case FieldCheck::AreaName:
+            // An area, or one of its locations: the Location dialog takes both.
+            for (int row : areaRows()) {
+                n.texts << QString::fromLatin1(AreaCatalog[row].resourceName);
+                for (int location : locationRowsOf(row))
+                    n.texts << QString::fromLatin1(AreaCatalog[location].resourceName);
+            }
+            n.texts.removeDuplicates();
+            break;
+        }
+    }
+    return names;
+}
 
 QString Assignment::label() const {
     switch (op) {

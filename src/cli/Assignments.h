@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace wh::cli {
 
@@ -30,6 +31,21 @@ struct Assignment {
 // Syntax and name only; values are checked against the character later.
 // The complaint, or nothing when the argument is an assignment set knows.
 std::optional<QString> parseAssignment(const QString& arg, Assignment& out);
+
+// A name set accepts and what it takes: a range (lo..hi), a list of texts
+// (codes are taken too), or a free text of at most maxLength characters.
+// Names with an index (proficiency.N, item.P) give its highest value.
+struct SettableName {
+    QString name;
+    std::optional<int64_t> lo, hi;
+    QStringList texts;
+    std::optional<int> maxLength;
+    std::optional<int> indexHi;
+    QString note;
+};
+
+// Every name, from the rules the checks read.
+std::vector<SettableName> settableNames();
 
 class StateEditor {
 public:

@@ -1,6 +1,7 @@
 #include "cli/Assignments.h"
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/FromState.h"
 
 #include "files/Backups.h"
 #include "files/DiskFileStore.h"
@@ -58,7 +59,8 @@ QString setHelp() {
 namespace {
 
 // One file: open, decode, apply, commit, save. Every message names the file.
-int setOne(const std::string& path, const ParsedArgs& parsed, const std::vector<Assignment>& assignments) {
+int setOne(const std::string& path, const ParsedArgs& parsed, const std::optional<QJsonObject>& from,
+           const std::vector<Assignment>& assignments) {
     DiskFileStore files;
     // The file as it was is kept first, where the editor keeps its backups.
     Backups backups(backupFolder());
@@ -78,6 +80,14 @@ int setOne(const std::string& path, const ParsedArgs& parsed, const std::vector<
     if (!editor.DecodeCharacter(*member)) return kExitFailed;
 
     StateEditor edits(doc, editor.state, *member);
+    if (from) {
+        if (auto bad = applyState(*from, edits, editor.state, !doc.isExportedCharacter,
+                                  fromGame(doc.characterName(*member)))) {
+            complainAbout(path, *bad);
+            return kExitUsage;
+        }
+    }
+    // The command line's own assignments come after the state file's.
     for (const Assignment& a : assignments) {
         if (auto bad = edits.apply(a)) {
             complainAbout(path, *bad);
@@ -112,7 +122,7 @@ int setOne(const std::string& path, const ParsedArgs& parsed, const std::vector<
 
 int runSet(const QStringList& args) {
     ParsedArgs parsed;
-    if (!parseArgs(args, {.yes = true, .member = true, .quiet = true, .files = true}, parsed))
+    if (!parseArgs(args, {.yes = true, .member = true, .quiet = true, .from = true, .files = true}, parsed))
         return usageError(QString(), QLatin1String(kUsage));
     // With --files every positional is an assignment.
     std::vector<std::string> paths;
@@ -134,9 +144,15 @@ int runSet(const QStringList& args) {
         assignments.push_back(a);
     }
 
+    std::optional<QJsonObject> from;
+    if (parsed.from) {
+        from = readStateFile(*parsed.from);
+        if (!from) return kExitUsage;
+    }
+
     int code = kExitDone;
     for (const std::string& path : paths)
-        code = worseExit(code, setOne(path, parsed, assignments));
+        code = worseExit(code, setOne(path, parsed, from, assignments));
     return code;
 }
 

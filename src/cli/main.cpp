@@ -18,6 +18,7 @@ const Command kCommands[] = {
     {"set", "change a party member as the editor does, and save", setHelp, runSet},
     {"repair", "rebuild a damaged saved game in place, after a backup (--check: only say)", repairHelp,
      runRepair},
+    {"fields", "every NAME set accepts, with its range or its texts", fieldsHelp, runFields},
     {"diff", "the differences of two files, member by member (JSON)", diffHelp, runDiff},
     {"saves", "the saved games of a game folder (JSON)", savesHelp, runSaves},
     {"characters", "the exported characters of a game folder (JSON)", charactersHelp, runCharacters},
