@@ -18,9 +18,12 @@ constexpr const char* kUsage = "Usage: saveforge-cli characters GAMEFOLDER\n";
 
 QString charactersHelp() {
     return QLatin1String(kUsage) +
-           QStringLiteral("\nLists the exported characters in GAMEFOLDER's Characters folder as the Open\n"
-                          "Exported Character dialog does, in its order, as JSON: each file (lower-cased),\n"
-                          "the character name stored in it, its last-modified time (UTC) and its path.\n");
+           QStringLiteral(
+               "\nLists the exported characters in GAMEFOLDER's Characters folder as the Open\n"
+               "Exported Character dialog does, in its order, as JSON: [{\"file\", \"characterName\",\n"
+               "\"lastModified\", \"lastModifiedUtc\", \"path\"}], each file (lower-cased), the\n"
+               "character name stored in it, its last-modified time as the dialog shows it (UTC)\n"
+               "and in ISO 8601, and its path.\n");
 }
 
 int runCharacters(const QStringList& args) {

@@ -93,12 +93,25 @@ QString infoHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
                "\nPrints the layout of a saved game (Wyrmhold.gam) or an exported character (*.chr)\n"
-               "as JSON: its kind and length, the header fields the editor reads, and for each\n"
-               "party and non-party entry its name as shown, recordOffset, recordSize and the\n"
-               "RecordLength its counts call for (and, for party entries, the location); for an\n"
-               "exported character exportName, exportRecordOffset, exportRecordSize and\n"
-               "RecordLength. A recordSize that differs from RecordLength is what repair mends.\n"
-               "Files ending in .chr are read as exported characters, all others as saved games.\n");
+               "as JSON. Files ending in .chr are read as exported characters, all others as saved\n"
+               "games. Nothing is written and nothing is asked: a record whose size differs from\n"
+               "the length its counts call for is listed in recordLengthDisagreements (and noted\n"
+               "on standard error); that is what repair mends.\n\n"
+               "JSON of a saved game: {\"file\", \"kind\": \"saved-game\", \"length\", \"partyGold\",\n"
+               "  \"partyOffset\", \"partyCount\", \"nonPartyOffset\", \"nonPartyCount\", \"tailOffset\",\n"
+               "  \"tailInnerOffset\",\n"
+               "  \"party\": [{\"index\", \"name\" (as its button shows it), \"entryName\", \"recordName\",\n"
+               "      \"recordOffset\", \"recordSize\", \"recordLength\", \"areaName\", \"positionX\",\n"
+               "      \"positionY\", \"viewX\", \"viewY\"}],\n"
+               "  \"nonParty\": [the same without the location],\n"
+               "  \"recordLengthDisagreements\": [{\"member\", \"name\", \"recordSize\", "
+               "\"recordLength\"}]}\n"
+               "JSON of an exported character: {\"file\", \"kind\": \"exported-character\", \"length\",\n"
+               "  \"exportName\", \"recordName\", \"exportRecordOffset\", \"exportRecordSize\",\n"
+               "  \"recordLength\", \"recordLengthDisagreements\"}\n"
+               "Exit 0 done, 1 when the file cannot be read or its layout is broken, 2 bad usage.\n\n"
+               "Options:\n"
+               "  -q, --quiet  accepted for symmetry; info prints no success line\n");
 }
 
 int runInfo(const QStringList& args) {

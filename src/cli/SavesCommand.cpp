@@ -20,7 +20,8 @@ QString savesHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
                "\nLists the saved games below GAMEFOLDER as the Open Saved Game dialog does, in its\n"
-               "order, as JSON: each row's name, save number and the path of its game file.\n\n"
+               "order, as JSON: [{\"name\", \"number\", \"path\"}], each row's name, save number and\n"
+               "the path of its game file (printed without doubled separators).\n\n"
                "Options:\n"
                "  --multiplayer  the multiplayer saves (mpsave) instead of the single-player ones\n");
 }

@@ -16,9 +16,9 @@ namespace wh::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: saveforge-cli set FILE [--member N] [--yes] [--quiet] [NAME=VALUE...]\n"
+    "Usage: saveforge-cli set FILE [--member N] [--yes] [--quiet] [--from STATE.json] [NAME=VALUE...]\n"
     "       saveforge-cli set --files FILE... [--] [options] [NAME=VALUE...]\n"
-    "       saveforge-cli set --files - [options] [NAME=VALUE...]  (paths on stdin)\n";
+    "       saveforge-cli set --files - [options] [NAME=VALUE...]  (paths on standard input)\n";
 
 } // namespace
 
@@ -30,14 +30,21 @@ QString setHelp() {
                "editor's Save does. With no assignment the member's record is rewritten in the\n"
                "editor's own layout. Every value is checked as the editor's field for it checks it;\n"
                "a refused value names the field, changes nothing and exits 2. A commit that fails\n"
-               "writes nothing and exits 1, and so does a FILE that something else wrote while set\n"
-               "was working on it. Before FILE is replaced, it is kept as the editor keeps it (see\n"
-               "saveforge-cli backups).\n\n"
+               "writes nothing and exits 1, and so does a FILE that something else wrote while set
+"
+               "was working on it. Before FILE is replaced, it is kept as the editor keeps it (see
+"
+               "saveforge-cli backups). Every message starts with saveforge-cli: FILE:.
+"
+               "saveforge-cli fields lists every NAME with its range or its texts.
+
+"
                "Assignments:\n"
                "  strength=18, gold=5000, ...     any scalar member of the edit state by its name\n"
                "  proficiency.P=N                 weapon proficiency P (0..%1), %2..%3\n"
                "  firstClassProficiency.P=N       the same for the first class (dual-classed only)\n"
                "  sex=, race=, classId=, ...      a code of the attribute's list, or its text\n"
+               "  animationLow=0x12, =Female Dwarf  the appearance's gender and race\n"
                "  areaName=AR2600 positionX=640 positionY=480\n"
                "                                  move the party (saved games only)\n"
                "  item.P=RESREF[:QTY]             put a catalog item in equipment position P (0..%4)\n"
@@ -45,9 +52,26 @@ QString setHelp() {
                "  spell+=RES, spell-=RES          add or remove a known spell\n"
                "  memorized.RES=N                 how many times a known spell is memorized (%5..%6)\n"
                "  name=TEXT                       rename (exported characters and named party members)\n\n"
+               "--from STATE.json takes the JSON object show prints, possibly edited, and applies\n"
+               "each member that differs from the file's as the assignment above would, with the\n"
+               "same checks: scalars by their code, or by their NAMEText where only the text was\n"
+               "edited; proficiency and firstClassProficiency by index; name; inventory by position\n"
+               "(resource and quantity; a position left out is emptied); knownSpells by resource\n"
+               "(added, removed, timesMemorized). file, member, dualClassEnabled and the\n"
+               "memorization rows are ignored; any other key that differs and that set cannot\n"
+               "change is refused by name. Assignments on the command line are applied after it.\n\n"
+               "Several files: --files FILE... takes the paths up to \"--\", the next option or the\n"
+               "first NAME=VALUE; --files - reads them from standard input, one a line. Each file\n"
+               "is edited in turn, a failure does not stop the others, and the exit code is the\n"
+               "worst: 2 over 1 over 0.\n\n"
+               "Output: \"saveforge-cli: FILE: File Saved.\" on standard output for each file saved;\n"
+               "refusals, warnings and errors on standard error. No JSON.\n\n"
                "Options:\n"
-               "  --member N  the party member, counted from 0\n"
-               "  --yes       answer Yes to the editor's record-length warning (default: No)\n")
+               "  --member N         the party member, counted from 0\n"
+               "  --yes              answer Yes to the editor's record-length warning (default: No)\n"
+               "  --from STATE.json  apply the state show printed\n"
+               "  --files FILE...|-  edit several files\n"
+               "  -q, --quiet        leave out \"File Saved.\"\n")
                .arg(fields::proficiency.count - 1)
                .arg(fields::proficiency.lo)
                .arg(fields::proficiency.hi)

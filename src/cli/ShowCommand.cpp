@@ -153,12 +153,37 @@ QString showHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
                "\nDecodes party member N (default 0; the exported character is member 0) as the\n"
-               "editor does and prints its edit state as JSON: every scalar member under its own\n"
-               "name, dualClassEnabled, the non-empty inventory slots, the used known-spell slots\n"
-               "and the memorization rows. Nothing is written.\n\n"
+               "editor does and prints its edit state as JSON. Nothing is written and nothing is\n"
+               "asked: the file is read as the editor reads it after Yes to its record-length\n"
+               "warning, and each such disagreement is listed (and noted on standard error).\n"
+               "The output can be edited and given back to set --from.\n\n"
+               "JSON: {\"file\", \"member\", \"name\" (as shown), \"recordLengthDisagreements\":\n"
+               "  [{\"member\", \"name\", \"recordSize\", \"recordLength\"}],\n"
+               "  every scalar member under its own name (strength, strengthBonus, intelligence,\n"
+               "  wisdom, dexterity, constitution, charisma, experience, gold, hitPoints,\n"
+               "  animationLow, animationHigh, sex, race, classId, alignment, mageSpecialty,\n"
+               "  armorClass, thac0, attacks, magicResistance, lore, racialEnemy, saveDeath,\n"
+               "  saveWands, savePolymorph, saveBreath, saveSpells, openLocks, moveSilently,\n"
+               "  findTraps, pickPockets, level1, level2, level3), each coded one also as NAMEText,\n"
+               "  the text the editor's list shows for it, or null when no row has the code\n"
+               "  (sexText, raceText, classIdText, alignmentText, mageSpecialtyText,\n"
+               "  racialEnemyText, attacksText, animationLowText as \"GENDER RACE\",\n"
+               "  animationHighText),\n"
+               "  \"proficiency\" and \"firstClassProficiency\": [8 numbers],\n"
+               "  \"areaName\", \"positionX\", \"positionY\" (saved games only), \"dualClassEnabled\",\n"
+               "  \"inventory\": [{\"position\", \"label\", \"resource\", \"resPrefix\", \"resSuffix\",\n"
+               "      \"displayName\", \"category\", \"type\", \"quantity\", \"catalogValue\",\n"
+               "      \"identified\"}] (non-empty positions only),\n"
+               "  \"knownSpells\": [{\"slot\", \"resource\", \"name\", \"catalogIndex\", \"spellType\",\n"
+               "      \"level\" (the spell level minus 1), \"timesMemorized\"}] (used slots only),\n"
+               "  \"memorizationRowCount\", \"memorizationRows\": [{\"row\", \"level\", \"canMemorize\",\n"
+               "      \"canMemorizeNow\", \"spellType\", \"firstMemorized\", \"memorizedEntries\"}]}\n"
+               "Exit 0 done, 1 when the file or the member cannot be read, 2 bad usage or a\n"
+               "member the file does not have.\n\n"
                "Options:\n"
-               "  --member N  the party member, counted from 0\n"
-               "  --yes       answer Yes to the editor's record-length warning (default: No)\n");
+               "  --member N   the party member, counted from 0\n"
+               "  -q, --quiet  accepted for symmetry; show prints no success line\n"
+               "  --yes        accepted and ignored: show never asks\n");
 }
 
 int runShow(const QStringList& args) {

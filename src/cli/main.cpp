@@ -39,7 +39,10 @@ QString toolHelp() {
     for (const Command& c : kCommands)
         text += QStringLiteral("  %1 %2\n").arg(QLatin1String(c.name), -11).arg(QLatin1String(c.summary));
     text += QStringLiteral("\nExit codes: 0 done, 1 the command failed (the file is unchanged), "
-                           "2 bad usage or value.\n");
+                           "2 bad usage or value;\nrepair --check: 3 when repair would change the file; "
+                           "diff: 0 equal, 1 different, 2 trouble.\n"
+                           "Messages about a file start with \"saveforge-cli: FILE:\"; success goes to "
+                           "standard output\n(--quiet leaves it out), errors to standard error.\n");
     return text;
 }
 
