@@ -54,7 +54,7 @@ QString repairHelp() {
                "  --yes        answer Yes to the confirmation\n"
                "  --check      report what repair would do; write nothing\n"
                "  --files      the files to check, up to the next option or \"--\"\n"
-               "  -q, --quiet  leave out the success lines (reports and errors stay)\n");
+               "  -q, --quiet  print nothing on standard output (reports, verdicts); errors stay\n");
 }
 
 int runRepair(const QStringList& args) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace wh;
 using namespace wh::test;
 
@@ -112,10 +114,117 @@ TEST(CliRepair, AnErrorLeavesTheFileAsItWas) {
     EXPECT_EQ(readBytes(f), bytes);
 }
 
+// A game the repair leaves byte for byte: no effects, and a memorization
+// table with a row for each level counting the spells memorized in it.
+std::vector<uint8_t> stableGame() {
+    GameSpec g = typicalGame(3, 2);
+    for (size_t i = 0; i < g.party.size(); ++i) {
+        RecordSpec r = typicalRecord(int(i));
+        r.effects = 0;
+        r.memRows.clear();
+        for (uint16_t row = 0; row < 17; ++row) {
+            const uint16_t type = row < 7 ? 0 : row < 16 ? 1 : 2;
+            const uint16_t level = row < 7 ? row : row < 16 ? uint16_t(row - 7) : 0;
+            r.memRows.push_back({level, 2, 2, type, 0, 0});
+        }
+        for (const std::string& res : r.memorized) {
+            const int level = res[4] - '0';
+            r.memRows[size_t(res.substr(2, 2) == "PR" ? level - 1 : level + 6)].memorizedEntries += 1;
+        }
+        g.party[i].record = buildRecord(r);
+    }
+    return buildSavedGame(g);
+}
+
+// --check: the walk in memory, its reports, and nothing written.
+struct CheckCase {
+    const char* label;
+    std::function<std::vector<uint8_t>()> bytes;
+    int code;
+    std::string out; // after the file's prefix, line by line
+    std::string err;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class CliRepairCheck : public ::testing::TestWithParam<CheckCase> {};
+
+std::vector<uint8_t> unknownSpellGame() {
+    GameSpec g = plainGame(2);
+    RecordSpec r = plainRecord();
+    r.memorized = {"SPXX101"};
+    g.party[1].record = buildRecord(r);
+    return buildSavedGame(g);
+}
+
+TEST_P(CliRepairCheck, ReportsAndWritesNothing) {
+    const CheckCase& c = GetParam();
+    TempFolder tmp;
+    const std::vector<uint8_t> bytes = c.bytes();
+    const fs::path f = tmp.file("Wyrmhold.gam", bytes);
+
+    const CliResult r = runCli({"repair", "--check", f.string()});
+    EXPECT_EQ(r.code, c.code) << r.err;
+    const std::string prefix = "saveforge-cli: " + f.string() + ": ";
+    std::string out, err;
+    for (const std::string* line : {&c.out, &c.err})
+        for (size_t at = 0; at < line->size();) {
+            const size_t end = line->find('\n', at);
+            (line == &c.out ? out : err) += prefix + line->substr(at, end + 1 - at);
+            at = end + 1;
+        }
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(readBytes(f), bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliRepairCheck,
+    ::testing::Values(CheckCase{"sound", stableGame, 0, "repair would leave the file as it is.\n", ""},
+                      CheckCase{"miscounted", [] { return buildSavedGame(miscountedGame()); }, 3,
+                                std::string(kCountReport) + "repair would change the file.\n", ""},
+                      CheckCase{"cannot be repaired", unknownSpellGame, 1, "",
+                                "Reconstruction Error: Unknown spell type. Can't repair.\n"}),
+    [](const auto& info) {
+        std::string n = info.param.label;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(CliRepair, CheckTakesManyFilesAndExitsWithTheWorst) {
+    TempFolder tmp;
+    const fs::path sound = tmp.file("save/000000001-A/Wyrmhold.gam", stableGame());
+    const fs::path damaged = tmp.file("save/000000002-B/Wyrmhold.gam", buildSavedGame(miscountedGame()));
+    const fs::path broken = tmp.file("save/000000003-C/Wyrmhold.gam", unknownSpellGame());
+    const std::string missing = (tmp / "save/000000004-D/Wyrmhold.gam").string();
+
+    const CliResult two = runCli({"repair", "--check", "--files", sound.string(), damaged.string()});
+    EXPECT_EQ(two.code, 3) << two.err;
+    // A file that cannot be repaired is worse than one that would change.
+    const CliResult all = runCli({"repair", "--check", "--quiet", "--files", "-"},
+                                 damaged.string() + "\n" + broken.string() + "\n" + sound.string() + "\n");
+    EXPECT_EQ(all.code, 1) << all.err;
+    EXPECT_EQ(all.out, "");
+    EXPECT_NE(all.err.find("saveforge-cli: " + broken.string() + ": Reconstruction Error"),
+              std::string::npos);
+    const CliResult gone = runCli({"repair", "--check", "--files", missing, sound.string()});
+    EXPECT_EQ(gone.code, 1);
+    EXPECT_EQ(gone.err, "saveforge-cli: " + missing + ": Unable to open the save file.\n");
+    EXPECT_NE(gone.out.find("saveforge-cli: " + sound.string() + ": repair would leave the file as it is.\n"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(damaged.parent_path() / "Wyrmhold.bak"));
+}
+
 TEST(CliRepair, BadUsageIsTwo) {
     EXPECT_EQ(runCli({"repair"}).code, 2);
     EXPECT_EQ(runCli({"repair", "a.gam", "b.gam"}).code, 2);
     EXPECT_EQ(runCli({"repair", "a.gam", "--member", "1"}).code, 2);
+    EXPECT_EQ(runCli({"repair", "--check", "a.gam", "b.gam"}).code, 2);
+    EXPECT_EQ(runCli({"repair", "--check", "a.gam", "--files", "b.gam"}).code, 2);
 }
 
 } // namespace
