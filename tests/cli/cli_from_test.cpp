@@ -1,0 +1,380 @@
+// `set --from` takes back what `show` printed, and `fields` lists what `set`
+// takes: the round trip, one edit at a time, the refusals, and the listing
+// against the checks themselves.
+
+#include "CliRunner.h"
+
+#include "format/SavedGame.h"
+#include "support/Builders.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+#include <sstream>
+
+using namespace wh;
+using namespace wh::test;
+
+namespace {
+
+QJsonObject shown(const fs::path& f, int member) {
+    const CliResult r = runCli({"show", f.string(), "--member", std::to_string(member)});
+    EXPECT_EQ(r.code, 0) << r.err;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+}
+
+std::vector<uint8_t> jsonBytes(const QJsonObject& o) {
+    const QByteArray b = QJsonDocument(o).toJson();
+    return std::vector<uint8_t>(b.begin(), b.end());
+}
+
+// Every member of every file of the sample folder: show, then set --from
+// the unchanged output, leaves each file byte for byte.
+TEST(CliFrom, TheRoundTripChangesNothing) {
+    TempFolder tmp;
+    const fs::path dir = tmp / "game";
+    ASSERT_EQ(runCli({"sample", dir.string()}).code, 0);
+    int members = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path f = entry.path();
+        const std::vector<uint8_t> before = readBytes(f);
+        const bool exported = f.extension() == ".chr";
+        const int count = exported ? 1 : int(GameHeaderView(Bytes(before)).partyCount());
+        for (int m = 0; m < count; ++m, ++members) {
+            const fs::path state = tmp.file("state.json", jsonBytes(shown(f, m)));
+            const CliResult r =
+                runCli({"set", f.string(), "--member", std::to_string(m), "--from", state.string()});
+            ASSERT_EQ(r.code, 0) << f << " member " << m << r.err;
+            EXPECT_EQ(firstDifference(readBytes(f), before), "equal") << f << " member " << m;
+        }
+    }
+    EXPECT_GE(members, 10);
+}
+
+// One value edited in show's output changes the file exactly as the
+// matching assignment does.
+struct EditCase {
+    const char* label;
+    int member;
+    std::function<void(QJsonObject&)> edit;
+    std::vector<std::string> assignments;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class CliFromEdit : public ::testing::TestWithParam<EditCase> {};
+
+QJsonArray withEach(QJsonArray list, const char* key, const QJsonValue& value,
+                    const std::function<void(QJsonObject&)>& change) {
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QJsonObject o = list[i].toObject();
+        if (o[QLatin1String(key)] != value) continue;
+        change(o);
+        list[i] = o;
+    }
+    return list;
+}
+
+QJsonArray without(QJsonArray list, const char* key, const QJsonValue& value) {
+    for (qsizetype i = list.size() - 1; i >= 0; --i)
+        if (list[i][QLatin1String(key)] == value) list.removeAt(i);
+    return list;
+}
+
+TEST_P(CliFromEdit, MatchesTheAssignment) {
+    const EditCase& c = GetParam();
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(3, 1));
+    const fs::path viaAssignment = tmp.file("a.gam", game);
+    std::vector<std::string> args = {"set", viaAssignment.string(), "--member", std::to_string(c.member)};
+    args.insert(args.end(), c.assignments.begin(), c.assignments.end());
+    const CliResult expected = runCli(args);
+    ASSERT_EQ(expected.code, 0) << expected.err;
+
+    const fs::path viaState = tmp.file("b.gam", game);
+    QJsonObject state = shown(viaState, c.member);
+    c.edit(state);
+    const fs::path stateFile = tmp.file("state.json", jsonBytes(state));
+    const CliResult r = runCli(
+        {"set", viaState.string(), "--member", std::to_string(c.member), "--from", stateFile.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(firstDifference(readBytes(viaState), readBytes(viaAssignment)), "equal");
+    EXPECT_NE(readBytes(viaState), game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliFromEdit,
+    ::testing::Values(
+        EditCase{"ability", 0, [](QJsonObject& s) { s["strength"] = 19; }, {"strength=19"}},
+        EditCase{"a code", 1, [](QJsonObject& s) { s["alignment"] = 0x33; }, {"alignment=0x33"}},
+        EditCase{"only the text of a code",
+                 0,
+                 [](QJsonObject& s) { s["classIdText"] = "Thief"; },
+                 {"classId=Thief"}},
+        EditCase{"the appearance by its texts",
+                 0,
+                 [](QJsonObject& s) {
+                     s["animationLowText"] = "Female Dwarf";
+                     s["animationHighText"] = "Thief";
+                 },
+                 {"animationLow=0x12", "animationHigh=0x63"}},
+        EditCase{"the class before its specialty",
+                 0,
+                 [](QJsonObject& s) {
+                     s["mageSpecialty"] = 0x0800;
+                     s["classId"] = 1;
+                 },
+                 {"classId=1", "mageSpecialty=0x0800"}},
+        EditCase{"proficiency",
+                 2,
+                 [](QJsonObject& s) {
+                     QJsonArray p = s["proficiency"].toArray();
+                     p[2] = 3;
+                     s["proficiency"] = p;
+                 },
+                 {"proficiency.2=3"}},
+        EditCase{"an emptied position",
+                 0,
+                 [](QJsonObject& s) { s["inventory"] = without(s["inventory"].toArray(), "position", 21); },
+                 {"item.21="}},
+        EditCase{"another item",
+                 0,
+                 [](QJsonObject& s) {
+                     s["inventory"] = withEach(s["inventory"].toArray(), "position", 0,
+                                               [](QJsonObject& i) { i["resource"] = "HELM04"; });
+                 },
+                 {"item.0=HELM04"}},
+        EditCase{"a new item with its quantity",
+                 0,
+                 [](QJsonObject& s) {
+                     QJsonArray inv = s["inventory"].toArray();
+                     inv.append(QJsonObject{{"position", 19}, {"resource", "POTN08"}, {"quantity", 7}});
+                     s["inventory"] = inv;
+                 },
+                 {"item.19=POTN08:7"}},
+        EditCase{"a quantity",
+                 0,
+                 [](QJsonObject& s) {
+                     s["inventory"] = withEach(s["inventory"].toArray(), "position", 13,
+                                               [](QJsonObject& i) { i["quantity"] = 33; });
+                 },
+                 {"item.13=AROW01:33"}},
+        EditCase{"a forgotten spell",
+                 0,
+                 [](QJsonObject& s) {
+                     s["knownSpells"] = without(s["knownSpells"].toArray(), "resource", "SPWI101");
+                 },
+                 {"spell-=SPWI101"}},
+        EditCase{"a learnt spell, memorized",
+                 0,
+                 [](QJsonObject& s) {
+                     QJsonArray k = s["knownSpells"].toArray();
+                     k.append(QJsonObject{{"resource", "SPWI104"}, {"timesMemorized", 1}});
+                     s["knownSpells"] = k;
+                 },
+                 {"spell+=SPWI104", "memorized.SPWI104=1"}},
+        EditCase{"a memorized count",
+                 0,
+                 [](QJsonObject& s) {
+                     s["knownSpells"] = withEach(s["knownSpells"].toArray(), "resource", "SPWI101",
+                                                 [](QJsonObject& k) { k["timesMemorized"] = 2; });
+                 },
+                 {"memorized.SPWI101=2"}},
+        EditCase{"a name", 1, [](QJsonObject& s) { s["name"] = "Corwen"; }, {"name=Corwen"}},
+        EditCase{"the party location",
+                 2,
+                 [](QJsonObject& s) {
+                     s["areaName"] = "AR1807";
+                     s["positionX"] = 202;
+                 },
+                 {"areaName=AR1807", "positionX=202"}}),
+    [](const auto& info) {
+        std::string n = info.param.label;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(CliFrom, TheCommandLineComesAfterTheStateFile) {
+    TempFolder tmp;
+    const fs::path f = tmp.file("a.gam", buildSavedGame(typicalGame(2, 0)));
+    QJsonObject state = shown(f, 0);
+    state["strength"] = 19;
+    state["wisdom"] = 17;
+    const fs::path s = tmp.file("s.json", jsonBytes(state));
+    ASSERT_EQ(runCli({"set", f.string(), "-q", "--from", s.string(), "strength=20"}).code, 0);
+    const QJsonObject after = shown(f, 0);
+    EXPECT_EQ(after["strength"].toInt(), 20);
+    EXPECT_EQ(after["wisdom"].toInt(), 17);
+}
+
+struct FromRefusal {
+    const char* label;
+    std::function<std::vector<uint8_t>(QJsonObject)> state; // from show's output
+    std::string err; // after "saveforge-cli: "; {F} the game, {S} the state file
+};
+
+void PrintTo(const FromRefusal& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class CliFromRefused : public ::testing::TestWithParam<FromRefusal> {};
+
+TEST_P(CliFromRefused, SaysWhyAndChangesNothing) {
+    const FromRefusal& c = GetParam();
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
+    const fs::path f = tmp.file("a.gam", game);
+    const fs::path s = tmp.file("s.json", c.state(shown(f, 0)));
+    const CliResult r = runCli({"set", f.string(), "--from", s.string()});
+    EXPECT_EQ(r.code, 2);
+    std::string err = "saveforge-cli: " + c.err + "\n";
+    for (const auto& [key, path] :
+         {std::pair{std::string("{F}"), f.string()}, {std::string("{S}"), s.string()}})
+        if (const size_t at = err.find(key); at != std::string::npos) err.replace(at, key.size(), path);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(readBytes(f), game);
+}
+
+std::vector<uint8_t> edited(QJsonObject s, const char* key, const QJsonValue& v) {
+    s[QLatin1String(key)] = v;
+    return jsonBytes(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliFromRefused,
+    ::testing::Values(
+        FromRefusal{"out of range", [](QJsonObject s) { return edited(s, "strength", 30); },
+                    "{F}: strength: Please enter an integer between 3 and 25."},
+        FromRefusal{"too large", [](QJsonObject s) { return edited(s, "gold", 99999999999.0); },
+                    "{F}: gold: Please enter an integer between 0 and 5000000."},
+        FromRefusal{"a member no field changes", [](QJsonObject s) { return edited(s, "lore", 77); },
+                    "{F}: lore: no field of the editor changes this value."},
+        FromRefusal{"a misspelt member", [](QJsonObject s) { return edited(s, "strenght", 12); },
+                    "{F}: strenght: not a value set can change."},
+        FromRefusal{"an unknown text", [](QJsonObject s) { return edited(s, "sexText", "Neither"); },
+                    "{F}: sex: Please choose one of: 1 Male, 2 Female, 3 Other."},
+        FromRefusal{"not a value", [](QJsonObject s) { return edited(s, "hitPoints", true); },
+                    "{F}: hitPoints: takes a number or a text."},
+        FromRefusal{"not JSON",
+                    [](QJsonObject) {
+                        const std::string t = "{\"strength\": ";
+                        return std::vector<uint8_t>(t.begin(), t.end());
+                    },
+                    "{S}: not JSON: unterminated object at byte 13."},
+        FromRefusal{"not an object",
+                    [](QJsonObject) {
+                        const std::string t = "[1, 2]";
+                        return std::vector<uint8_t>(t.begin(), t.end());
+                    },
+                    "{S}: not the object show prints."}),
+    [](const auto& info) {
+        std::string n = info.param.label;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(CliFrom, AMissingStateFileIsBadUsage) {
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
+    const fs::path f = tmp.file("a.gam", game);
+    const CliResult r = runCli({"set", f.string(), "--from", (tmp / "none.json").string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(
+        r.err.rfind("saveforge-cli: " + (tmp / "none.json").string() + ": Unable to open the file (", 0), 0u)
+        << r.err;
+    EXPECT_EQ(readBytes(f), game);
+}
+
+// fields: one NAME<TAB>VALUES line per name, the same names in --json, and
+// each range the very one set checks with.
+std::vector<std::pair<std::string, std::string>> fieldLines() {
+    const CliResult r = runCli({"fields"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) {
+        const size_t tab = line.find('\t');
+        EXPECT_NE(tab, std::string::npos) << line;
+        EXPECT_EQ(line.find('\t', tab + 1), std::string::npos) << line;
+        lines.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+    }
+    return lines;
+}
+
+TEST(CliFields, ListsEveryNameInBothForms) {
+    const auto lines = fieldLines();
+    const CliResult j = runCli({"fields", "--json"});
+    ASSERT_EQ(j.code, 0);
+    const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(j.out)).array();
+    ASSERT_EQ(size_t(list.size()), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(list[qsizetype(i)][QStringLiteral("name")].toString().toStdString(), lines[i].first);
+
+    std::map<std::string, std::string> byName(lines.begin(), lines.end());
+    const std::map<std::string, std::string> some = {
+        {"strength", "3..25"},        {"gold", "0..5000000"},
+        {"sex", "Male|Female|Other"}, {"attacks", "1|2|3|4|5|1/2|1+1/2|2+1/2|3+1/2|4+1/2"},
+        {"proficiency.N", "0..5"},    {"firstClassProficiency.N", "0..5"},
+        {"memorized.RES", "0..15"},   {"name", "<text of at most 20 characters>"},
+    };
+    for (const auto& [name, values] : some)
+        EXPECT_EQ(byName[name], values) << name;
+    for (const char* name :
+         {"areaName", "item.P", "spell+", "spell-", "classId", "racialEnemy", "animationLow"})
+        EXPECT_TRUE(byName.count(name)) << name;
+    EXPECT_NE(("|" + byName["item.P"] + "|").find("|RING06|"), std::string::npos);
+    EXPECT_NE(("|" + byName["spell+"] + "|").find("|SPWI104|"), std::string::npos);
+    EXPECT_NE(("|" + byName["areaName"] + "|").find("|AR1807|"), std::string::npos);
+    EXPECT_NE(("|" + byName["animationLow"] + "|").find("|Female Dwarf|"), std::string::npos);
+}
+
+// Each listed range is the one set refuses with, one past either end, and
+// each listed text is one set takes.
+TEST(CliFields, AreTheRulesSetChecks) {
+    TempFolder tmp;
+    GameSpec g = typicalGame(2, 0);
+    g.party[0].record[0x10] = 0x08; // dual-classed, so the first class is offered
+    const std::vector<uint8_t> game = buildSavedGame(g);
+    const fs::path f = tmp.file("a.gam", game);
+    int checked = 0;
+    for (const auto& [name, values] : fieldLines()) {
+        const size_t dots = values.find("..");
+        if (dots == std::string::npos || name.find('.') != std::string::npos) continue;
+        const long lo = std::stol(values.substr(0, dots)), hi = std::stol(values.substr(dots + 2));
+        const std::string text = "Please enter an integer between " + values.substr(0, dots) + " and " +
+                                 values.substr(dots + 2) + ".";
+        for (long v : {hi + 1, lo - 1}) {
+            if (v < 0) continue;
+            const CliResult r = runCli({"set", f.string(), name + "=" + std::to_string(v)});
+            EXPECT_EQ(r.code, 2) << name;
+            EXPECT_NE(r.err.find(name + ": " + text), std::string::npos) << r.err;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 25);
+    for (const std::vector<std::string>& texts :
+         std::vector<std::vector<std::string>>{{"classId=Fighter/Mage/Thief"},
+                                               {"classId=Ranger", "racialEnemy=Ettercap"},
+                                               {"attacks=4+1/2"},
+                                               {"animationHigh=Mage", "animationLow=Female Halfling"},
+                                               {"alignment=True Neutral"},
+                                               {"areaName=AR1807"}}) {
+        const fs::path copy = tmp.file("copy.gam", game);
+        std::vector<std::string> args = {"set", copy.string(), "-q"};
+        args.insert(args.end(), texts.begin(), texts.end());
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.code, 0) << texts.back() << r.err;
+    }
+    EXPECT_EQ(readBytes(f), game);
+}
+
+} // namespace
