@@ -163,6 +163,16 @@ void PrintTo(const ManyCase& c, std::ostream* os) {
     *os << c.label;
 }
 
+std::string manyCaseName(const ::testing::TestParamInfo<std::tuple<ManyCase, int>>& info) {
+    // How the files are given: listed, listed and ended by "--", on
+    // standard input, on standard input with CRLF line ends.
+    const char* const how[] = {"listed", "listed_and_ended", "on_stdin", "on_stdin_crlf"};
+    std::string n = std::get<0>(info.param).label;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n + "_" + how[std::get<1>(info.param)];
+}
+
 class CliManyFiles : public ::testing::TestWithParam<std::tuple<ManyCase, int>> {};
 
 TEST_P(CliManyFiles, GoOnAfterAFailureAndExitWithTheWorst) {
@@ -228,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                           ManyCase{
                               "a refusal outranks a failure", {Kind::Broken, Kind::OneMember, Kind::Good}, 2},
                           ManyCase{"a refusal does not stop the run", {Kind::OneMember, Kind::Good}, 2}),
-        // listed, listed and ended by "--", on standard input, with CRLF
-        ::testing::Values(0, 1, 2, 3)));
+        ::testing::Values(0, 1, 2, 3)),
+    manyCaseName);
 
 TEST(CliOutput, FilesNeedAtLeastOnePath) {
     EXPECT_EQ(runCli({"set", "--files", "-", "strength=12"}, "").code, 2);
