@@ -293,14 +293,16 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     if (allowed.member && parser.isSet(member)) {
         bool ok = false;
         const QString text = parser.value(member);
-        const int n = text.trimmed().toInt(&ok);
+        // A number too large for an int is still a number: no file has
+        // that member.
+        const qlonglong n = text.trimmed().toLongLong(&ok);
         if (!ok) {
             err(QStringLiteral("saveforge-cli: --member takes a number, the party member counted from 0 "
                                "(not \"%1\").\n")
                     .arg(text));
             return false;
         }
-        parsed.member = n;
+        parsed.member = int64_t(n);
     }
     parsed.positional = parser.positionalArguments();
     setQuiet(parsed.quiet);
@@ -333,7 +335,7 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
 }
 
 std::optional<int> memberIndex(const std::string& path, const ParsedArgs& parsed, int characterCount) {
-    const int n = parsed.member.value_or(0);
+    const int64_t n = parsed.member.value_or(0);
     if (n < 0 || n >= characterCount) {
         complainAbout(path,
                       QStringLiteral("--member: the file has no character %1 (it has %2, counted from 0).")
@@ -341,7 +343,7 @@ std::optional<int> memberIndex(const std::string& path, const ParsedArgs& parsed
                           .arg(characterCount));
         return std::nullopt;
     }
-    return n;
+    return int(n);
 }
 
 int usageError(const QString& complaint, const QString& usage) {

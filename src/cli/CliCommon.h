@@ -123,7 +123,7 @@ struct ParsedArgs {
     bool json = false;
     bool quiet = false;
     bool check = false;
-    std::optional<int> member;
+    std::optional<int64_t> member;
     std::optional<QString> backup;
     std::optional<QString> from;
     // --files: the paths listed after it, or read from standard input for

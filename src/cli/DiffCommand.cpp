@@ -290,7 +290,9 @@ QString diffHelp() {
                "      or {\"region\", \"offsetA\", \"offsetB\", \"lengthA\", \"lengthB\"} when a region's\n"
                "      length differs; regions: header, party.N entry, nonParty.N entry,\n"
                "      nonParty.N record, tail (saved games), header, after the record (exported\n"
-               "      characters)}\n");
+               "      characters)}\n\n"
+               "Options:\n"
+               "  -q, --quiet  print no JSON; the exit code says whether the files differ\n");
 }
 
 int runDiff(const QStringList& args) {
@@ -378,7 +380,7 @@ int runDiff(const QStringList& args) {
     result[QStringLiteral("header")] = header;
     result[QStringLiteral("members")] = members;
     result[QStringLiteral("bytes")] = bytes;
-    printJson(QJsonDocument(result));
+    if (!parsed.quiet) printJson(QJsonDocument(result));
     return equal ? kDiffEqual : kDiffDifferent;
 }
 

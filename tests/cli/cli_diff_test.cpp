@@ -122,6 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+TEST(CliDiff, QuietSaysItByTheExitCodeAlone) {
+    TempFolder tmp;
+    const fs::path a = tmp.file("a.gam", game());
+    const fs::path b = tmp.file("b.gam", game());
+    const CliResult same = runCli({"diff", "-q", a.string(), b.string()});
+    EXPECT_EQ(same.code, 0);
+    EXPECT_EQ(same.out, "");
+    ASSERT_EQ(runCli({"set", b.string(), "-q", "strength=18"}).code, 0);
+    const CliResult differ = runCli({"diff", "--quiet", a.string(), b.string()});
+    EXPECT_EQ(differ.code, 1);
+    EXPECT_EQ(differ.out + differ.err, "");
+}
+
 TEST(CliDiff, GivesBothValues) {
     TempFolder tmp;
     const fs::path a = tmp.file("a.gam", game());

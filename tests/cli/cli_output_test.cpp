@@ -112,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "saveforge-cli: --member takes a number, the party member counted from 0 (not \"two\").\n..."},
         MessageCase{
+            "member number far too large",
+            {"show", "{F}", "--member", "99999999999"},
+            2,
+            "",
+            "saveforge-cli: {F}: --member: the file has no character 99999999999 (it has 3, counted from "
+            "0).\n"},
+        MessageCase{
             "member the file lacks",
             {"set", "{F}", "--member", "3", "strength=12"},
             2,
