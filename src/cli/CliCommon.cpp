@@ -118,10 +118,7 @@ QString fromPath(const std::string& path) {
 
 MsgAnswer CliMessages::show(const std::string& text, const std::string& title, MsgButtons buttons,
                             MsgIcon icon) {
-    if (buttons != MsgButtons::Ok && yesNo_ == YesNo::AnswerYesSilently) {
-        ++silentYeses_;
-        return MsgAnswer::Yes;
-    }
+    if (buttons != MsgButtons::Ok && yesNo_ == YesNo::AnswerYesSilently) return MsgAnswer::Yes;
     const QString titled = title == kAppTitle ? QString() : fromGame(title) + QLatin1String(": ");
     const QString line = titled + plainLines(fromGame(text));
     if (buttons == MsgButtons::Ok) {

@@ -54,15 +54,12 @@ public:
 
     // True once a question was answered No.
     bool declined() const { return declined_; }
-    // Questions answered Yes without being printed.
-    int silentYeses() const { return silentYeses_; }
 
 private:
     std::string path_;
     YesNo yesNo_;
     bool infoToStdout_;
     bool declined_ = false;
-    int silentYeses_ = 0;
 };
 
 // The document's host for a command line: there is nothing to pick, no
