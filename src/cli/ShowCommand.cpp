@@ -33,13 +33,13 @@ QJsonValue textOrNull(const char* text) {
 }
 
 // The text the editor's list selects for a code; null when no row has it.
-QJsonValue codeText(Vocabulary v, int code, int width) {
-    if (code < 0 || code >= width) return QJsonValue::Null;
+QJsonValue codeText(Vocabulary v, int64_t code, int64_t highest) {
+    if (code < 0 || code > highest) return QJsonValue::Null;
     return textOrNull(vocabularyText(v, uint16_t(code)));
 }
 
 // The two lists of the Appearance dialog that share the low byte.
-QJsonValue appearanceLowText(int code) {
+QJsonValue appearanceLowText(int64_t code) {
     if (code < 0 || code > 0xFF) return QJsonValue::Null;
     const char* gender = vocabularyText(AppearanceGenderVocabulary, uint16_t(code & 0xF0));
     const char* race = vocabularyText(AppearanceRaceVocabulary, uint16_t(code & 0x0F));
@@ -55,19 +55,14 @@ void putScalars(QJsonObject& o, const CharacterEditState& s, bool savedGame) {
         o[QLatin1String(m.name.data(), qsizetype(m.name.size()))] = qint64(m.get(s));
     }
     // Each coded member also as the text the editor's list shows for it.
-    const std::tuple<const char*, Vocabulary, int, int> coded[] = {
-        {"sexText", SexVocabulary, s.sex, 0x100},
-        {"raceText", RaceVocabulary, s.race, 0x100},
-        {"classIdText", ClassVocabulary, s.classId, 0x100},
-        {"alignmentText", AlignmentVocabulary, s.alignment, 0x100},
-        {"mageSpecialtyText", MageSpecialtyVocabulary, s.mageSpecialty, 0x10000},
-        {"racialEnemyText", RacialEnemyVocabulary, s.racialEnemy, 0x100},
-        {"attacksText", AttacksVocabulary, s.attacks, 0x100},
-        {"animationHighText", AppearanceClassVocabulary, s.animationHigh, 0x100},
-    };
-    for (const auto& [name, vocabulary, code, width] : coded)
-        o[QLatin1String(name)] = codeText(vocabulary, code, width);
-    o[QStringLiteral("animationLowText")] = appearanceLowText(s.animationLow);
+    for (const StateMember& m : stateMembers()) {
+        if (!m.rule) continue;
+        const QString key = QLatin1String(m.name.data(), qsizetype(m.name.size())) + QLatin1String("Text");
+        if (m.rule->check == FieldCheck::Code)
+            o[key] = codeText(*m.rule->vocabulary, m.get(s), m.rule->hi);
+        else if (m.rule->check == FieldCheck::AppearanceLow)
+            o[key] = appearanceLowText(m.get(s));
+    }
     o[QStringLiteral("proficiency")] = intArray(s.proficiency);
     o[QStringLiteral("firstClassProficiency")] = intArray(s.firstClassProficiency);
     if (savedGame) o[QStringLiteral("areaName")] = fromGame(s.areaName);
