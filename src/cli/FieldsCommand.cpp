@@ -52,10 +52,12 @@ QString fieldsHelp() {
 }
 
 int runFields(const QStringList& args) {
-    if (args.size() > 1 || (args.size() == 1 && args[0] != QLatin1String("--json")))
-        return usageError(QStringLiteral("fields takes only --json."), QLatin1String(kUsage));
+    ParsedArgs parsed;
+    if (!parseArgs(args, {.json = true}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+    if (!parsed.positional.isEmpty())
+        return usageError(QStringLiteral("fields takes no argument."), QLatin1String(kUsage));
     const std::vector<SettableName> names = settableNames();
-    if (!args.isEmpty()) {
+    if (parsed.json) {
         QJsonArray list;
         for (const SettableName& n : names)
             list.append(jsonOf(n));

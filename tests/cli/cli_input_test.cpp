@@ -168,7 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"characters", "--help"}, 0}, UsageCase{{"sample", "--help"}, 0},
                       UsageCase{{"info"}, 2}, UsageCase{{"info", "a", "b"}, 2},
                       UsageCase{{"show", "a.gam", "--bogus"}, 2}, UsageCase{{"set"}, 2},
-                      UsageCase{{"saves"}, 2}, UsageCase{{"sample"}, 2}));
+                      UsageCase{{"saves"}, 2}, UsageCase{{"sample"}, 2}, UsageCase{{"diff", "--help"}, 0},
+                      UsageCase{{"fields", "--help"}, 0}, UsageCase{{"fields"}, 0},
+                      UsageCase{{"fields", "x"}, 2}, UsageCase{{"fields", "--bogus"}, 2},
+                      UsageCase{{"diff", "a.gam"}, 2}, UsageCase{{"set", "--files"}, 2}));
 
 TEST(CliInput, AMemberOutsideTheFileIsBadUsage) {
     TempFolder tmp;
