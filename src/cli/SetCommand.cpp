@@ -30,15 +30,10 @@ QString setHelp() {
                "editor's Save does. With no assignment the member's record is rewritten in the\n"
                "editor's own layout. Every value is checked as the editor's field for it checks it;\n"
                "a refused value names the field, changes nothing and exits 2. A commit that fails\n"
-               "writes nothing and exits 1, and so does a FILE that something else wrote while set
-"
-               "was working on it. Before FILE is replaced, it is kept as the editor keeps it (see
-"
-               "saveforge-cli backups). Every message starts with saveforge-cli: FILE:.
-"
-               "saveforge-cli fields lists every NAME with its range or its texts.
-
-"
+               "writes nothing and exits 1, and so does a FILE that something else wrote while set\n"
+               "was working on it. Before FILE is replaced, it is kept as the editor keeps it (see\n"
+               "saveforge-cli backups). Every message starts with saveforge-cli: FILE:.\n"
+               "saveforge-cli fields lists every NAME with its range or its texts.\n\n"
                "Assignments:\n"
                "  strength=18, gold=5000, ...     any scalar member of the edit state by its name\n"
                "  proficiency.P=N                 weapon proficiency P (0..%1), %2..%3\n"
