@@ -76,11 +76,13 @@ private:
             refuse("The party list runs past the end of the file. Can't repair.");
         if (!fits(L, h.nonPartyOffset(), uint64_t(h.nonPartyCount()) * kPartyEntrySize))
             refuse("The non-party list runs past the end of the file. Can't repair.");
-        if (h.tailOffset() > L || h.tailInnerOffset() > L)
-            refuse("The header's tail offsets point past the end of the file. Can't repair.");
+        // tailOffset and each recordSize are rewritten from the walk and never
+        // read at, so only what the walk starts from must lie in the file.
+        if (h.tailInnerOffset() > L)
+            refuse("The header's inner tail offset points past the end of the file. Can't repair.");
         for (uint32_t i = 0; i < h.partyCount(); ++i) {
             PartyEntryView e(partyEntryBytes(src_, int(i)));
-            if (!fits(L, e.recordOffset(), e.recordSize()))
+            if (!fits(L, e.recordOffset(), kRecordHeaderSize))
                 refuse(member(i) + ": the record lies outside the file. Can't repair.");
         }
     }
@@ -253,8 +255,10 @@ private:
     void tail() {
         GameHeaderView h(src_);
         GameHeader out(out_);
+        // A tail offset past the end says nothing; the tail starts where the walk is.
+        const uint32_t tailAt = h.tailOffset() <= src_.size() ? h.tailOffset() : uint32_t(off_);
         out.setTailOffset(uint32_t(pos_));
-        out.setTailInnerOffset(uint32_t(pos_) + (h.tailInnerOffset() - h.tailOffset()));
+        out.setTailInnerOffset(uint32_t(pos_) + (h.tailInnerOffset() - tailAt));
         copy(src_.size() - off_, "The tail");
     }
 
@@ -295,6 +299,21 @@ private:
     uint64_t recStart_ = 0;
 };
 
+// Success must leave a file the editor opens without a warning; a walk that
+// cannot get there refuses instead.
+void checkRebuilt(Bytes rebuilt) {
+    const SavedGameCheck check = checkSavedGame(rebuilt);
+    if (!check)
+        throw Refusal{"The rebuilt file would still not open: " + describeFault(check) + " Can't repair."};
+    GameHeaderView h(rebuilt);
+    for (uint32_t i = 0; i < h.partyCount(); ++i) {
+        PartyEntryView e(partyEntryBytes(rebuilt, int(i)));
+        if (RecordLength(rebuilt.subspan(e.recordOffset(), e.recordSize())) != e.recordSize())
+            throw Refusal{"Party member " + std::to_string(i + 1) +
+                          ": the rebuilt record's length disagrees with its counts. Can't repair."};
+    }
+}
+
 bool isSeparator(char c) {
 #ifdef _WIN32
     return c == '/' || c == '\\';
@@ -326,6 +345,7 @@ std::optional<std::vector<uint8_t>> reconstructImage(Bytes source, Messages& mes
     size_t length = 0;
     try {
         length = Walk(source, output, messages).run();
+        checkRebuilt(Bytes(output).first(length));
     } catch (const Refusal& r) {
         messages.warn(r.text, kErrorTitle);
         return std::nullopt;
@@ -337,12 +357,15 @@ std::optional<std::vector<uint8_t>> reconstructImage(Bytes source, Messages& mes
 bool reconstructSavedGame(const std::string& gameFilePath, FileStore& files, Messages& messages) {
     if (!messages.askYesNo(kConfirmText, kConfirmTitle, MsgIcon::Question)) return false;
 
-    // The store cannot tell a file that will not open from one that reads
-    // short, so both get the open message.
     std::vector<uint8_t> source;
     try {
         if (!files.readFile(gameFilePath, source)) {
-            messages.warn("Unable to open the save file.");
+            const FileFailure failure = files.lastFailure();
+            const char* text = failure.fault == FileFault::ReadFailed ? "Unable to read the saved game."
+                               : failure.fault == FileFault::TooLarge
+                                   ? "This file cannot be opened: it is larger than any file the game writes."
+                                   : "Unable to open the save file.";
+            messages.warnWithDetail(text, failureDetail(gameFilePath, failure));
             return false;
         }
     } catch (const std::bad_alloc&) {
@@ -351,7 +374,8 @@ bool reconstructSavedGame(const std::string& gameFilePath, FileStore& files, Mes
     }
 
     if (!files.replaceFile(backupPathFor(gameFilePath), source)) {
-        messages.warn("Unable to create a backup file. Repair canceled.");
+        messages.warnWithDetail("Unable to create a backup file. Repair canceled.",
+                                failureDetail(backupPathFor(gameFilePath), files.lastFailure()));
         return false;
     }
 
@@ -359,7 +383,8 @@ bool reconstructSavedGame(const std::string& gameFilePath, FileStore& files, Mes
     if (!output) return false;
 
     if (!files.replaceFile(gameFilePath, *output)) {
-        messages.warn("Unable to open the saved game file for writing.", kErrorTitle);
+        messages.warnWithDetail("Unable to open the saved game file for writing.",
+                                failureDetail(gameFilePath, files.lastFailure()), kErrorTitle);
         return false;
     }
     messages.show(kDoneText, kDoneTitle, MsgButtons::Ok, MsgIcon::Information);

@@ -205,6 +205,21 @@ void insertGap(Image& image, size_t at, size_t n) {
         }
 }
 
+// Sixteen bytes between the header and the party list, every offset behind
+// them moved along: consistent, but not where a saved game keeps the list.
+Image withPartyListMoved(Image image) {
+    image.insert(image.begin() + kGameHeaderSize, 16, 0xEE);
+    for (size_t f : {kPartyOffsetField, kNonPartyOffsetField, kTailOffsetField, kTailInnerField})
+        wr32(image, f, rd32(image, f) + 16);
+    GameHeaderView h{Bytes(image)};
+    for (bool nonParty : {false, true})
+        for (uint32_t i = 0; i < (nonParty ? h.nonPartyCount() : h.partyCount()); ++i) {
+            PartyEntry e(entryOf(image, int(i), nonParty));
+            e.setRecordOffset(e.recordOffset() + 16);
+        }
+    return image;
+}
+
 std::array<uint16_t, 38> slotsOf(const Image& image, int member) {
     CharacterRecordView r(recordOf(image, member));
     std::array<uint16_t, 38> a{};
@@ -448,6 +463,28 @@ INSTANTIATE_TEST_SUITE_P(
                    wr32(b, kTailOffsetField, rd32(b, kTailOffsetField) - 4);
                    wr32(b, kTailInnerField, rd32(b, kTailInnerField) - 4);
                },
+               {}},
+        // Fields the walk rewrites from what it walks, never reading at them.
+        Mended{"tailOffsetPastEnd", 2, 2, [](Image& b) { wr32(b, kTailOffsetField, 0xFFFFFF); }, {}},
+        Mended{"tailOffsetPastEndWithoutParty",
+               0,
+               1,
+               [](Image& b) { wr32(b, kTailOffsetField, 0xFFFFFFFF); },
+               {}},
+        Mended{"recordSizeHuge",
+               2,
+               2,
+               [](Image& b) { PartyEntry(entryOf(b, 0)).setRecordSize(0x7FFFFFFF); },
+               {}},
+        Mended{"recordSizePastEnd",
+               2,
+               2,
+               [](Image& b) { PartyEntry(entryOf(b, 0)).setRecordSize(uint32_t(b.size())); },
+               {}},
+        Mended{"recordSizeWraps",
+               2,
+               2,
+               [](Image& b) { PartyEntry(entryOf(b, 1)).setRecordSize(0xFFFFFFFF); },
                {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -688,20 +725,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"nonPartyListPastEnd",
                 damagedSound([](Image& b) { wr32(b, kNonPartyOffsetField, uint32_t(b.size() - 10)); }),
                 {error("The non-party list runs past the end of the file. Can't repair.")}},
-        Refused{"tailPastEnd",
-                damagedSound([](Image& b) { wr32(b, kTailOffsetField, uint32_t(b.size() + 1)); }),
-                {error("The header's tail offsets point past the end of the file. Can't repair.")}},
         Refused{"tailInnerPastEnd",
                 damagedSound([](Image& b) { wr32(b, kTailInnerField, 0xFFFFFFF0); }),
-                {error("The header's tail offsets point past the end of the file. Can't repair.")}},
+                {error("The header's inner tail offset points past the end of the file. Can't repair.")}},
         Refused{"recordOffsetPastEnd",
                 damagedSound([](Image& b) { PartyEntry(entryOf(b, 1)).setRecordOffset(uint32_t(b.size())); }),
                 {error("Party member 2: the record lies outside the file. Can't repair.")}},
-        Refused{"recordSizePastEnd",
-                damagedSound([](Image& b) { PartyEntry(entryOf(b, 0)).setRecordSize(uint32_t(b.size())); }),
-                {error("Party member 1: the record lies outside the file. Can't repair.")}},
-        Refused{"recordSizeWraps",
-                damagedSound([](Image& b) { PartyEntry(entryOf(b, 1)).setRecordSize(0xFFFFFFFF); }),
+        Refused{"recordHeaderPastEnd",
+                damagedSound([](Image& b) {
+                    PartyEntry(entryOf(b, 1)).setRecordOffset(uint32_t(b.size() - kRecordHeaderSize + 1));
+                }),
                 {error("Party member 2: the record lies outside the file. Can't repair.")}},
         Refused{
             "hugeMemorizationCount",
@@ -725,6 +758,18 @@ INSTANTIATE_TEST_SUITE_P(
                     e.setRecordSize(e.recordSize() + 1000);
                 }),
                 {error("Non-party character 2: the record runs past the end of the file. Can't repair.")}},
+        // The walk carries whatever lies before the party list; the editor
+        // then finds the list moved, so success would be a lie.
+        Refused{
+            "partyListMovedWithoutParty",
+            [] { return withPartyListMoved(soundImage(0, 2)); },
+            {error("The rebuilt file would still not open: The party list is not where a saved game keeps "
+                   "it. Can't repair.")}},
+        Refused{
+            "partyListMoved",
+            [] { return withPartyListMoved(soundImage(2, 1)); },
+            {error("The rebuilt file would still not open: The party list is not where a saved game keeps "
+                   "it. Can't repair.")}},
         // Both entries name the bigger record, so the rebuilt file would outgrow the buffer.
         Refused{
             "sharedRecord",
