@@ -26,6 +26,10 @@ public:
                    MsgIcon icon) override {
         return appMessages().show(text, title, buttons, icon);
     }
+    MsgAnswer showWithDetail(const std::string& text, const std::string& detail, const std::string& title,
+                             MsgButtons buttons, MsgIcon icon) override {
+        return appMessages().showWithDetail(text, detail, title, buttons, icon);
+    }
 };
 
 } // namespace

@@ -27,8 +27,9 @@ QString plainLines(QString text) {
 }
 
 void write(FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    // Through the path encoding, so a path shown can be pasted back byte for byte.
+    const std::string bytes = pathArg(text);
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
     std::fflush(stream);
 }
 
@@ -109,18 +110,101 @@ void printJson(const QJsonDocument& doc) {
     write(stdout, QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
 }
 
-std::string pathArg(const QString& arg) {
-    return QFile::encodeName(arg).toStdString();
+namespace {
+
+constexpr char16_t kEscapeBase = 0xDC00; // + a byte 0x80-0xFF that is no part of UTF-8
+
+// Length of the well-formed UTF-8 sequence at s[i] and its code point; 0
+// when there is none (a stray, overlong, surrogate or out-of-range sequence).
+size_t utf8Sequence(const std::string& s, size_t i, char32_t& c) {
+    const auto b = uint8_t(s[i]);
+    if (b < 0x80) return c = b, 1;
+    const size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    c = b & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        const auto t = uint8_t(s[i + k]);
+        if ((t & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (t & 0x3F);
+    }
+    static const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return n;
 }
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+// File names are bytes. UTF-8 is taken as text; any other byte B stands as
+// the lone surrogate U+DC00+B, so every name survives the trip through a
+// QString and back (and JSON shows it as "\udcB").
+std::string pathArg(const QString& arg) {
+    std::string out;
+    out.reserve(size_t(arg.size()));
+    for (qsizetype i = 0; i < arg.size(); ++i) {
+        const char16_t u = arg[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < arg.size() && QChar::isLowSurrogate(arg[i + 1].unicode())) {
+            appendUtf8(out, QChar::surrogateToUcs4(u, arg[++i].unicode()));
+        } else if (u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF) {
+            out += char(u - kEscapeBase);
+        } else {
+            appendUtf8(out, QChar::isSurrogate(u) ? char32_t(0xFFFD) : char32_t(u));
+        }
+    }
+    return out;
+}
+
 QString fromPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    QString out;
+    out.reserve(qsizetype(path.size()));
+    for (size_t i = 0; i < path.size();) {
+        char32_t c = 0;
+        const size_t n = utf8Sequence(path, i, c);
+        if (n == 0) {
+            out += QChar(char16_t(kEscapeBase + uint8_t(path[i])));
+            ++i;
+            continue;
+        }
+        if (c >= 0x10000) {
+            out += QChar(QChar::highSurrogate(c));
+            out += QChar(QChar::lowSurrogate(c));
+        } else {
+            out += QChar(char16_t(c));
+        }
+        i += n;
+    }
+    return out;
 }
 
 MsgAnswer CliMessages::show(const std::string& text, const std::string& title, MsgButtons buttons,
                             MsgIcon icon) {
+    return showWithDetail(text, {}, title, buttons, icon);
+}
+
+MsgAnswer CliMessages::showWithDetail(const std::string& text, const std::string& detail,
+                                      const std::string& title, MsgButtons buttons, MsgIcon icon) {
     if (buttons != MsgButtons::Ok && yesNo_ == YesNo::AnswerYesSilently) return MsgAnswer::Yes;
     const QString titled = title == kAppTitle ? QString() : fromGame(title) + QLatin1String(": ");
-    const QString line = titled + plainLines(fromGame(text));
+    QString line = titled + plainLines(fromGame(text));
+    // The system's reason and the path, where the editor shows them as the box's detail.
+    if (!detail.empty()) line += QLatin1String(" (") + fromPath(detail) + QLatin1Char(')');
     if (buttons == MsgButtons::Ok) {
         if (icon == MsgIcon::Information && infoToStdout_)
             sayAbout(path_, line);
@@ -166,7 +250,12 @@ std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, boo
     DiskFileStore files;
     std::vector<uint8_t> bytes;
     if (!files.readFile(path, bytes)) {
-        complainAbout(path, QStringLiteral("Unable to open the file."));
+        const FileFailure failure = files.lastFailure();
+        QString text = failure.fault == FileFault::TooLarge
+                           ? QStringLiteral("This file cannot be opened: it is larger than any file the game writes.")
+                           : QStringLiteral("Unable to open the file.");
+        if (!failure.reason.empty()) text += QLatin1String(" (") + fromPath(failure.reason) + QLatin1Char(')');
+        complainAbout(path, text);
         return std::nullopt;
     }
     std::string fault;
@@ -187,8 +276,7 @@ bool openDocument(CWHEditDoc& doc, const std::string& path) {
     // Refuse a broken layout here, with its reason, before the document
     // splits anything out of it.
     if (!readCheckedFile(path, exported)) return false;
-    const std::string name =
-        QFile::decodeName(QByteArray::fromStdString(path)).section('/', -1).toStdString();
+    const std::string name = path.substr(path.rfind('/') + 1);
     return exported ? doc.openExportedCharacter(path, name) : doc.openSavedGame(path, name);
 }
 

@@ -51,6 +51,9 @@ public:
 
     MsgAnswer show(const std::string& text, const std::string& title, MsgButtons buttons,
                    MsgIcon icon) override;
+    // The detail (a path and the system's reason) follows the text in brackets.
+    MsgAnswer showWithDetail(const std::string& text, const std::string& detail, const std::string& title,
+                             MsgButtons buttons, MsgIcon icon) override;
 
     // True once a question was answered No.
     bool declined() const { return declined_; }
@@ -83,7 +86,7 @@ void out(const QString& text);
 void err(const QString& text);
 void printJson(const QJsonDocument& doc);
 
-// Game text is 8-bit Latin-1; file names use the file system's encoding.
+// Game text is 8-bit Latin-1; file names are the file system's bytes (see pathArg).
 inline QString fromGame(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }

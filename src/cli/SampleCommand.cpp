@@ -19,8 +19,8 @@ constexpr const char* kUsage = "Usage: saveforge-cli sample DIR\n";
 
 // Writes every sample file that is not in folder yet. False at the first
 // file that cannot be written (failedPath); written lists the files made.
-bool writeSampleFolder(const std::string& folder, std::vector<std::string>& written,
-                       std::string& failedPath) {
+bool writeSampleFolder(const std::string& folder, std::vector<std::string>& written, std::string& failedPath,
+                       std::string& reason) {
     namespace fs = std::filesystem;
     DiskFileStore files;
     for (const sample::SampleFile& f : sample::sampleGameFolder()) {
@@ -30,6 +30,7 @@ bool writeSampleFolder(const std::string& folder, std::vector<std::string>& writ
         fs::create_directories(path.parent_path(), ec);
         if (ec || !files.replaceFile(path.string(), f.bytes)) {
             failedPath = path.string();
+            reason = ec ? ec.message() : files.lastFailure().reason;
             return false;
         }
         written.push_back(path.string());
@@ -60,17 +61,24 @@ int runSample(const QStringList& args) {
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("sample takes one DIR."), QLatin1String(kUsage));
 
-    const QString dir = QDir::cleanPath(QFileInfo(parsed.positional[0]).absoluteFilePath());
+    // From the bytes: a folder name need not be UTF-8.
+    std::error_code ec;
+    std::string dir =
+        std::filesystem::absolute(pathArg(parsed.positional[0]), ec).lexically_normal().string();
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
     std::vector<std::string> written;
-    std::string failed;
-    const bool ok = writeSampleFolder(pathArg(dir), written, failed);
+    std::string failed, reason;
+    const bool ok = writeSampleFolder(dir, written, failed, reason);
     for (const std::string& path : written)
         out(fromPath(path) + QLatin1Char('\n'));
     if (!ok) {
-        complainAbout(failed, QStringLiteral("Unable to write the file."));
+        QString text = QStringLiteral("Unable to write the file.");
+        if (!reason.empty()) text += QLatin1String(" (") + fromPath(reason) + QLatin1Char(')');
+        complainAbout(failed, text);
         return kExitFailed;
     }
-    if (parsed.storeGamePath) saveGamePath(pathArg(dir));
+    if (parsed.storeGamePath) saveGamePath(dir);
     return kExitDone;
 }
 

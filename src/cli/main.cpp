@@ -72,10 +72,14 @@ int dispatch(const QStringList& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The arguments as the shell passed them: a path need not be UTF-8.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(fromPath(argv[i]));
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("saveforge-cli"));
     try {
-        return dispatch(QCoreApplication::arguments().mid(1));
+        return dispatch(args);
     } catch (const std::bad_alloc&) {
         err(QStringLiteral("saveforge-cli: out of memory.\n"));
     } catch (const std::exception& e) {

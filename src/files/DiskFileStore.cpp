@@ -1,10 +1,12 @@
 #include "files/DiskFileStore.h"
 
 #include "files/PathCase.h"
+#include "files/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,31 +47,22 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-int openForReading(const std::string& path) {
-    int fd;
-    do
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
-    struct stat st;
-    // A folder opens on POSIX but is not a file the game's platform could open.
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+// The system's words for errno, or fallback when the call left none.
+std::string systemReason(const char* fallback) {
+    return errno != 0 ? std::strerror(errno) : fallback;
 }
 
-// Reads until length bytes, end of file or an error; returns what was read.
-size_t readSome(int fd, uint8_t* buf, size_t length) {
-    size_t done = 0;
-    while (done < length) {
-        ssize_t n = ::read(fd, buf + done, length - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += size_t(n);
-    }
-    return done;
+// Empty when path (a file, or when folder is set the folder) may be
+// replaced; else why not. The user's read-only mark counts, whoever runs the
+// editor: rename would replace a read-only file, and root may write anywhere.
+std::string whyNotWritable(const std::string& path, bool folder) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT && !folder ? "" : std::strerror(errno);
+    if ((st.st_mode & 0222) == 0)
+        return folder ? "The folder is marked read-only" : "The file is marked read-only";
+    errno = 0;
+    if (::access(path.c_str(), W_OK) != 0) return systemReason("Permission denied");
+    return {};
 }
 
 // Mode for a new file: what the target had, else what open() would give.
@@ -81,12 +74,19 @@ mode_t modeFor(const std::string& target) {
     return 0666 & ~mask;
 }
 
-// The user's read-only mark counts, whoever runs the editor: rename would
-// replace a read-only file, and root may write anywhere.
-bool markedWritable(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
-    return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+constexpr size_t kNameMax = 255;
+constexpr const char* kTempMark = ".saveforge-tmp-";
+constexpr size_t kTempRandom = 6; // mkstemp's XXXXXX
+
+std::string hashText(const std::string& s) {
+    uint32_t h = 2166136261u; // FNV-1a: short, stable across runs
+    for (unsigned char c : s)
+        h = (h ^ c) * 16777619u;
+    static const char digits[] = "0123456789abcdef";
+    std::string out(8, '0');
+    for (int i = 7; i >= 0; --i, h >>= 4)
+        out[size_t(i)] = digits[h & 0xF];
+    return out;
 }
 
 void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
@@ -126,38 +126,59 @@ bool wildcardMatch(const std::string& pattern, const std::string& name) {
 }
 
 std::string DiskFileStore::tempPrefixFor(const std::string& fileName) {
-    return "." + fileName + ".saveforge-tmp-";
+    const size_t fixed = 1 + std::strlen(kTempMark) + kTempRandom;
+    if (fixed + fileName.size() <= kNameMax) return "." + fileName + kTempMark;
+    // "~" and the hash keep two long names with one beginning apart.
+    size_t keep = kNameMax - fixed - 1 - 8;
+    while (keep > 0 && (uint8_t(fileName[keep]) & 0xC0) == 0x80)
+        --keep; // not inside a UTF-8 sequence
+    return "." + fileName.substr(0, keep) + "~" + hashText(fileName) + kTempMark;
+}
+
+bool DiskFileStore::fail(FileFault fault, std::string reason) {
+    failure_ = {fault, std::move(reason)};
+    return false;
+}
+
+ssize_t DiskFileStore::readSome(int fd, void* buf, size_t count) {
+    return ::read(fd, buf, count);
 }
 
 bool DiskFileStore::readFile(const std::string& path, std::vector<uint8_t>& out) {
-    out.clear();
-    int fd = openForReading(path);
-    if (fd < 0) return false;
-    // Read to the end rather than trusting the size: the file may change.
-    std::vector<uint8_t> data;
-    uint8_t buf[65536];
-    bool ok = true;
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        data.insert(data.end(), buf, buf + n);
+    failure_ = {};
+    const ReadResult r = readRegularFile(
+        path, kMaxGameFileSize, out, [this](int fd, void* buf, size_t n) { return readSome(fd, buf, n); });
+    switch (r.fault) {
+    case ReadFault::None:
+        return true;
+    case ReadFault::TooLarge:
+        return fail(FileFault::TooLarge, describeRead(r));
+    case ReadFault::ReadFailed:
+        return fail(FileFault::ReadFailed, describeRead(r));
+    case ReadFault::CannotOpen:
+    case ReadFault::NotRegular:
+        break;
     }
-    ::close(fd);
-    if (!ok) return false;
-    out = std::move(data);
-    return true;
+    return fail(FileFault::CannotOpen, describeRead(r));
 }
 
 bool DiskFileStore::readRange(const std::string& path, uint64_t offset, size_t length,
                               std::vector<uint8_t>& out) {
     out.clear();
-    int fd = openForReading(path);
+    uint64_t size = 0;
+    ReadResult r;
+    const int fd = openRegularFile(path, UINT64_MAX, size, r);
     if (fd < 0) return false;
-    if (offset <= uint64_t(LLONG_MAX) && ::lseek(fd, off_t(offset), SEEK_SET) == off_t(offset)) {
-        out.resize(length);
-        out.resize(readSome(fd, out.data(), length));
+    if (offset < size) {
+        out.resize(size_t(std::min<uint64_t>(length, size - offset)));
+        size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, off_t(offset + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        out.resize(done);
     }
     ::close(fd);
     return true;
@@ -219,36 +240,64 @@ bool DiskFileStore::syncFolder(const std::string& folder) {
 }
 
 bool DiskFileStore::replaceFile(const std::string& path, std::span<const uint8_t> data) {
-    // Replace the file a link points to, not the link.
+    failure_ = {};
+    // Replace the file a link points to, not the link; a dangling one has nowhere to go.
     std::string target = path;
     struct stat lst;
     if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
+        char* real = ::realpath(path.c_str(), nullptr);
+        if (!real) return fail(FileFault::WriteFailed, std::strerror(errno));
+        target = real;
+        std::free(real);
     }
+    struct stat old;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    // The rename would put a file where a device, FIFO or folder was.
+    if (exists && !S_ISREG(old.st_mode)) return fail(FileFault::WriteFailed, "Not a regular file");
     const std::string folder = folderOf(target);
-    if (!markedWritable(target) || !markedWritable(folder)) return false;
+    std::string notWritable = whyNotWritable(target, false);
+    if (notWritable.empty()) notWritable = whyNotWritable(folder, true);
+    if (!notWritable.empty()) return fail(FileFault::WriteFailed, notWritable);
     const std::string prefix = tempPrefixFor(baseName(target));
     removeStaleTemporaries(folder, prefix);
 
     std::string temp = joinPath(folder, prefix + "XXXXXX");
+    errno = 0;
     int fd = createTemporary(temp);
-    if (fd < 0) return false;
+    if (fd < 0) return fail(FileFault::WriteFailed, systemReason("Unable to create a temporary file"));
 
-    bool ok = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, data) && syncFile(fd);
-    ok = (::close(fd) == 0) && ok;
-    // The last moment the old file is still there to be kept.
+    std::string why;
+    auto step = [&](bool ok, const char* fallback) {
+        if (!ok && why.empty()) why = systemReason(fallback);
+        return ok;
+    };
+    // Owner first: a change of owner clears the set-id bits the mode restores.
+    if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // Not allowed to give the file away; a member of its group may still keep that.
+        if (::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        }
+    }
+    errno = 0;
+    bool ok = step(::fchmod(fd, modeFor(target)) == 0, "Unable to set the permissions");
+    errno = 0;
+    ok = ok && step(writeAll(fd, data), "Unable to write the file");
+    errno = 0;
+    ok = ok && step(syncFile(fd), "Unable to flush the file to disk");
+    errno = 0;
+    ok = step(::close(fd) == 0, "Unable to close the file") && ok;
+    // The last moment the old file is still there to be kept; the hook says
+    // why it refused through its own failure text.
     ReplaceHook* hook = replaceHook();
     ok = ok && (!hook || hook->beforeCommit(target));
-    if (ok && !renameFile(temp, target)) {
+    errno = 0;
+    if (ok && !step(renameFile(temp, target), "Unable to put the new file in place")) {
         if (hook) hook->commitFailed(target);
         ok = false;
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        return fail(FileFault::WriteFailed, why);
     }
     // The rename is the commit; some file systems refuse to sync a folder,
     // and the new file is in place either way.

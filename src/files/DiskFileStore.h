@@ -14,30 +14,41 @@ namespace wh {
 // replaceFile writes ".<name>.saveforge-tmp-XXXXXX" beside the target, syncs
 // it, renames it over the target and syncs the folder. The steps are virtual
 // so a test can subclass and fail any one of them. A target or folder marked
-// read-only is refused even where the rename could go past it (as root).
+// read-only is refused even where the rename could go past it (as root), and
+// so is a target that is not a regular file. The new file keeps the old one's
+// permissions, and its owner and group where the process may set them.
 class DiskFileStore : public FileStore {
 public:
     bool readFile(const std::string& path, std::vector<uint8_t>& out) override;
     bool replaceFile(const std::string& path, std::span<const uint8_t> data) override;
     bool listFolder(const std::string& folder, const std::string& pattern,
                     std::vector<DirEntry>& out) override;
+    FileFailure lastFailure() const override { return failure_; }
 
-    // Up to length bytes from offset. False only when the file cannot be
-    // opened or is a folder; a short file or a failed read gives fewer bytes.
+    // Up to length bytes from offset. False only when the path is not a
+    // regular file that opens; a short file or a failed read gives fewer bytes.
     virtual bool readRange(const std::string& path, uint64_t offset, size_t length,
                            std::vector<uint8_t>& out);
 
     // Temporary files of a replace start with this, followed by six
-    // characters from mkstemp.
+    // characters from mkstemp. A long name is shortened (with a hash of the
+    // whole name) so the temporary's name stays within the 255-byte limit.
     static std::string tempPrefixFor(const std::string& fileName);
 
 protected:
+    // read(2) for readFile, one call of its loop.
+    virtual ssize_t readSome(int fd, void* buf, size_t count);
     // mkstemp on the template; the fd, or -1.
     virtual int createTemporary(std::string& pathTemplate);
     virtual bool writeAll(int fd, std::span<const uint8_t> data);
     virtual bool syncFile(int fd);
     virtual bool renameFile(const std::string& from, const std::string& to);
     virtual bool syncFolder(const std::string& folder);
+
+private:
+    bool fail(FileFault fault, std::string reason);
+
+    FileFailure failure_;
 };
 
 // '*' and '?' wildcards, ASCII letter case ignored. As on the game's

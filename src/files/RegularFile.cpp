@@ -51,15 +51,26 @@ int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, R
 }
 
 ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out) {
+    return readRegularFile(path, maxSize, out, ::read);
+}
+
+ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out,
+                           const ReadCall& readCall) {
     out.clear();
     uint64_t size = 0;
     ReadResult result;
     const int fd = openRegularFile(path, maxSize, size, result);
     if (fd < 0) return result;
-    std::vector<uint8_t> data(size);
+    std::vector<uint8_t> data;
+    try {
+        data.resize(size_t(size));
+    } catch (...) {
+        ::close(fd); // the caller reports the lack of memory; the descriptor must not leak
+        throw;
+    }
     size_t done = 0;
     while (done < data.size()) {
-        const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+        const ssize_t n = readCall(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             result = {ReadFault::ReadFailed, errno};

@@ -6,7 +6,9 @@
 // of that size.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace wh {
@@ -30,6 +32,11 @@ std::string describeRead(const ReadResult& result);
 
 // Reads the whole of path into out (cleared first, left empty on failure).
 ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out);
+
+// The same with readCall standing in for read(2), so a test can fail a read partway.
+using ReadCall = std::function<ssize_t(int fd, void* buf, size_t count)>;
+ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out,
+                           const ReadCall& readCall);
 
 // Opens path for reading as above: the descriptor and its size, or -1.
 int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result);

@@ -12,6 +12,7 @@ namespace {
 // Every text shown to the user stays word for word as players know it,
 // typos included ("It it recommended"): do not correct them.
 constexpr const char* kUnableToOpen = "Unable to open the file.";
+constexpr const char* kTooLarge = "This file cannot be opened: it is larger than any file the game writes.";
 constexpr const char* kNoImageMemory = "Unable to allocate memory.";
 constexpr const char* kLengthWarningTitle = "File Format Warning";
 
@@ -174,7 +175,12 @@ bool CWHEditDoc::loadImage(const std::string& file) {
     std::vector<uint8_t> bytes;
     try {
         if (!files_.readFile(file, bytes)) {
-            messages_.warn(kUnableToOpen);
+            const FileFailure failure = files_.lastFailure();
+            // Refused before a byte was read: every offset in these files is 32-bit.
+            if (failure.fault == FileFault::TooLarge)
+                messages_.warnWithDetail(kTooLarge, failureDetail(file, failure));
+            else
+                messages_.warnWithDetail(kUnableToOpen, failureDetail(file, failure));
             ClearContents();
             return false;
         }
@@ -184,8 +190,8 @@ bool CWHEditDoc::loadImage(const std::string& file) {
         return false;
     }
     // Every offset in these files is 32-bit; a longer file is none of ours.
-    if (bytes.size() > UINT32_MAX) {
-        messages_.warn("This file cannot be opened: it is larger than any file the game writes.");
+    if (bytes.size() > kMaxGameFileSize) {
+        messages_.warn(kTooLarge);
         ClearContents();
         return false;
     }
@@ -312,8 +318,13 @@ bool CWHEditDoc::OnSave() {
     ReplaceHook* hook = files_.replaceHook();
     if (hook) hook->takeFailure();
     if (!files_.replaceFile(path, out)) {
+        // A refusal of the backup step speaks for itself; any other failure
+        // keeps the described text and says why beside it.
         const std::string why = hook ? hook->takeFailure() : std::string();
-        messages_.warn(why.empty() ? kUnableToOpen : why);
+        if (!why.empty())
+            messages_.warn(why);
+        else
+            messages_.warnWithDetail(kUnableToOpen, failureDetail(path, files_.lastFailure()));
         return false;
     }
     diskSize_ = out.size();

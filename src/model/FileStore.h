@@ -13,6 +13,28 @@ struct DirEntry {
     int64_t lastWriteUtc = 0; // seconds since 1970-01-01 UTC
 };
 
+// Every offset in the game's files is 32-bit: nothing longer is one of them.
+inline constexpr uint64_t kMaxGameFileSize = 0xFFFFFFFFu;
+
+// Why a read or a replace failed, for the detail of the failure message.
+enum class FileFault {
+    None,
+    CannotOpen, // missing, no permission, not a regular file, read-only...
+    TooLarge,   // larger than any file the game writes: not read at all
+    ReadFailed, // opened, but the bytes did not all arrive
+    WriteFailed,
+};
+
+struct FileFailure {
+    FileFault fault = FileFault::None;
+    std::string reason; // the system's words ("No space left on device"); may be empty
+};
+
+// "PATH: REASON", the detail of a message about a file that failed.
+inline std::string failureDetail(const std::string& path, const FileFailure& failure) {
+    return failure.reason.empty() ? path : path + ": " + failure.reason;
+}
+
 // Told by a replace just before it commits, so the file about to be replaced
 // can be kept somewhere first.
 class ReplaceHook {
@@ -34,6 +56,7 @@ public:
     virtual ~FileStore() = default;
 
     // False when the file cannot be opened or read; out is then left empty.
+    // Only regular files are read, and none larger than 32-bit offsets reach.
     virtual bool readFile(const std::string& path, std::vector<uint8_t>& out) = 0;
 
     // Writes a temporary file beside path, flushes it to disk and renames it
@@ -44,6 +67,9 @@ public:
     // letter case ignored). False when the folder cannot be read.
     virtual bool listFolder(const std::string& folder, const std::string& pattern,
                             std::vector<DirEntry>& out) = 0;
+
+    // What made the last readFile or replaceFile return false.
+    virtual FileFailure lastFailure() const { return {}; }
 
     // Consulted by every replace of this store from now on; null for none.
     void setReplaceHook(ReplaceHook* hook) { hook_ = hook; }

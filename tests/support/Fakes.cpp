@@ -6,7 +6,12 @@ namespace wh::test {
 
 MsgAnswer RecordingMessages::show(const std::string& text, const std::string& title, MsgButtons buttons,
                                   MsgIcon icon) {
-    shown.push_back({text, title, buttons, icon});
+    return showWithDetail(text, "", title, buttons, icon);
+}
+
+MsgAnswer RecordingMessages::showWithDetail(const std::string& text, const std::string& detail,
+                                            const std::string& title, MsgButtons buttons, MsgIcon icon) {
+    shown.push_back({text, title, buttons, icon, detail});
     if (!script.empty()) {
         MsgAnswer a = script.front();
         script.pop_front();

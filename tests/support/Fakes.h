@@ -26,10 +26,13 @@ public:
         std::string text, title;
         MsgButtons buttons;
         MsgIcon icon;
+        std::string detail;
     };
 
     MsgAnswer show(const std::string& text, const std::string& title, MsgButtons buttons,
                    MsgIcon icon) override;
+    MsgAnswer showWithDetail(const std::string& text, const std::string& detail, const std::string& title,
+                             MsgButtons buttons, MsgIcon icon) override;
 
     void answer(MsgAnswer a) { script.push_back(a); }
     std::vector<std::string> texts() const;
@@ -57,7 +60,9 @@ public:
     std::set<std::string> failReplaceOf;      // paths whose replace fails
     bool failAllReads = false;
     bool failAllReplaces = false;
-    int replaces = 0; // successful replaces
+    int replaces = 0;    // successful replaces
+    FileFailure failure; // what lastFailure tells after a failed read or replace
+    FileFailure lastFailure() const override { return failure; }
 };
 
 // Pickers answered from fields, captions and hints recorded. What a hint does

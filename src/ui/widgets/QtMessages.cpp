@@ -24,10 +24,17 @@ QWidget* owner() {
 
 MsgAnswer QtMessages::show(const std::string& text, const std::string& title, MsgButtons buttons,
                            MsgIcon icon) {
+    return showWithDetail(text, {}, title, buttons, icon);
+}
+
+MsgAnswer QtMessages::showWithDetail(const std::string& text, const std::string& detail,
+                                     const std::string& title, MsgButtons buttons, MsgIcon icon) {
     // Owned by that window: modal to it and centred on it.
     QMessageBox box(owner());
     box.setWindowTitle(QString::fromLatin1(title.c_str()));
     box.setText(QString::fromLatin1(text.c_str()));
+    // Paths and the system's reason, not game text.
+    if (!detail.empty()) box.setDetailedText(QString::fromLocal8Bit(detail.data(), qsizetype(detail.size())));
     box.setIcon(icon == MsgIcon::Warning       ? QMessageBox::Warning
                 : icon == MsgIcon::Information ? QMessageBox::Information
                                                : QMessageBox::Question);

@@ -11,6 +11,9 @@ class QtMessages : public Messages {
 public:
     MsgAnswer show(const std::string& text, const std::string& title, MsgButtons buttons,
                    MsgIcon icon) override;
+    // The detail behind the box's Show Details button.
+    MsgAnswer showWithDetail(const std::string& text, const std::string& detail, const std::string& title,
+                             MsgButtons buttons, MsgIcon icon) override;
 };
 
 // The one message service the widgets use. Tests swap in a recorder.
