@@ -1,0 +1,250 @@
+// The store where a path meets the operating system: a FIFO, a device, a
+// folder, a socket, a dangling link or a huge file is refused at once, in
+// bounded time and memory, and nothing is written over it; awkward names work.
+#include "files/DiskFileStore.h"
+#include "files/RegularFile.h"
+#include "files/WineRegistry.h"
+#include "support/SpecialPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace wh;
+using namespace wh::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+constexpr unsigned kSeconds = 10;
+constexpr long kMaxGrowthKb = 256 * 1024;
+
+// Runs op in a child with an alarm and (outside the sanitizers, which need
+// their own address space) a 2 GiB address-space limit. Its text, or what
+// stopped it: "hung", "crashed", "used N KB".
+std::string bounded(const std::function<std::string()>& op) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "no pipe";
+    struct rusage before;
+    ::getrusage(RUSAGE_SELF, &before);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        ::alarm(kSeconds);
+        if (!kSanitized) {
+            struct rlimit lim = {rlim_t(2) << 30, rlim_t(2) << 30};
+            ::setrlimit(RLIMIT_AS, &lim);
+        }
+        std::string text;
+        try {
+            text = op();
+        } catch (const std::exception& e) {
+            text = std::string("threw ") + e.what();
+        }
+        if (::write(pipeFds[1], text.data(), text.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string text;
+    char buf[256];
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
+        text.append(buf, size_t(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    struct rusage used;
+    ::wait4(pid, &status, 0, &used);
+    if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGALRM ? "hung" : "crashed";
+    if (used.ru_maxrss - before.ru_maxrss > kMaxGrowthKb)
+        return "used " + std::to_string(used.ru_maxrss) + " KB";
+    return text;
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "saveforge-edge-XXXXXX").string();
+        path_ = ::mkdtemp(tmpl.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Every entry below folder with its kind, so "nothing written" can be compared.
+std::vector<std::string> tree(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (auto& e : fs::recursive_directory_iterator(folder)) {
+        const auto st = e.symlink_status();
+        out.push_back(e.path().string() + " " + std::to_string(int(st.type())));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const std::vector<uint8_t> kGood = {'W', 'H', 'G', 'M', 1, 2, 3, 4};
+
+const char* faultName(FileFault f) {
+    switch (f) {
+    case FileFault::None:
+        return "none";
+    case FileFault::CannotOpen:
+        return "cannot open";
+    case FileFault::TooLarge:
+        return "too large";
+    case FileFault::ReadFailed:
+        return "read failed";
+    case FileFault::WriteFailed:
+        return "write failed";
+    }
+    return "";
+}
+
+struct StoreExpectation {
+    Special kind;
+    std::string read;    // "ok", or "<fault>: <reason>"
+    bool rangeOpens;     // readRange: a regular file that opens
+    std::string replace; // "ok", or the reason
+};
+
+class StoreAtTheBoundary : public testing::TestWithParam<StoreExpectation> {};
+
+TEST_P(StoreAtTheBoundary, ReadsOnlyRegularFilesAndReplacesNothingElse) {
+    const StoreExpectation& c = GetParam();
+    TempFolder t;
+    const fs::path p = makeSpecial(c.kind, t.path() / "game", "Wyrmhold.gam", kGood);
+
+    const std::string read = bounded([&] {
+        DiskFileStore store;
+        std::vector<uint8_t> out;
+        if (store.readFile(p, out)) return out == kGood ? std::string("ok") : std::string("wrong bytes");
+        const FileFailure f = store.lastFailure();
+        return std::string(faultName(f.fault)) + ": " + f.reason + (out.empty() ? "" : " (bytes left)");
+    });
+    EXPECT_EQ(read, c.read);
+
+    const std::string range = bounded([&] {
+        DiskFileStore store;
+        std::vector<uint8_t> out;
+        const bool opens = store.readRange(p, 2, 4, out);
+        return std::string(opens ? "opens " : "refused ") + std::to_string(out.size());
+    });
+    EXPECT_EQ(range, c.rangeOpens ? "opens 4" : "refused 0");
+
+    const auto before = tree(t.path());
+    const std::string replace = bounded([&] {
+        DiskFileStore store;
+        const std::vector<uint8_t> next = {9, 9, 9};
+        return store.replaceFile(p, next) ? std::string("ok") : store.lastFailure().reason;
+    });
+    EXPECT_EQ(replace, c.replace);
+    if (c.replace == "ok") {
+        EXPECT_EQ(readAll(p), "\x09\x09\x09");
+        EXPECT_EQ(tree(t.path()).size(), before.size()) << "a temporary was left behind";
+    } else {
+        EXPECT_EQ(tree(t.path()), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edge, StoreAtTheBoundary,
+    testing::Values(
+        StoreExpectation{Special::Fifo, "cannot open: Not a regular file", false, "Not a regular file"},
+        StoreExpectation{Special::Device, "cannot open: Not a regular file", false, "Not a regular file"},
+        StoreExpectation{Special::Folder, "cannot open: Not a regular file", false, "Not a regular file"},
+        StoreExpectation{Special::Socket, "cannot open: No such device or address", false,
+                         "Not a regular file"},
+        StoreExpectation{Special::DanglingLink, "cannot open: No such file or directory", false,
+                         "No such file or directory"},
+        // A regular file: listing may read its name, a save may replace it; it is never read whole.
+        StoreExpectation{Special::SparseHuge, "too large: File too large", true, "ok"},
+        StoreExpectation{Special::Latin1Name, "ok", true, "ok"},
+        StoreExpectation{Special::LongName, "ok", true, "ok"}),
+    [](const auto& info) {
+        for (const SpecialCase& s : specialCases())
+            if (s.kind == info.param.kind) return std::string(s.label);
+        return std::string("unknown");
+    });
+
+TEST(TemporaryName, FitsTheNameLimitAndKeepsLongNamesApart) {
+    const std::string shortName = "Wyrmhold.gam";
+    EXPECT_EQ(DiskFileStore::tempPrefixFor(shortName), ".Wyrmhold.gam.saveforge-tmp-");
+    const std::string a = std::string(240, 'a') + "1.gam", b = std::string(240, 'a') + "2.gam";
+    // "é" across the cut must not be split into half a character.
+    const std::string accented = std::string(223, 'a') + "\xc3\xa9" + std::string(30, 'b');
+    for (const std::string& name : {std::string(233, 'n'), std::string(234, 'n'), a, b, accented}) {
+        const std::string prefix = DiskFileStore::tempPrefixFor(name);
+        EXPECT_LE(prefix.size() + 6, 255u) << name.size();
+        EXPECT_EQ(prefix.rfind(".saveforge-tmp-"), prefix.size() - 15);
+    }
+    EXPECT_NE(DiskFileStore::tempPrefixFor(a), DiskFileStore::tempPrefixFor(b));
+    const std::string cut = DiskFileStore::tempPrefixFor(accented);
+    EXPECT_EQ(cut.find('\xc3') == std::string::npos, cut.find('\xa9') == std::string::npos);
+}
+
+TEST(ReplaceKeepsOwner, OwnerAndGroupOfTheOldFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+    TempFolder t;
+    const fs::path p = t.path() / "Wyrmhold.gam";
+    std::ofstream(p) << "old";
+    ASSERT_EQ(::chown(p.c_str(), 4242, 4343), 0);
+    ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+    DiskFileStore store;
+    const std::vector<uint8_t> next = {'n', 'e', 'w'};
+    ASSERT_TRUE(store.replaceFile(p, next));
+    struct stat st;
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4242u);
+    EXPECT_EQ(st.st_gid, 4343u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(readAll(p), "new");
+}
+
+// A Wine prefix whose system.reg is not a registry: no registration, at once.
+TEST(WineRegistryAtTheBoundary, SystemRegThatIsNoFileIsNotFound) {
+    for (Special kind : {Special::Fifo, Special::Device, Special::Folder, Special::SparseHuge}) {
+        TempFolder t;
+        makeSpecial(kind, t.path(), "system.reg", kGood);
+        const std::string got = bounded([&] {
+            return wineGameRegistration(t.path().string()) ? std::string("found") : std::string("none");
+        });
+        EXPECT_EQ(got, "none") << int(kind);
+    }
+    // 64 MiB and one byte of holes: far above any real one.
+    TempFolder t;
+    const fs::path reg = t.path() / "system.reg";
+    const std::string text = "WINE REGISTRY Version 2\n";
+    std::ofstream(reg) << text;
+    fs::resize_file(reg, (64u << 20) + 1);
+    EXPECT_EQ(bounded([&] { return wineGameRegistration(t.path().string()) ? "found" : "none"; }), "none");
+}
+
+} // namespace
