@@ -4,13 +4,18 @@
 
 #include "format/Bytes.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -109,6 +114,57 @@ inline CliResult runCli(const std::vector<std::string>& args, const std::string&
     r.out = readText(io / "out");
     r.err = readText(io / "err");
     return r;
+}
+
+struct BoundedResult {
+    CliResult result;
+    bool timedOut = false; // killed at the deadline
+    long maxRssKb = 0;     // the child's peak resident memory
+};
+
+// Runs saveforge-cli with args passed as raw bytes (no shell), standard
+// input empty, and kills it after `seconds`.
+inline BoundedResult runCliBounded(const std::vector<std::string>& args, int seconds = 10) {
+    TempFolder io;
+    const std::string outPath = (io / "out").string(), errPath = (io / "err").string();
+    std::vector<char*> argv;
+    std::string program = SAVEFORGE_CLI;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    BoundedResult b;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        ::execv(argv[0], argv.data());
+        _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    struct rusage used {};
+    for (;;) {
+        if (::wait4(pid, &status, WNOHANG, &used) == pid) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::wait4(pid, &status, 0, &used);
+            b.timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (WIFEXITED(status)) b.result.code = WEXITSTATUS(status);
+    b.maxRssKb = used.ru_maxrss;
+    b.result.out = readText(outPath);
+    b.result.err = readText(errPath);
+    return b;
 }
 
 } // namespace wh::test

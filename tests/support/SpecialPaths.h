@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct SpecialCase {
     Special kind;
     bool hostile; // must be refused; the others must work
 };
+
+inline void PrintTo(const SpecialCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 // Every kind, for tables.
 std::vector<SpecialCase> specialCases();
