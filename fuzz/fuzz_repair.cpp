@@ -1,7 +1,9 @@
 // Arbitrary bytes through the reconstruction. A failed repair must leave the
-// game file as it was; a successful one must write a file the editor opens.
+// game file as it was; a successful one must write a file the editor opens
+// without a length warning, and keep the input as the backup.
 #include "FuzzCommon.h"
 
+#include "format/CharacterRecord.h"
 #include "format/SavedGame.h"
 #include "repair/Reconstruct.h"
 
@@ -14,9 +16,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.files[fuzz::kPath] = original;
     bool ok = reconstructSavedGame(fuzz::kPath, store, messages);
     const auto& after = store.files[fuzz::kPath];
-    if (!ok)
+    if (!ok) {
         FUZZ_CHECK(after == original);
-    else
-        FUZZ_CHECK(after.size() <= original.size());
+        return 0;
+    }
+    FUZZ_CHECK(after.size() <= original.size());
+    FUZZ_CHECK(store.files[backupPathFor(fuzz::kPath)] == original);
+    FUZZ_CHECK(bool(checkSavedGame(after)));
+    GameHeaderView h{Bytes(after)};
+    for (uint32_t i = 0; i < h.partyCount(); ++i) {
+        PartyEntryView e(partyEntryBytes(Bytes(after), int(i)));
+        FUZZ_CHECK(RecordLength(Bytes(after).subspan(e.recordOffset(), e.recordSize())) == e.recordSize());
+    }
+    // And the editor itself agrees: it opens the result without asking anything.
+    test::RecordingMessages opening;
+    opening.fallback = MsgAnswer::No;
+    CWHEditDoc doc(store, opening);
+    FUZZ_CHECK(doc.openSavedGame(fuzz::kPath, "fuzz"));
+    FUZZ_CHECK(opening.shown.empty());
     return 0;
 }

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace wh;
@@ -21,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Step { None, Create, Write, Sync, Rename, Read };
+enum class Step { None, Create, Write, Sync, Rename, Read, ReadPartway };
 
 const char* stepName(Step s) {
     switch (s) {
@@ -37,6 +39,8 @@ const char* stepName(Step s) {
         return "rename";
     case Step::Read:
         return "read";
+    case Step::ReadPartway:
+        return "read partway";
     }
     return "";
 }
@@ -47,6 +51,7 @@ public:
     Step step = Step::None;
     int failAt = 1;
     int replaces = 0;
+    int reads = 0;
 
     bool readFile(const std::string& path, std::vector<uint8_t>& out) override {
         if (step == Step::Read) return out.clear(), false;
@@ -64,8 +69,19 @@ protected:
     }
     bool writeAll(int fd, std::span<const uint8_t> d) override {
         // Half the bytes reach the temporary before the failure, as on a full disk.
-        if (failing(Step::Write)) return DiskFileStore::writeAll(fd, d.first(d.size() / 2)), false;
+        if (failing(Step::Write)) {
+            DiskFileStore::writeAll(fd, d.first(d.size() / 2));
+            errno = ENOSPC;
+            return false;
+        }
         return DiskFileStore::writeAll(fd, d);
+    }
+    // The first read brings half of what was asked, the next one fails.
+    ssize_t readSome(int fd, void* buf, size_t n) override {
+        if (step != Step::ReadPartway) return DiskFileStore::readSome(fd, buf, n);
+        if (++reads == 1) return DiskFileStore::readSome(fd, buf, n / 2);
+        errno = EIO;
+        return -1;
     }
     bool syncFile(int fd) override { return !failing(Step::Sync) && DiskFileStore::syncFile(fd); }
     bool renameFile(const std::string& a, const std::string& b) override {
@@ -225,6 +241,143 @@ TEST_F(Faults, FailedRepairWritesLeaveTheGameFile) {
             EXPECT_TRUE(strays(game.parent_path()).empty());
         }
     }
+}
+
+// --- the reason reaches the user -----------------------------------------
+
+TEST_F(Faults, AFailedSaveKeepsItsTextAndGivesThePathAndTheReason) {
+    const auto original = buildSavedGame(typicalGame(2, 0));
+    struct Case {
+        const char* label;
+        Step step;
+        std::function<void()> mark, unmark;
+        std::string reason;
+    } cases[] = {
+        {"full disk", Step::Write, [] {}, [] {}, "No space left on device"},
+        {"read-only file", Step::None, [&] { fs::permissions(game, fs::perms::owner_read); },
+         [&] { fs::permissions(game, fs::perms::owner_all); }, "The file is marked read-only"},
+        {"read-only folder", Step::None,
+         [&] { fs::permissions(game.parent_path(), fs::perms::owner_read | fs::perms::owner_exec); },
+         [&] { fs::permissions(game.parent_path(), fs::perms::owner_all); },
+         "The folder is marked read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeAll(game, original);
+        msgs.clear();
+        store.step = c.step;
+        store.replaces = 0;
+        store.failAt = 1;
+        c.mark();
+        EXPECT_FALSE(editAndSave(game, false));
+        c.unmark();
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, "Unable to open the file.");
+        EXPECT_EQ(msgs.shown[0].detail, game.string() + ": " + c.reason);
+        EXPECT_EQ(readAll(game), original);
+    }
+}
+
+TEST_F(Faults, AFailedRepairWriteGivesThePathAndTheReason) {
+    const auto original = damagedGame();
+    const fs::path backup = game.parent_path() / "Wyrmhold.bak";
+    for (int failAt : {1, 2}) {
+        SCOPED_TRACE(failAt);
+        writeAll(game, original);
+        msgs.clear();
+        msgs.answer(MsgAnswer::Yes);
+        store.step = Step::Write;
+        store.failAt = failAt;
+        store.replaces = 0;
+        EXPECT_FALSE(reconstructSavedGame(game, store, msgs));
+        const auto& last = msgs.shown.back();
+        EXPECT_EQ(last.text, failAt == 1 ? "Unable to create a backup file. Repair canceled."
+                                         : "Unable to open the saved game file for writing.");
+        EXPECT_EQ(last.detail, (failAt == 1 ? backup : game).string() + ": No space left on device");
+        EXPECT_EQ(readAll(game), original);
+    }
+}
+
+// --- a read that fails partway ---------------------------------------------
+
+TEST_F(Faults, AReadThatFailsPartwayOpensNothingSavesNothingRepairsNothing) {
+    for (bool exported : {false, true}) {
+        SCOPED_TRACE(exported ? "exported character" : "saved game");
+        const fs::path file = exported ? chr : game;
+        const auto original = exported ? buildExportedCharacter(buildRecord(typicalRecord(1)), "Rowan")
+                                       : buildSavedGame(typicalGame(3, 1));
+        writeAll(file, original);
+        msgs.clear();
+        store.step = Step::ReadPartway;
+        store.reads = 0;
+        CWHEditDoc doc(store, msgs);
+        EXPECT_FALSE(exported ? doc.openExportedCharacter(file, "x") : doc.openSavedGame(file, "x"));
+        EXPECT_FALSE(doc.isOpen());
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, "Unable to open the file.");
+        EXPECT_EQ(msgs.shown[0].detail, file.string() + ": Input/output error");
+        // With nothing open a save writes nothing and never says it did.
+        EXPECT_FALSE(doc.OnSave());
+        EXPECT_FALSE(msgs.saw("File Saved."));
+        EXPECT_EQ(readAll(file), original);
+    }
+
+    const auto original = damagedGame();
+    writeAll(game, original);
+    msgs.clear();
+    msgs.answer(MsgAnswer::Yes);
+    store.step = Step::ReadPartway;
+    store.reads = 0;
+    store.replaces = 0;
+    EXPECT_FALSE(reconstructSavedGame(game, store, msgs));
+    EXPECT_EQ(msgs.shown.back().text, "Unable to read the saved game.");
+    EXPECT_EQ(msgs.shown.back().detail, game.string() + ": Input/output error");
+    EXPECT_EQ(store.replaces, 0) << "a backup of half a file is no backup";
+    EXPECT_FALSE(fs::exists(game.parent_path() / "Wyrmhold.bak"));
+    EXPECT_EQ(readAll(game), original);
+}
+
+// --- the durable flush ------------------------------------------------------
+
+// Logs each step of a replace as it reaches the disk.
+class StepLog : public DiskFileStore {
+public:
+    std::vector<std::string> steps;
+
+protected:
+    int createTemporary(std::string& t) override {
+        const int fd = DiskFileStore::createTemporary(t);
+        steps.push_back("create " + std::to_string(fd));
+        return fd;
+    }
+    bool writeAll(int fd, std::span<const uint8_t> d) override {
+        steps.push_back("write " + std::to_string(fd) + " " + std::to_string(d.size()));
+        return DiskFileStore::writeAll(fd, d);
+    }
+    bool syncFile(int fd) override {
+        steps.push_back("sync " + std::to_string(fd));
+        return DiskFileStore::syncFile(fd);
+    }
+    bool renameFile(const std::string& a, const std::string& b) override {
+        steps.push_back("rename to " + fs::path(b).filename().string());
+        return DiskFileStore::renameFile(a, b);
+    }
+    bool syncFolder(const std::string& folder) override {
+        steps.push_back("sync folder " + fs::path(folder).filename().string());
+        return DiskFileStore::syncFolder(folder);
+    }
+};
+
+TEST_F(Faults, EveryReplaceFlushesTheNewFileBeforeTheRenameAndTheFolderAfter) {
+    writeAll(game, buildSavedGame(typicalGame(1, 0)));
+    StepLog log;
+    const std::vector<uint8_t> next(300, 7);
+    ASSERT_TRUE(log.replaceFile(game, next));
+    ASSERT_EQ(log.steps.size(), 5u) << ::testing::PrintToString(log.steps);
+    const std::string fd = log.steps[0].substr(7);
+    EXPECT_EQ(log.steps, (std::vector<std::string>{"create " + fd, "write " + fd + " 300", "sync " + fd,
+                                                   "rename to Wyrmhold.gam", "sync folder 000000001-Quick"}));
+    EXPECT_EQ(readAll(game), next);
 }
 
 } // namespace
