@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace wh;
 using wh::test::RecordingMessages;
 
@@ -141,6 +143,23 @@ private slots:
                      messages.shown[0].text.c_str());
         }
         if (opens) QCOMPARE(app().document()->path, path);
+    }
+
+    // A FIFO or a folder given to the editor is refused at once, and the box
+    // unfolds to the path and the reason.
+    void aFileThatIsNoFileIsRefusedWithItsReason() {
+        const std::string fifo = files->filePath(QStringLiteral("waiting.gam")).toStdString();
+        QCOMPARE(::mkfifo(fifo.c_str(), 0644), 0);
+        const std::string folder = files->filePath(QStringLiteral("Characters")).toStdString();
+        QDir().mkpath(QString::fromStdString(folder));
+        for (const std::string& path : {fifo, folder}) {
+            messages.clear();
+            app().openFile(path);
+            QVERIFY(!app().document()->isOpen());
+            QCOMPARE(messages.shown.size(), size_t(1));
+            QCOMPARE(messages.shown[0].text, std::string("Unable to open the file."));
+            QCOMPARE(messages.shown[0].detail, path + ": Not a regular file");
+        }
     }
 
     void argumentsAreReadAsTheProgramReadsThem_data() {
