@@ -39,16 +39,6 @@ using namespace wh::test;
 
 namespace {
 
-CWHEditApp& app() {
-    return *CWHEditApp::instance();
-}
-CMainFrame* frame() {
-    return app().mainFrame();
-}
-CWHEditView* view() {
-    return app().view();
-}
-
 // Form rows, top to bottom.
 enum { Strength, StrengthBonus, Dexterity, Experience = 7, BaseHP, Gold };
 
@@ -108,9 +98,8 @@ public slots:
     void open(const QUrl& url) { opened.push_back(url); }
 };
 
-class DesktopTest : public QObject {
+class DesktopTest : public AppSuite {
     Q_OBJECT
-    RecordingMessages messages;
     QTemporaryDir games;
 
     void openQuickSave() { QVERIFY(openSampleSave(kQuickSave)); }
@@ -118,17 +107,12 @@ class DesktopTest : public QObject {
 private slots:
     void initTestCase() {
         useSampleFolder(games.path());
-        frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
-    }
-    void init() {
-        messages.clear();
-        setAppMessages(&messages);
+        QVERIFY(activateFrame());
     }
     // Each test starts from a closed file, so one test's edits ask nothing of the next.
     void cleanup() {
         cancelPendingModal();
-        setAppMessages(nullptr);
+        AppSuite::cleanup();
         app().document()->ClearContents();
     }
 

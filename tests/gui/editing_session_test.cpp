@@ -30,19 +30,6 @@ using namespace wh::test;
 
 namespace {
 
-CWHEditApp& app() {
-    return *CWHEditApp::instance();
-}
-CMainFrame* frame() {
-    return app().mainFrame();
-}
-CWHEditView* view() {
-    return app().view();
-}
-CWHEditDoc& doc() {
-    return *app().document();
-}
-
 using Image = std::vector<uint8_t>;
 
 const QString kQuick = QStringLiteral("save/000000001-Quick Save");
@@ -105,9 +92,8 @@ Image repaired(const Image& damaged) {
 
 } // namespace
 
-class EditingSessionTest : public QObject {
+class EditingSessionTest : public AppSuite {
     Q_OBJECT
-    RecordingMessages messages;
     QTemporaryDir game;
 
     std::string pathOf(const QString& save) const {
@@ -138,8 +124,7 @@ class EditingSessionTest : public QObject {
         key(Qt::Key_O, Qt::ControlModifier);
         QVERIFY(!leftOpen);
         // The window manager gives the window back once the picker is gone.
-        frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        QVERIFY(activateFrame());
     }
 
     // Types a Strength the record does not hold into the box that has the focus.
@@ -162,8 +147,7 @@ class EditingSessionTest : public QObject {
     }
     void reshow() {
         frame()->show();
-        frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        QVERIFY(activateFrame());
     }
 
 private slots:
@@ -179,7 +163,7 @@ private slots:
         put(kRoad, buildSavedGame(typicalGame(2, 1)));
     }
     void cleanup() {
-        setAppMessages(nullptr);
+        AppSuite::cleanup();
         doc().ClearContents();
     }
 

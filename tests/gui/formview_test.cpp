@@ -6,13 +6,13 @@
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
-#include "ui/widgets/QtMessages.h"
 #include "support/Builders.h"
-#include "support/Fakes.h"
 #include "support/DesktopUser.h"
+#include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/CWHEditView.h"
 #include "ui/DialogControls.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,19 +27,6 @@ using namespace wh;
 using namespace wh::test;
 
 namespace {
-
-CWHEditApp& app() {
-    return *CWHEditApp::instance();
-}
-CMainFrame* frame() {
-    return app().mainFrame();
-}
-CWHEditView* view() {
-    return app().view();
-}
-CWHEditDoc& doc() {
-    return *app().document();
-}
 
 // Form rows, top to bottom.
 enum {
@@ -103,9 +90,8 @@ std::vector<uint8_t> recordOf(const std::vector<uint8_t>& file, int member) {
 
 } // namespace
 
-class FormViewTest : public QObject {
+class FormViewTest : public AppSuite {
     Q_OBJECT
-    RecordingMessages messages;
     QTemporaryDir folder;
     std::string gamePath;
 
@@ -132,17 +118,10 @@ class FormViewTest : public QObject {
     void save() { QTest::keyClick(frame(), Qt::Key_S, Qt::ControlModifier); }
 
 private slots:
-    void initTestCase() {
-        frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
-    }
-    void init() {
-        messages.clear();
-        setAppMessages(&messages);
-    }
+    void initTestCase() { QVERIFY(activateFrame()); }
     // Each test starts from a closed file, so one test's edits ask nothing of the next.
     void cleanup() {
-        setAppMessages(nullptr);
+        AppSuite::cleanup();
         doc().ClearContents();
     }
 
@@ -320,8 +299,7 @@ private slots:
         QCOMPARE(captions().mid(0, 2), QStringList({"Rowan", "[Ser Aldric the Bold!]"}));
         QCOMPARE(doc().partyEntry(1)->entryName(), std::string("Ser Aldric the Bold!"));
 
-        frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        QVERIFY(activateFrame());
         save();
         const std::vector<uint8_t> after = readFile(gamePath);
         const Bytes entry = partyEntryBytes(Bytes(after), 1);

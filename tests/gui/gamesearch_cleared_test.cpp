@@ -24,22 +24,12 @@ namespace {
 
 FakeHome* home = nullptr;
 
-CWHEditApp& app() {
-    return *CWHEditApp::instance();
-}
-
 } // namespace
 
-class GameSearchClearedTest : public QObject {
+class GameSearchClearedTest : public AppSuite {
     Q_OBJECT
-    RecordingMessages messages;
 
 private slots:
-    void init() {
-        messages.clear();
-        setAppMessages(&messages);
-    }
-    void cleanup() { setAppMessages(nullptr); }
 
     void anEmptyPathSetByTheUserStaysEmpty() {
         QVERIFY(app().initInstance());

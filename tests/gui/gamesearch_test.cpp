@@ -27,10 +27,6 @@ namespace {
 FakeHome* home = nullptr;
 std::string steamGame; // the folder the Steam prefix registers
 
-CWHEditApp& app() {
-    return *CWHEditApp::instance();
-}
-
 void makeHome() {
     home = new FakeHome;
     home->prefix(".wine", std::nullopt);
@@ -43,16 +39,10 @@ void makeHome() {
 
 } // namespace
 
-class GameSearchTest : public QObject {
+class GameSearchTest : public AppSuite {
     Q_OBJECT
-    RecordingMessages messages;
 
 private slots:
-    void init() {
-        messages.clear();
-        setAppMessages(&messages);
-    }
-    void cleanup() { setAppMessages(nullptr); }
 
     void startUpLeavesTheLaunchersPrefixesAlone() {
         QVERIFY(app().initInstance());

@@ -6,12 +6,12 @@
 #include "catalog/ItemCatalog.h"
 #include "format/CharacterRecord.h"
 #include "format/SavedGame.h"
-#include "ui/widgets/QtMessages.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/CEditItemDlg.h"
 #include "ui/CWHEditView.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,12 +28,6 @@ using namespace wh::test;
 
 namespace {
 
-CWHEditApp& app() {
-    return *CWHEditApp::instance();
-}
-CWHEditView* view() {
-    return app().view();
-}
 InventorySlot& slot(int p) {
     return view()->state().inventory[size_t(p)];
 }
@@ -101,9 +95,8 @@ GameSpec equippedParty() {
 
 } // namespace
 
-class InventoryTest : public QObject {
+class InventoryTest : public AppSuite {
     Q_OBJECT
-    RecordingMessages messages;
     QTemporaryDir folder;
     std::string gamePath;
 
@@ -139,24 +132,19 @@ class InventoryTest : public QObject {
         const bool ran = modalHandled();
         cancelPendingModal();
         // Back to the main window, so its shortcuts answer again.
-        app().mainFrame()->activateWindow();
-        if (!QTest::qWaitForWindowActive(app().mainFrame())) return false;
+        if (!activateFrame()) return false;
         return ran;
     }
 
 private slots:
-    void initTestCase() {
-        app().mainFrame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(app().mainFrame()));
-    }
+    void initTestCase() { QVERIFY(activateFrame()); }
     void init() {
-        messages.clear();
-        setAppMessages(&messages);
+        AppSuite::init();
         open();
     }
     // Each test starts from a closed file, so one test's edits ask nothing of the next.
     void cleanup() {
-        setAppMessages(nullptr);
+        AppSuite::cleanup();
         app().document()->ClearContents();
     }
 

@@ -3,12 +3,12 @@
 
 #include "app/CMainFrame.h"
 #include "app/CWHEditApp.h"
-#include "ui/pickers/CGameLocationDlg.h"
-#include "ui/widgets/QtMessages.h"
-#include "support/Fakes.h"
 #include "support/DesktopUser.h"
+#include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/CWHEditView.h"
+#include "ui/pickers/CGameLocationDlg.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -26,7 +26,7 @@
 #include <QTreeWidget>
 
 using namespace wh;
-using wh::test::RecordingMessages;
+using namespace wh::test;
 
 namespace {
 
@@ -35,16 +35,6 @@ const QString kStoredPath = QStringLiteral("/srv/games/Wyrmhold/");
 QSettings userSettings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillon"),
                      QStringLiteral("Saveforge"));
-}
-
-CWHEditApp& app() {
-    return *CWHEditApp::instance();
-}
-CMainFrame* frame() {
-    return app().mainFrame();
-}
-CWHEditView* view() {
-    return app().view();
 }
 
 } // namespace
@@ -58,16 +48,10 @@ public slots:
     void open(const QUrl& url) { opened.push_back(url); }
 };
 
-class ShellTest : public QObject {
+class ShellTest : public AppSuite {
     Q_OBJECT
-    RecordingMessages messages;
 
 private slots:
-    void init() {
-        messages.clear();
-        setAppMessages(&messages);
-    }
-    void cleanup() { setAppMessages(nullptr); }
 
     void startsWithTheStoredGamePathAndAnEmptyForm() {
         QCOMPARE(app().gamePath, kStoredPath.toStdString());
@@ -157,8 +141,7 @@ private slots:
         view()->setSavedGamePicker([&](std::string&, std::string&) { return ++savedPicks, false; });
         view()->setExportedCharacterPicker(
             [&](std::string&, std::string&) { return ++exportedPicks, false; });
-        frame()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frame()));
+        QVERIFY(activateFrame());
 
         QTest::keyClick(frame(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(savedPicks, 1);

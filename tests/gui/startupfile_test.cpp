@@ -5,8 +5,8 @@
 #include "app/CWHEditApp.h"
 #include "app/EditorArguments.h"
 #include "support/Builders.h"
-#include "support/Fakes.h"
 #include "support/DesktopUser.h"
+#include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/CWHEditView.h"
 #include "ui/widgets/QtMessages.h"
@@ -19,7 +19,7 @@
 #include <sys/stat.h>
 
 using namespace wh;
-using wh::test::RecordingMessages;
+using namespace wh::test;
 
 namespace {
 
@@ -29,10 +29,6 @@ RecordingMessages startupMessages;
 // What the program looked like before its event loop first ran.
 bool openBeforeLoop = true;
 bool visibleBeforeLoop = false;
-
-CWHEditApp& app() {
-    return *CWHEditApp::instance();
-}
 
 std::string put(const QString& relative, const std::vector<uint8_t>& bytes) {
     const QString path = files->filePath(relative);
@@ -50,22 +46,17 @@ std::vector<uint8_t> gameWithLongRecord() {
 
 Q_DECLARE_METATYPE(EditorArguments::Action)
 
-class StartupFileTest : public QObject {
+class StartupFileTest : public AppSuite {
     Q_OBJECT
-    RecordingMessages messages;
 
 private slots:
-    void init() {
-        messages.clear();
-        setAppMessages(&messages);
-    }
-    void cleanup() { setAppMessages(nullptr); }
 
     void theNamedFileOpensOnceTheWindowIsUp() {
         QVERIFY(visibleBeforeLoop);
         QVERIFY(!openBeforeLoop);
         QTRY_VERIFY(app().document()->isOpen());
-        QCOMPARE(wh::test::shownTitle(app().mainFrame()), QStringLiteral("Wyrmhold Game Editor : Thornwick Road"));
+        QCOMPARE(wh::test::shownTitle(app().mainFrame()),
+                 QStringLiteral("Wyrmhold Game Editor : Thornwick Road"));
         QCOMPARE(app().document()->path, startupPath);
         QVERIFY(!app().document()->isExportedCharacter);
         QCOMPARE(app().view()->partyButton(1)->text(), QStringLiteral("Hero1"));

@@ -1,5 +1,8 @@
 #include "GuiHarness.h"
 
+#include "app/CMainFrame.h"
+#include "ui/widgets/QtMessages.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
@@ -15,6 +18,32 @@ namespace {
 bool handled = true;
 QPointer<QTimer> pending;
 } // namespace
+
+CWHEditApp& app() {
+    return *CWHEditApp::instance();
+}
+CMainFrame* frame() {
+    return app().mainFrame();
+}
+CWHEditView* view() {
+    return app().view();
+}
+CWHEditDoc& doc() {
+    return *app().document();
+}
+
+bool activateFrame() {
+    frame()->activateWindow();
+    return QTest::qWaitForWindowActive(frame());
+}
+
+void AppSuite::init() {
+    messages.clear();
+    setAppMessages(&messages);
+}
+void AppSuite::cleanup() {
+    setAppMessages(nullptr);
+}
 
 void isolateSettings() {
     static QTemporaryDir config, data;

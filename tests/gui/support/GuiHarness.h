@@ -4,9 +4,11 @@
 // settings folder, modal dialogs answered from the test, files on disk.
 
 #include "app/CWHEditApp.h"
+#include "support/Fakes.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +24,32 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
+namespace wh {
+class CWHEditDoc;
+}
+
 namespace wh::test {
+
+// The running application and its one window, form and document.
+CWHEditApp& app();
+CMainFrame* frame();
+CWHEditView* view();
+CWHEditDoc& doc();
+
+// Activates the main window and waits until it is, so its shortcuts answer.
+bool activateFrame();
+
+// A suite run inside the application: each test's message boxes are
+// recorded in messages instead of shown. A suite that needs more set-up
+// declares its own init/cleanup and calls these.
+class AppSuite : public QObject {
+    Q_OBJECT
+protected:
+    RecordingMessages messages;
+protected slots:
+    void init();
+    void cleanup();
+};
 
 // Points the per-user settings and data at fresh folders, so no test reads
 // or writes the real ones. Call before the application exists; the folder lives until exit.
