@@ -37,32 +37,6 @@ struct Damage : Expect {
     friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 };
 
-// A typical member whose record the repair leaves as it is: no effects (the
-// repair drops them) and a memorization table with a row for every level,
-// each counting the memorized spells that belong to it.
-RecordSpec stableRecord(int variant) {
-    RecordSpec r = typicalRecord(variant);
-    r.effects = 0;
-    r.memRows.clear();
-    for (uint16_t row = 0; row < 17; ++row) {
-        const uint16_t type = row < 7 ? 0 : row < 16 ? 1 : 2;
-        const uint16_t level = row < 7 ? row : row < 16 ? uint16_t(row - 7) : 0;
-        r.memRows.push_back({level, 2, 2, type, 0, 0});
-    }
-    for (const std::string& res : r.memorized) {
-        const int level = res[4] - '0';
-        r.memRows[size_t(res.substr(2, 2) == "PR" ? level - 1 : level + 6)].memorizedEntries += 1;
-    }
-    return r;
-}
-
-Image baseGame() {
-    GameSpec g = typicalGame(3, 2);
-    for (size_t i = 0; i < g.party.size(); ++i)
-        g.party[i].record = buildRecord(stableRecord(int(i)));
-    return buildSavedGame(g);
-}
-
 uint32_t entryField(const Image& b, int i, size_t field, bool nonParty = false) {
     return rd32(partyEntryBytes(Bytes(b), i, nonParty), field);
 }
@@ -96,7 +70,7 @@ std::vector<size_t> boundaries(const Image& b) {
 
 std::vector<Damage> damages() {
     std::vector<Damage> out;
-    const Image base = baseGame();
+    const Image base = stableGame();
     const GameHeaderView h{Bytes(base)};
     const size_t partyEnd = kGameHeaderSize + 3 * kPartyEntrySize;
     const size_t nonPartyEnd = h.nonPartyOffset() + 2 * kPartyEntrySize;
@@ -223,7 +197,7 @@ TEST_P(Hostile, RepairSucceedsSoundlyOrChangesNothing) {
     }
     if (GetParam().repairsToBase) {
         EXPECT_TRUE(repaired);
-        EXPECT_EQ(store.files[kGame], baseGame());
+        EXPECT_EQ(store.files[kGame], stableGame());
     }
     if (repaired) {
         EXPECT_TRUE(checkSavedGame(store.files[kGame])) << describeFault(checkSavedGame(store.files[kGame]));

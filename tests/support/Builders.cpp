@@ -197,6 +197,26 @@ GameSpec typicalGame(int partySize, int nonPartySize) {
     return g;
 }
 
+std::vector<uint8_t> stableGame() {
+    GameSpec g = typicalGame(3, 2);
+    for (size_t i = 0; i < g.party.size(); ++i) {
+        RecordSpec r = typicalRecord(int(i));
+        r.effects = 0;
+        r.memRows.clear();
+        for (uint16_t row = 0; row < 17; ++row) {
+            const uint16_t type = row < 7 ? 0 : row < 16 ? 1 : 2;
+            const uint16_t level = row < 7 ? row : row < 16 ? uint16_t(row - 7) : 0;
+            r.memRows.push_back({level, 2, 2, type, 0, 0});
+        }
+        for (const std::string& res : r.memorized) {
+            const int level = res[4] - '0';
+            r.memRows[size_t(res.substr(2, 2) == "PR" ? level - 1 : level + 6)].memorizedEntries += 1;
+        }
+        g.party[i].record = buildRecord(r);
+    }
+    return buildSavedGame(g);
+}
+
 std::vector<uint8_t> buildExportedCharacter(const std::vector<uint8_t>& record, const std::string& name,
                                             const std::vector<uint8_t>& trailing) {
     std::vector<uint8_t> b(kExportHeader + record.size() + trailing.size());

@@ -28,6 +28,11 @@ std::vector<uint8_t> buildSavedGame(const GameSpec& layout);
 GameSpec typicalGame(int partySize = 6, int nonPartySize = 3);
 RecordSpec typicalRecord(int variant = 0);
 
+// A typical game that the repair leaves byte for byte: its members carry no
+// effects (the repair drops them) and a memorization table with a row for
+// every level, each counting the memorized spells that belong to it.
+std::vector<uint8_t> stableGame();
+
 std::vector<uint8_t> buildExportedCharacter(const std::vector<uint8_t>& record, const std::string& name,
                                             const std::vector<uint8_t>& trailing = {});
 
