@@ -91,40 +91,56 @@ std::vector<uint8_t> readAll(const fs::path& p) {
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
+// The two contents a save of game can leave, Strength 17 or 18, made in
+// memory; the file on disk starts as the first.
+void startWithStrength17(const fs::path& game, std::vector<uint8_t>& with17, std::vector<uint8_t>& with18) {
+    MemoryFileStore mem;
+    mem.files[game] = bigGame();
+    ASSERT_TRUE(saveWithStrength(mem, game, 17));
+    with17 = mem.files[game];
+    ASSERT_TRUE(saveWithStrength(mem, game, 18));
+    with18 = mem.files[game];
+    ASSERT_NE(with17, with18);
+    std::ofstream f(game, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(with17.data()), std::streamsize(with17.size()));
+}
+
+// Runs this executable with args (a saver's) and kills it after delay.
+// True when the kill is what stopped it.
+bool killedAfter(const std::vector<std::string>& args, std::chrono::microseconds delay) {
+    std::vector<char*> argv{selfPath.data()};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::execv(selfPath.c_str(), argv.data());
+        ::_exit(127);
+    }
+    std::this_thread::sleep_for(delay);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+}
+
 TEST(CrashWhileSaving, FileIsAlwaysWholeAndLeftoversAreCleared) {
     const fs::path dir = fs::temp_directory_path() / ("saveforge-crash-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path game = dir / "Wyrmhold.gam";
 
-    // The two contents a save can leave: Strength 17 or 18.
-    MemoryFileStore mem;
-    mem.files[game] = bigGame();
-    ASSERT_TRUE(saveWithStrength(mem, game, 17));
-    const auto with17 = mem.files[game];
-    ASSERT_TRUE(saveWithStrength(mem, game, 18));
-    const auto with18 = mem.files[game];
-    ASSERT_NE(with17, with18);
-    {
-        std::ofstream f(game, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(with17.data()), std::streamsize(with17.size()));
-    }
+    std::vector<uint8_t> with17, with18;
+    ASSERT_NO_FATAL_FAILURE(startWithStrength17(game, with17, with18));
 
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayUs(0, 40000);
     const std::string prefix = DiskFileStore::tempPrefixFor("Wyrmhold.gam");
     bool sawLeftover = false;
     for (int round = 0; round < 25; ++round) {
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::execl(selfPath.c_str(), selfPath.c_str(), "--saver", game.c_str(), nullptr);
-            ::_exit(127);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(5000 + delayUs(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself in round " << round;
+        ASSERT_TRUE(
+            killedAfter({"--saver", game.string()}, std::chrono::microseconds(5000 + delayUs(random))))
+            << "the saver stopped by itself in round " << round;
 
         const auto now = readAll(game);
         EXPECT_TRUE(now == with17 || now == with18) << "a mixed file after round " << round;
@@ -152,16 +168,8 @@ TEST(CrashWhileSaving, EveryBackupLeftIsAWholeCopyOfTheFileAsItWas) {
     const fs::path game = dir / "game" / "Wyrmhold.gam";
     const fs::path root = dir / "backups";
 
-    MemoryFileStore mem;
-    mem.files[game] = bigGame();
-    ASSERT_TRUE(saveWithStrength(mem, game, 17));
-    const auto with17 = mem.files[game];
-    ASSERT_TRUE(saveWithStrength(mem, game, 18));
-    const auto with18 = mem.files[game];
-    {
-        std::ofstream f(game, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(with17.data()), std::streamsize(with17.size()));
-    }
+    std::vector<uint8_t> with17, with18;
+    ASSERT_NO_FATAL_FAILURE(startWithStrength17(game, with17, with18));
 
     std::mt19937 random(4242);
     std::uniform_int_distribution<int> delayUs(0, 60000);
@@ -170,18 +178,9 @@ TEST(CrashWhileSaving, EveryBackupLeftIsAWholeCopyOfTheFileAsItWas) {
         // A copy is a small part of a save: more rounds, so kills land inside one.
         const int rounds = std::strcmp(mode, "copy") == 0 ? 60 : 15;
         for (int round = 0; round < rounds; ++round) {
-            pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                ::execl(selfPath.c_str(), selfPath.c_str(), "--backing-saver", game.c_str(), root.c_str(),
-                        mode, nullptr);
-                ::_exit(127);
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(5000 + delayUs(random)));
-            ::kill(child, SIGKILL);
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFSIGNALED(status)) << mode << ": the saver stopped by itself in round " << round;
+            ASSERT_TRUE(killedAfter({"--backing-saver", game.string(), root.string(), mode},
+                                    std::chrono::microseconds(5000 + delayUs(random))))
+                << mode << ": the saver stopped by itself in round " << round;
 
             const auto now = readAll(game);
             EXPECT_TRUE(now == with17 || now == with18) << mode << ": a mixed file after round " << round;
