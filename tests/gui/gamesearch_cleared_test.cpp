@@ -57,9 +57,7 @@ private slots:
         QCOMPARE(messages.shown[0].text, std::string(kMsgSavesNoGamePath));
 
         app().exitInstance(0);
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillon"),
-                           QStringLiteral("Saveforge"));
-        QCOMPARE(settings.value(QStringLiteral("Settings/Game Path")).toString(), QString());
+        QCOMPARE(userSettings().value(QStringLiteral("Settings/Game Path")).toString(), QString());
     }
 };
 
@@ -67,13 +65,7 @@ int main(int argc, char** argv) {
     home = new FakeHome;
     home->prefix(".local/share/bottles/bottles/Wyrmhold");
     useHome(home->path());
-    int rc;
-    {
-        CWHEditApp application(argc, argv);
-        GameSearchClearedTest suite;
-        rc = QTest::qExec(&suite, argc, argv);
-        application.exitInstance(rc);
-    }
+    const int rc = runBeforeStartUp<GameSearchClearedTest>(argc, argv);
     delete home;
     return rc;
 }

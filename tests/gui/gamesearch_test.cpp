@@ -74,9 +74,7 @@ private slots:
 
     void theFoundFolderIsKeptAtExit() {
         app().exitInstance(0);
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillon"),
-                           QStringLiteral("Saveforge"));
-        QCOMPARE(settings.value(QStringLiteral("Settings/Game Path")).toString(),
+        QCOMPARE(userSettings().value(QStringLiteral("Settings/Game Path")).toString(),
                  QString::fromStdString(steamGame));
     }
 };
@@ -84,13 +82,7 @@ private slots:
 int main(int argc, char** argv) {
     makeHome();
     useHome(home->path());
-    int rc;
-    {
-        CWHEditApp application(argc, argv);
-        GameSearchTest suite;
-        rc = QTest::qExec(&suite, argc, argv);
-        application.exitInstance(rc);
-    }
+    const int rc = runBeforeStartUp<GameSearchTest>(argc, argv);
     delete home;
     return rc;
 }

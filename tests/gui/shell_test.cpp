@@ -32,11 +32,6 @@ namespace {
 
 const QString kStoredPath = QStringLiteral("/srv/games/Wyrmhold/");
 
-QSettings userSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillon"),
-                     QStringLiteral("Saveforge"));
-}
-
 } // namespace
 
 // Receives the read-me viewer's request instead of the desktop.

@@ -32,6 +32,11 @@ CWHEditDoc& doc() {
     return *app().document();
 }
 
+QSettings userSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillon"),
+                     QStringLiteral("Saveforge"));
+}
+
 bool activateFrame() {
     frame()->activateWindow();
     return QTest::qWaitForWindowActive(frame());

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QObject>
+#include <QSettings>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,9 @@ CWHEditApp& app();
 CMainFrame* frame();
 CWHEditView* view();
 CWHEditDoc& doc();
+
+// The settings the program keeps for the user, as it reads them at start-up.
+QSettings userSettings();
 
 // Activates the main window and waits until it is, so its shortcuts answer.
 bool activateFrame();
@@ -92,6 +96,16 @@ std::vector<uint8_t> readFile(const std::string& path);
 // Left click in the middle of a list row, scrolled into view first.
 void clickRow(QTreeWidget* list, QTreeWidgetItem* row, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void doubleClickRow(QTreeWidget* list, QTreeWidgetItem* row);
+
+// Runs Suite in the application before its start-up, for suites that start
+// it themselves once their home is in place.
+template <class Suite> int runBeforeStartUp(int argc, char** argv) {
+    CWHEditApp application(argc, argv);
+    Suite suite;
+    const int rc = QTest::qExec(&suite, argc, argv);
+    application.exitInstance(rc);
+    return rc;
+}
 
 } // namespace wh::test
 
