@@ -82,7 +82,8 @@ package: build
 
 # Figures on the largest file the format allows and the start-up, each with
 # its ratio to a floor measured in the same run.
-bench: deps
+bench:
+	@bash scripts/install-deps.sh --bench
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSAVEFORGE_BENCH=ON -DSAVEFORGE_TESTS=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@bash bench/run.sh $(BENCH_BUILD)

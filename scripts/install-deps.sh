@@ -5,6 +5,12 @@ set -euo pipefail
 packages=(cmake ninja-build g++ make qt6-base-dev libgtest-dev clang-14 libclang-rt-14-dev libbenchmark-dev)
 # Man pages, the package and the checks of the desktop files.
 packages+=(help2man dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin)
+# --bench adds what only `make bench` needs: an X server, the damage
+# extension's headers, and xdotool to drive the editor.
+if [ "${1:-}" = "--bench" ]; then
+  shift
+  packages+=(xvfb xauth libx11-dev libxdamage-dev xdotool)
+fi
 packages+=("$@")
 
 missing=()

@@ -1,0 +1,126 @@
+/* Start-up as a user meets it: from exec to the first frame the program
+ * puts on the screen of the X server in $DISPLAY (the first damage reported
+ * on a top-level window it maps).
+ *
+ *   first_frame RUNS -- PROGRAM... -- FLOOR...
+ *
+ * Runs both RUNS times, interleaved, each in a fresh process that is ended
+ * once its frame is seen, and prints "program-ms floor-ms ratio" (medians,
+ * and the median of the paired ratios). */
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+static const double kTimeoutMs = 20000;
+
+static double nowMs(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (double)t.tv_sec * 1e3 + (double)t.tv_nsec / 1e6;
+}
+
+static int damageEvent;
+
+static double firstFrame(Display* d, char** argv) {
+    Window root = DefaultRootWindow(d);
+    XSelectInput(d, root, SubstructureNotifyMask);
+    XSync(d, True); /* drop what earlier runs left */
+
+    const double start = nowMs();
+    pid_t pid = fork();
+    if (pid == 0) {
+        int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        execvp(argv[0], argv);
+        _exit(127);
+    }
+    double frame = -1;
+    struct pollfd p = {ConnectionNumber(d), POLLIN, 0};
+    while (frame < 0 && nowMs() - start < kTimeoutMs) {
+        if (!XPending(d)) {
+            poll(&p, 1, 50);
+            if (waitpid(pid, NULL, WNOHANG) == pid) {
+                fprintf(stderr, "first_frame: %s exited before its first frame\n", argv[0]);
+                exit(1);
+            }
+            continue;
+        }
+        XEvent e;
+        XNextEvent(d, &e);
+        /* Watch each new top-level window from its creation, so no paint
+         * can slip in before the watch is set. */
+        if (e.type == CreateNotify && e.xcreatewindow.parent == root)
+            XDamageCreate(d, e.xcreatewindow.window, XDamageReportNonEmpty);
+        else if (e.type == damageEvent + XDamageNotify)
+            frame = nowMs() - start;
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, NULL, 0);
+    if (frame < 0) {
+        fprintf(stderr, "first_frame: no frame from %s\n", argv[0]);
+        exit(1);
+    }
+    return frame;
+}
+
+static int byValue(const void* a, const void* b) {
+    double x = *(const double*)a, y = *(const double*)b;
+    return (x > y) - (x < y);
+}
+
+static double median(double* v, int n) {
+    qsort(v, (size_t)n, sizeof *v, byValue);
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 5 || strcmp(argv[2], "--") != 0) {
+        fprintf(stderr, "usage: first_frame RUNS -- PROGRAM... -- FLOOR...\n");
+        return 2;
+    }
+    const int runs = atoi(argv[1]);
+    char** program = argv + 3;
+    char** floor = NULL;
+    for (int i = 3; i < argc; ++i)
+        if (strcmp(argv[i], "--") == 0) {
+            argv[i] = NULL;
+            floor = argv + i + 1;
+            break;
+        }
+    if (runs < 1 || !floor || !floor[0]) return 2;
+    Display* d = XOpenDisplay(NULL);
+    int error;
+    if (!d || !XDamageQueryExtension(d, &damageEvent, &error)) {
+        fprintf(stderr, "first_frame: no X server with the damage extension\n");
+        return 1;
+    }
+    double *a = calloc((size_t)runs, sizeof(double)), *b = calloc((size_t)runs, sizeof(double)),
+           *r = calloc((size_t)runs, sizeof(double));
+    for (int i = -1; i < runs; ++i) {
+        double ta = 0, tb = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int isProgram = (k == 0) == ((i & 1) == 0);
+            const double t = firstFrame(d, isProgram ? program : floor);
+            if (isProgram) ta = t;
+            else tb = t;
+        }
+        if (i < 0) continue; /* the warm-up pair */
+        a[i] = ta;
+        b[i] = tb;
+        r[i] = ta / tb;
+    }
+    printf("%.2f %.2f %.2f\n", median(a, runs), median(b, runs), median(r, runs));
+    XCloseDisplay(d);
+    return 0;
+}
