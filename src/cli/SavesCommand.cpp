@@ -38,13 +38,14 @@ int runSaves(const QStringList& args) {
     const int kind = parsed.multiplayer ? kMultiplayerSaves : kSinglePlayerSaves;
     if (!picker.fill(kind)) return kExitFailed;
     const std::string prefix = gameFolderPrefix(pathArg(parsed.positional[0]));
+    const SavedGamePaths paths(prefix, kind);
     QJsonArray rows;
     for (const SaveFolderEntry& row : picker.rows()) {
         QJsonObject o;
         // Folder names are file-system names, not game text.
         o[QStringLiteral("name")] = fromPath(row.saveName);
         o[QStringLiteral("number")] = qint64(row.saveNumber);
-        o[QStringLiteral("path")] = tidyPath(fromPath(savedGamePath(prefix, kind, row)));
+        o[QStringLiteral("path")] = tidyPath(fromPath(paths.path(row)));
         rows.append(o);
     }
     printJson(QJsonDocument(rows));

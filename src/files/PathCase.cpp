@@ -1,7 +1,6 @@
 #include "files/PathCase.h"
 
 #include <dirent.h>
-#include <optional>
 #include <sys/stat.h>
 
 namespace wh {
@@ -10,6 +9,13 @@ namespace {
 
 char foldAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+std::string folded(const std::string& s) {
+    std::string out = s;
+    for (char& c : out)
+        c = foldAscii(c);
+    return out;
 }
 
 bool exists(const std::string& path) {
@@ -33,15 +39,26 @@ std::string joinPath(const std::string& folder, const std::string& name) {
 
 std::string nameOnDisk(const std::string& folder, const std::string& name) {
     if (name.empty() || name == "." || name == ".." || exists(joinPath(folder, name))) return name;
+    return FolderNames(folder).onDisk(name);
+}
+
+FolderNames::FolderNames(const std::string& folder) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return name;
-    std::optional<std::string> best;
+    if (!dir) return;
+    listed_ = true;
     while (dirent* e = ::readdir(dir)) {
         std::string entry = e->d_name;
-        if (equalsIgnoringCase(entry, name) && (!best || entry < *best)) best = entry;
+        auto [it, added] = byFolded_.try_emplace(folded(entry), entry);
+        if (!added && entry < it->second) it->second = entry;
+        exact_[entry] = true;
     }
     ::closedir(dir);
-    return best ? *best : name;
+}
+
+std::string FolderNames::onDisk(const std::string& name) const {
+    if (!listed_ || name.empty() || name == "." || name == ".." || exact_.count(name)) return name;
+    auto it = byFolded_.find(folded(name));
+    return it == byFolded_.end() ? name : it->second;
 }
 
 std::string pathOnDisk(const std::string& folder, const std::vector<std::string>& components) {

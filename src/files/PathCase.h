@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,20 @@ namespace wh {
 // equals it ignoring ASCII case (the smallest in byte order when several
 // do, so the answer does not depend on the directory order); otherwise name.
 std::string nameOnDisk(const std::string& folder, const std::string& name);
+
+// The names of one folder, listed once, for many lookups in it: a picker
+// resolves a path for each of thousands of rows.
+class FolderNames {
+public:
+    explicit FolderNames(const std::string& folder);
+    // What nameOnDisk(folder, name) answers, as the folder was when listed.
+    std::string onDisk(const std::string& name) const;
+
+private:
+    bool listed_ = false;
+    std::map<std::string, std::string> byFolded_; // folded name -> smallest entry
+    std::map<std::string, bool> exact_;
+};
 
 // folder followed by each component as it is on disk, joined with '/'.
 // Components below one that does not exist are kept as spelled.

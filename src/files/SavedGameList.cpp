@@ -74,14 +74,19 @@ std::vector<SaveFolderEntry> listSaveFolders(FileStore& store, const std::string
 }
 
 std::string savedGamePath(const std::string& prefix, int saveKind, const SaveFolderEntry& row) {
+    return SavedGamePaths(prefix, saveKind).path(row);
+}
+
+SavedGamePaths::SavedGamePaths(const std::string& prefix, int saveKind)
+    : kindPath_(prefix + nameOnDisk(prefix, saveKindFolder(saveKind))), saves_(kindPath_) {}
+
+std::string SavedGamePaths::path(const SaveFolderEntry& row) const {
     char number[16];
     std::snprintf(number, sizeof number, "%09u", unsigned(row.saveNumber));
-    const std::string kindFolder = nameOnDisk(prefix, saveKindFolder(saveKind));
-    const std::string kindPath = prefix + kindFolder;
-    const std::string saveFolder = nameOnDisk(kindPath, number + ("-" + row.saveName));
-    const std::string gameFile = nameOnDisk(joinPath(kindPath, saveFolder), kGameFileName);
+    const std::string saveFolder = saves_.onDisk(number + ("-" + row.saveName));
+    const std::string gameFile = nameOnDisk(joinPath(kindPath_, saveFolder), kGameFileName);
     const std::string sep(1, kPathSeparator);
-    return kindPath + sep + sep + saveFolder + sep + gameFile;
+    return kindPath_ + sep + sep + saveFolder + sep + gameFile;
 }
 
 SavedGamePicker::SavedGamePicker(FileStore& store, Messages& messages, std::string gamePath)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/PathCase.h"
 #include "model/FileStore.h"
 #include "model/Messages.h"
 
@@ -51,6 +52,17 @@ std::vector<SaveFolderEntry> listSaveFolders(FileStore& store, const std::string
 // harmless and kept. Each component is spelled as it is on disk when it
 // exists only in another letter case.
 std::string savedGamePath(const std::string& prefix, int saveKind, const SaveFolderEntry& row);
+
+// savedGamePath for many rows of one kind: the kind's folder is listed once.
+class SavedGamePaths {
+public:
+    SavedGamePaths(const std::string& prefix, int saveKind);
+    std::string path(const SaveFolderEntry& row) const;
+
+private:
+    std::string kindPath_;
+    FolderNames saves_;
+};
 
 // The logic of the Open Saved Game dialog; the dialog shows rows() and
 // mirrors the list's selection with selectRow().

@@ -290,6 +290,21 @@ TEST(PathCase, SpellingAsGivenWinsAndSeveralMatchesPickTheSmallest) {
     EXPECT_EQ(nameOnDisk(t.path().string(), "save"), "SAVE");
 }
 
+TEST(PathCase, OneListingAnswersEveryLookupAsNameOnDiskDoes) {
+    TempFolder t;
+    for (const char* name : {"Save", "sAVE", "SAVE", "000000007-Inn", "12-odd name", "Wyrmhold.gam"})
+        t.folder(name);
+    const std::string base = t.path().string();
+    const FolderNames names(base);
+    for (const char* name : {"Save", "save", "SAVE", "000000007-INN", "12-ODD NAME", "000000012-odd name",
+                             "wyrmhold.GAM", "absent", "", ".", ".."}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(names.onDisk(name), nameOnDisk(base, name));
+    }
+    EXPECT_EQ(names.onDisk("save"), "SAVE");
+    EXPECT_EQ(FolderNames(base + "/absent").onDisk("save"), "save");
+}
+
 // ---------------------------------------------------------------- saved-game listing
 
 TEST(SaveNumber, ReadsTheFirstNineCharactersAsTheCRuntimeDoes) {
@@ -412,6 +427,25 @@ TEST(SavedGamePicker, FindsFoldersWrittenInAnotherLetterCase) {
     EXPECT_EQ(picker.selectedPath(), t.prefix() + "Save//000000001-Quick Save/WYRMHOLD.GAM");
     std::vector<uint8_t> bytes;
     EXPECT_TRUE(store.readFile(picker.selectedPath(), bytes));
+}
+
+TEST(SavedGamePicker, PathsOfEveryRowFromOneListingMatchTheSinglePath) {
+    TempFolder t;
+    t.file("SAVE/000000001-quick save/wyrmhold.gam");
+    t.file("SAVE/000000002-Inn/Wyrmhold.gam");
+    t.folder("SAVE/3-Short");
+    t.folder("SAVE/000000004-Tower");
+    t.folder("SAVE/000000004-TOWER");
+    DiskFileStore store;
+    const auto rows = listSaveFolders(store, t.prefix(), kSinglePlayerSaves);
+    ASSERT_EQ(rows.size(), 5u);
+    const SavedGamePaths paths(t.prefix(), kSinglePlayerSaves);
+    for (const SaveFolderEntry& row : rows) {
+        SCOPED_TRACE(row.folderName);
+        EXPECT_EQ(paths.path(row), savedGamePath(t.prefix(), kSinglePlayerSaves, row));
+    }
+    EXPECT_EQ(paths.path(*saveFolderEntry("000000001-QUICK SAVE")),
+              t.prefix() + "SAVE//000000001-quick save/wyrmhold.gam");
 }
 
 TEST(Pickers, AnEmptyGamePathShowsTheirOwnWarningAndCancels) {
