@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace wh {
@@ -223,6 +224,32 @@ bool DiskFileStore::writeAll(int fd, std::span<const uint8_t> data) {
     return true;
 }
 
+bool DiskFileStore::writeGathered(int fd, std::span<const std::span<const uint8_t>> parts) {
+    size_t next = 0, skip = 0; // the first part not fully written, and how much of it is
+    while (next < parts.size()) {
+        iovec iov[256];
+        int count = 0;
+        for (size_t k = next; k < parts.size() && count < 256; ++k) {
+            const size_t from = k == next ? skip : 0;
+            if (parts[k].size() == from) continue;
+            iov[count++] = {const_cast<uint8_t*>(parts[k].data() + from), parts[k].size() - from};
+        }
+        if (count == 0) return true;
+        ssize_t n = ::writev(fd, iov, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        // Walk past what went out; a short write resumes inside a part.
+        size_t left = size_t(n);
+        while (next < parts.size() && left >= parts[next].size() - skip) {
+            left -= parts[next].size() - skip;
+            ++next;
+            skip = 0;
+        }
+        skip += left;
+    }
+    return true;
+}
+
 bool DiskFileStore::syncFile(int fd) {
     return ::fsync(fd) == 0;
 }
@@ -240,6 +267,15 @@ bool DiskFileStore::syncFolder(const std::string& folder) {
 }
 
 bool DiskFileStore::replaceFile(const std::string& path, std::span<const uint8_t> data) {
+    return replaceWith(path, [&](int fd) { return writeAll(fd, data); });
+}
+
+bool DiskFileStore::replaceFileGathered(const std::string& path,
+                                        std::span<const std::span<const uint8_t>> parts) {
+    return replaceWith(path, [&](int fd) { return writeGathered(fd, parts); });
+}
+
+bool DiskFileStore::replaceWith(const std::string& path, const std::function<bool(int)>& write) {
     failure_ = {};
     // Replace the file a link points to, not the link; a dangling one has nowhere to go.
     std::string target = path;
@@ -281,7 +317,7 @@ bool DiskFileStore::replaceFile(const std::string& path, std::span<const uint8_t
     errno = 0;
     bool ok = step(::fchmod(fd, modeFor(target)) == 0, "Unable to set the permissions");
     errno = 0;
-    ok = ok && step(writeAll(fd, data), "Unable to write the file");
+    ok = ok && step(write(fd), "Unable to write the file");
     errno = 0;
     ok = ok && step(syncFile(fd), "Unable to flush the file to disk");
     errno = 0;

@@ -3,6 +3,7 @@
 #include "model/FileStore.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ class DiskFileStore : public FileStore {
 public:
     bool readFile(const std::string& path, std::vector<uint8_t>& out) override;
     bool replaceFile(const std::string& path, std::span<const uint8_t> data) override;
+    // One gathered write (writev) of the parts, with the same steps around it.
+    bool replaceFileGathered(const std::string& path,
+                             std::span<const std::span<const uint8_t>> parts) override;
     bool listFolder(const std::string& folder, const std::string& pattern,
                     std::vector<DirEntry>& out) override;
     FileFailure lastFailure() const override { return failure_; }
@@ -41,6 +45,7 @@ protected:
     // mkstemp on the template; the fd, or -1.
     virtual int createTemporary(std::string& pathTemplate);
     virtual bool writeAll(int fd, std::span<const uint8_t> data);
+    virtual bool writeGathered(int fd, std::span<const std::span<const uint8_t>> parts);
     virtual bool syncFile(int fd);
     virtual bool renameFile(const std::string& from, const std::string& to);
     virtual bool syncFolder(const std::string& folder);
@@ -49,6 +54,8 @@ private:
     bool fail(FileFault fault, std::string reason);
 
     FileFailure failure_;
+    // Temporary, write (what `write` puts into the descriptor), sync, rename.
+    bool replaceWith(const std::string& path, const std::function<bool(int)>& write);
 };
 
 // '*' and '?' wildcards, ASCII letter case ignored. As on the game's

@@ -157,6 +157,51 @@ std::vector<uint8_t> writeSavedGame(Bytes image, const std::vector<Bytes>& party
     return out;
 }
 
+SavedGameLayout layoutSavedGame(Bytes image, const std::vector<Bytes>& party,
+                                const std::vector<Bytes>& nonParty) {
+    GameHeaderView in(image);
+    const uint32_t p = in.partyCount(), n = in.nonPartyCount();
+    const size_t headBytes = kGameHeaderSize + size_t(p) * kPartyEntrySize;
+    const size_t listBytes = size_t(n) * kPartyEntrySize;
+    SavedGameLayout out;
+    out.lists.resize(headBytes + listBytes);
+    const MutableBytes head(out.lists.data(), headBytes), list(out.lists.data() + headBytes, listBytes);
+    out.pieces.reserve(3 + party.size() + nonParty.size());
+
+    copyBytes(head, 0, image, 0, headBytes);
+    out.pieces.push_back(head);
+    size_t pos = headBytes;
+    for (uint32_t i = 0; i < p && i < party.size(); ++i) {
+        PartyEntry e(head.subspan(kGameHeaderSize + i * kPartyEntrySize, kPartyEntrySize));
+        e.setRecordOffset(uint32_t(pos));
+        e.setRecordSize(uint32_t(party[i].size()));
+        out.pieces.push_back(party[i]);
+        pos += party[i].size();
+    }
+
+    const int64_t delta = int64_t(pos) - int64_t(in.nonPartyOffset());
+    if (delta != 0) {
+        GameHeader h(head);
+        h.setNonPartyOffset(uint32_t(int64_t(in.nonPartyOffset()) + delta));
+        h.setTailOffset(uint32_t(int64_t(in.tailOffset()) + delta));
+        h.setTailInnerOffset(uint32_t(int64_t(in.tailInnerOffset()) + delta));
+    }
+
+    copyBytes(list, 0, image, in.nonPartyOffset(), listBytes);
+    out.pieces.push_back(list);
+    pos += listBytes;
+    for (uint32_t i = 0; i < n && i < nonParty.size(); ++i) {
+        PartyEntry e(list.subspan(i * kPartyEntrySize, kPartyEntrySize));
+        e.setRecordOffset(uint32_t(pos));
+        e.setRecordSize(uint32_t(nonParty[i].size()));
+        out.pieces.push_back(nonParty[i]);
+        pos += nonParty[i].size();
+    }
+
+    if (in.tailOffset() < image.size()) out.pieces.push_back(image.subspan(in.tailOffset()));
+    return out;
+}
+
 namespace {
 // The party stands in rows of three, this far apart, around the point moved to.
 constexpr int kFormationColumns = 3;

@@ -117,6 +117,23 @@ std::string describeFault(const SavedGameCheck& check);
 std::vector<uint8_t> writeSavedGame(Bytes image, const std::vector<Bytes>& party,
                                     const std::vector<Bytes>& nonParty);
 
+// The same file as writeSavedGame, as pieces to write in order: the patched
+// header and party list, each party record, the patched non-party list, each
+// non-party record, the tail. Only the two lists are new bytes; the records
+// and the tail are views of the caller's, so saving copies nothing.
+struct SavedGameLayout {
+    std::vector<uint8_t> lists; // header and party list, then the non-party list
+    std::vector<Bytes> pieces;  // some point into lists: moving keeps them, copying would not
+
+    SavedGameLayout() = default;
+    SavedGameLayout(SavedGameLayout&&) = default;
+    SavedGameLayout& operator=(SavedGameLayout&&) = default;
+    SavedGameLayout(const SavedGameLayout&) = delete;
+    SavedGameLayout& operator=(const SavedGameLayout&) = delete;
+};
+SavedGameLayout layoutSavedGame(Bytes image, const std::vector<Bytes>& party,
+                                const std::vector<Bytes>& nonParty);
+
 // Size the writer will produce for these record sizes.
 uint64_t savedGameOutputSize(Bytes image, const std::vector<Bytes>& party,
                              const std::vector<Bytes>& nonParty);

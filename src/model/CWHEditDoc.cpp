@@ -25,11 +25,15 @@ std::string lengthWarning(const std::string& name, uint64_t stored, uint64_t exp
 
 // Tells apart what a file held when it was read from what it holds at a later
 // save (FNV-1a, 64 bits).
-uint64_t contentHash(std::span<const uint8_t> bytes) {
+uint64_t contentHash(std::span<const std::span<const uint8_t>> parts) {
     uint64_t h = 0xcbf29ce484222325ull;
-    for (uint8_t b : bytes)
-        h = (h ^ b) * 0x100000001b3ull;
+    for (auto part : parts)
+        for (uint8_t b : part)
+            h = (h ^ b) * 0x100000001b3ull;
     return h;
+}
+uint64_t contentHash(std::span<const uint8_t> bytes) {
+    return contentHash(std::span(&bytes, 1));
 }
 
 // Frees the memory too, so an emptied document holds nothing.
@@ -95,8 +99,7 @@ void CWHEditDoc::replacePartyBuffer(int i, std::vector<uint8_t> data) {
 void CWHEditDoc::ClearContents() {
     for (auto& b : partyBuffers)
         release(b.data);
-    for (auto& b : nonPartyBuffers)
-        release(b.data);
+    nonPartyRecords.fill({});
     release(image);
     imageLength = 0;
     isExportedCharacter = false;
@@ -225,8 +228,8 @@ bool CWHEditDoc::openSavedGame(const std::string& file, const std::string& name)
     }
 
     GameHeaderView h{Bytes(image)};
-    auto fill = [&](EditBuffer& buffer, int i, bool nonParty) {
-        PartyEntryView e(partyEntryBytes(Bytes(image), i, nonParty));
+    auto fill = [&](EditBuffer& buffer, int i) {
+        PartyEntryView e(partyEntryBytes(Bytes(image), i));
         try {
             buffer.data.assign(image.begin() + e.recordOffset(),
                                image.begin() + e.recordOffset() + e.recordSize());
@@ -240,14 +243,16 @@ bool CWHEditDoc::openSavedGame(const std::string& file, const std::string& name)
 
     for (uint32_t i = 0; i < h.partyCount(); ++i) {
         EditBuffer& b = partyBuffers[i];
-        if (!fill(b, int(i), false)) return false;
+        if (!fill(b, int(i))) return false;
         PartyEntryView e(partyEntryBytes(Bytes(image), int(i)));
         std::string who = e.entryName();
         if (who.empty()) who = CharacterRecordView(Bytes(b.data)).recordName();
         if (!warnLength(who, b.size(), RecordLength(b.data))) return false;
     }
-    for (uint32_t i = 0; i < h.nonPartyCount(); ++i)
-        if (!fill(nonPartyBuffers[i], int(i), true)) return false;
+    for (uint32_t i = 0; i < h.nonPartyCount(); ++i) {
+        PartyEntryView e(partyEntryBytes(Bytes(image), int(i), true));
+        nonPartyRecords[i] = Bytes(image).subspan(e.recordOffset(), e.recordSize());
+    }
 
     opened(name);
     return true;
@@ -287,7 +292,10 @@ bool CWHEditDoc::OnSave() {
     // A commit the form refused must not reach the file.
     if (host_ && !host_->updateViews(hintSaving)) return false;
 
+    // What goes to the disk: the exported file built whole, a saved game as
+    // the pieces of one gathered write.
     std::vector<uint8_t> out;
+    SavedGameLayout layout;
     if (isExportedCharacter) {
         try {
             out = writeExportedCharacter(image, partyBuffers[0].data);
@@ -296,15 +304,16 @@ bool CWHEditDoc::OnSave() {
             return false;
         }
         ExportedCharacterFile(MutableBytes(image)).setExportRecordSize(partyBuffers[0].size());
+        layout.pieces.push_back(out);
     } else {
         GameHeaderView h{Bytes(image)};
         std::vector<Bytes> party, nonParty;
-        for (uint32_t i = 0; i < h.partyCount() && i < partyBuffers.size(); ++i)
-            party.emplace_back(partyBuffers[i].data);
-        for (uint32_t i = 0; i < h.nonPartyCount() && i < nonPartyBuffers.size(); ++i)
-            nonParty.emplace_back(nonPartyBuffers[i].data);
         try {
-            out = writeSavedGame(image, party, nonParty);
+            for (uint32_t i = 0; i < h.partyCount() && i < partyBuffers.size(); ++i)
+                party.emplace_back(partyBuffers[i].data);
+            for (uint32_t i = 0; i < h.nonPartyCount() && i < nonPartyRecords.size(); ++i)
+                nonParty.push_back(nonPartyRecords[i]);
+            layout = layoutSavedGame(image, party, nonParty);
         } catch (const std::bad_alloc&) {
             messages_.warn("Unable to create the reconstruction buffer. Cannot save.");
             return false;
@@ -317,7 +326,9 @@ bool CWHEditDoc::OnSave() {
     if (!confirmOverwrite()) return false;
     ReplaceHook* hook = files_.replaceHook();
     if (hook) hook->takeFailure();
-    if (!files_.replaceFile(path, out)) {
+    const bool written =
+        isExportedCharacter ? files_.replaceFile(path, out) : files_.replaceFileGathered(path, layout.pieces);
+    if (!written) {
         // A refusal of the backup step speaks for itself; any other failure
         // keeps the described text and says why beside it.
         const std::string why = hook ? hook->takeFailure() : std::string();
@@ -327,8 +338,10 @@ bool CWHEditDoc::OnSave() {
             messages_.warnWithDetail(kUnableToOpen, failureDetail(path, files_.lastFailure()));
         return false;
     }
-    diskSize_ = out.size();
-    diskHash_ = contentHash(out);
+    diskSize_ = 0;
+    for (Bytes piece : layout.pieces)
+        diskSize_ += piece.size();
+    diskHash_ = contentHash(layout.pieces);
     if (host_) host_->documentSaved();
     messages_.inform("File Saved.");
     return true;

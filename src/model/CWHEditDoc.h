@@ -98,7 +98,9 @@ public:
     uint32_t imageLength = 0;
     std::string path;
     std::array<EditBuffer, kMaxPartyEntries> partyBuffers;
-    std::array<EditBuffer, kMaxNonPartyEntries> nonPartyBuffers;
+    // The editor never changes a character outside the party, so these are
+    // views of their records in the image, not copies.
+    std::array<Bytes, kMaxNonPartyEntries> nonPartyRecords;
     bool isExportedCharacter = false;
 
     // Changes whenever the document is emptied, so holders of a decoded

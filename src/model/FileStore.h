@@ -63,6 +63,17 @@ public:
     // over path. False on any failure, with path untouched.
     virtual bool replaceFile(const std::string& path, std::span<const uint8_t> data) = 0;
 
+    // The same replace, of the parts written one after another: a large
+    // file need not be built in memory first. By default the parts are
+    // joined and handed to replaceFile.
+    virtual bool replaceFileGathered(const std::string& path,
+                                     std::span<const std::span<const uint8_t>> parts) {
+        std::vector<uint8_t> joined;
+        for (auto part : parts)
+            joined.insert(joined.end(), part.begin(), part.end());
+        return replaceFile(path, joined);
+    }
+
     // Entries of folder whose names match pattern ('*' and '?' wildcards,
     // letter case ignored). False when the folder cannot be read.
     virtual bool listFolder(const std::string& folder, const std::string& pattern,

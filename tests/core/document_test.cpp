@@ -1,5 +1,5 @@
-#include "model/CWHEditDoc.h"
 #include "format/CharacterRecord.h"
+#include "model/CWHEditDoc.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
 
@@ -9,6 +9,10 @@ using namespace wh;
 using namespace wh::test;
 
 namespace {
+
+std::vector<uint8_t> bytesOf(Bytes b) {
+    return {b.begin(), b.end()};
+}
 
 const std::string kGame = "/game/save/000000001-Quick/Wyrmhold.gam";
 const std::string kChar = "/game/Characters/rowan.chr";
@@ -39,8 +43,8 @@ protected:
         EXPECT_FALSE(doc.exportHeader());
         for (auto& b : doc.partyBuffers)
             EXPECT_TRUE(b.empty());
-        for (auto& b : doc.nonPartyBuffers)
-            EXPECT_TRUE(b.empty());
+        for (auto& r : doc.nonPartyRecords)
+            EXPECT_TRUE(r.empty());
     }
 };
 
@@ -91,8 +95,8 @@ TEST_F(Document, OpensSavedGameIntoSeparateBuffers) {
     for (int i = 3; i < 6; ++i)
         EXPECT_TRUE(doc.partyBuffers[size_t(i)].empty());
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(doc.nonPartyBuffers[size_t(i)].data, g.nonParty[size_t(i)].record);
-    EXPECT_TRUE(doc.nonPartyBuffers[2].empty());
+        EXPECT_EQ(bytesOf(doc.nonPartyRecords[size_t(i)]), g.nonParty[size_t(i)].record);
+    EXPECT_TRUE(doc.nonPartyRecords[2].empty());
     // The player's own character goes by its record name, the others by their entries.
     EXPECT_EQ(doc.characterName(0), "Member0");
     EXPECT_EQ(doc.characterName(1), "Hero1");
@@ -267,7 +271,7 @@ TEST_F(Document, SaveRepacksAndReopensToTheSameRecords) {
     doc.OnOpenSavedGame();
     EXPECT_EQ(doc.partyBuffers[0].data, g.party[0].record);
     EXPECT_EQ(doc.partyBuffers[1].data, grown);
-    EXPECT_EQ(doc.nonPartyBuffers[1].data, g.nonParty[1].record);
+    EXPECT_EQ(bytesOf(doc.nonPartyRecords[1]), g.nonParty[1].record);
     EXPECT_EQ(doc.header()->partyGold(), 4321u);
 }
 

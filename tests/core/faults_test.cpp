@@ -2,9 +2,9 @@
 // failure the game file is exactly as before, the right message is shown and
 // success is never reported.
 #include "files/DiskFileStore.h"
+#include "format/CharacterRecord.h"
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
-#include "format/CharacterRecord.h"
 #include "repair/Reconstruct.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
@@ -61,6 +61,11 @@ public:
         ++replaces;
         return DiskFileStore::replaceFile(path, data);
     }
+    bool replaceFileGathered(const std::string& path,
+                             std::span<const std::span<const uint8_t>> parts) override {
+        ++replaces;
+        return DiskFileStore::replaceFileGathered(path, parts);
+    }
 
 protected:
     bool failing(Step s) const { return step == s && replaces == failAt; }
@@ -82,6 +87,14 @@ protected:
         if (++reads == 1) return DiskFileStore::readSome(fd, buf, n / 2);
         errno = EIO;
         return -1;
+    }
+    bool writeGathered(int fd, std::span<const std::span<const uint8_t>> parts) override {
+        if (failing(Step::Write)) {
+            DiskFileStore::writeGathered(fd, parts.first(parts.size() / 2));
+            errno = ENOSPC;
+            return false;
+        }
+        return DiskFileStore::writeGathered(fd, parts);
     }
     bool syncFile(int fd) override { return !failing(Step::Sync) && DiskFileStore::syncFile(fd); }
     bool renameFile(const std::string& a, const std::string& b) override {

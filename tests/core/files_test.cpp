@@ -191,6 +191,33 @@ TEST(DiskFileStore, ReplaceWritesNewBytesKeepsModeAndLeavesNoTemporary) {
     EXPECT_EQ(contents(t.path() / "Wyrmhold.bak"), "");
 }
 
+TEST(DiskFileStore, GatheredReplaceWritesThePartsInOrder) {
+    // Empty parts, one part, and more parts than one gathered call takes.
+    std::vector<std::string> many;
+    for (int i = 0; i < 700; ++i)
+        many.push_back(i % 3 == 0 ? "" : std::string(size_t(i % 17), char('a' + i % 26)));
+    const std::vector<std::vector<std::string>> cases = {{}, {"", ""}, {"only"}, {"head", "", "tail"}, many};
+    for (const auto& parts : cases) {
+        SCOPED_TRACE(parts.size());
+        TempFolder t;
+        const fs::path target = t.file("Wyrmhold.gam", "old");
+        ::chmod(target.c_str(), 0640);
+        std::vector<std::span<const uint8_t>> spans;
+        std::string expected;
+        for (const std::string& p : parts) {
+            spans.push_back(bytesOf(p));
+            expected += p;
+        }
+        DiskFileStore store;
+        ASSERT_TRUE(store.replaceFileGathered(target.string(), spans));
+        EXPECT_EQ(contents(target), expected);
+        struct stat st;
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(names(t.path()), std::vector<std::string>{"Wyrmhold.gam"});
+    }
+}
+
 TEST(DiskFileStore, ReplaceRemovesStaleTemporariesOfTheSameTargetOnly) {
     TempFolder t;
     const fs::path target = t.file("Wyrmhold.gam", "old");

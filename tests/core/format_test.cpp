@@ -129,6 +129,63 @@ TEST(SavedGameWriter, RecordsOutOfOrderArePacked) {
     EXPECT_TRUE(std::equal(ra.begin(), ra.end(), out.begin() + offA));
 }
 
+std::vector<uint8_t> joined(const SavedGameLayout& layout) {
+    std::vector<uint8_t> out;
+    for (Bytes piece : layout.pieces)
+        out.insert(out.end(), piece.begin(), piece.end());
+    return out;
+}
+
+// The gathered layout writes what the one-buffer writer writes, byte for byte.
+TEST(SavedGameLayout, PiecesJoinToTheWrittenFile) {
+    struct Case {
+        const char* name;
+        GameSpec game;
+        int party;  // the party record to resize, or -1
+        int change; // bytes added (negative: cut)
+    };
+    GameSpec noTail = typicalGame(2, 3);
+    noTail.tail.clear();
+    noTail.tailInnerDistance = 0;
+    const Case cases[] = {
+        {"unchanged", typicalGame(6, 3), -1, 0},
+        {"no non-party", typicalGame(1, 0), -1, 0},
+        {"no party", typicalGame(0, 2), -1, 0},
+        {"full non-party", typicalGame(3, 100), -1, 0},
+        {"grown", typicalGame(3, 2), 1, 40},
+        {"cut", typicalGame(4, 2), 3, -24},
+        {"no tail", noTail, 0, 8},
+        {"empty", GameSpec{}, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto image = buildSavedGame(c.game);
+        ASSERT_TRUE(checkSavedGame(image));
+        auto party = recordsOf(image, false);
+        const auto nonParty = recordsOf(image, true);
+        std::vector<uint8_t> resized;
+        if (c.party >= 0) {
+            resized.assign(party[size_t(c.party)].begin(), party[size_t(c.party)].end());
+            resized.resize(size_t(int(resized.size()) + c.change), 0xAB);
+            party[size_t(c.party)] = resized;
+        }
+        const SavedGameLayout layout = layoutSavedGame(image, party, nonParty);
+        EXPECT_EQ(joined(layout), writeSavedGame(image, party, nonParty));
+    }
+}
+
+TEST(SavedGameLayout, RecordsAndTailAreTheCallersBytesNotCopies) {
+    const auto image = buildSavedGame(typicalGame(2, 3));
+    const auto party = recordsOf(image, false), nonParty = recordsOf(image, true);
+    const SavedGameLayout layout = layoutSavedGame(image, party, nonParty);
+    ASSERT_EQ(layout.pieces.size(), 2u + party.size() + nonParty.size() + 1u);
+    EXPECT_EQ(layout.pieces[1].data(), party[0].data());
+    EXPECT_EQ(layout.pieces[4].data(), nonParty[0].data());
+    EXPECT_EQ(layout.pieces.back().data(), image.data() + GameHeaderView(image).tailOffset());
+    // Only the header and the two entry lists are new bytes.
+    EXPECT_EQ(layout.lists.size(), kGameHeaderSize + (party.size() + nonParty.size()) * kPartyEntrySize);
+}
+
 TEST(PartyMove, FormationAndViewport) {
     auto image = buildSavedGame(typicalGame(6, 0));
     moveParty(image, "AR2600", 1000, 800);
