@@ -1,7 +1,5 @@
 #include "app/CMainFrame.h"
 
-#include "app/ProgramIcon.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,8 +30,6 @@ CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint) {
-    setWindowIcon(programIcon());
-
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     openSaved_ =
         addEntry(file, "fileOpenSavedGame", "&Open Saved Game...", {QKeySequence(Qt::CTRL | Qt::Key_O)});

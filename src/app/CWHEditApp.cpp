@@ -39,7 +39,6 @@ CWHEditApp::CWHEditApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Quillon"));
     setApplicationName(QString::fromLatin1(kAppTitle));
     // No display name: the platform would append it to every window title.
-    setWindowIcon(programIcon());
     installEventFilter(new ChordTextFilter(this));
 }
 
@@ -78,6 +77,9 @@ bool CWHEditApp::initInstance() {
     });
     view_->setFirstPaintHook([this] {
         if (firstPaint_) firstPaint_();
+        // Decoding the icon's sizes would hold back the first frame; every
+        // window takes it from the application, so it is set once, just after.
+        QTimer::singleShot(0, this, [] { setWindowIcon(programIcon()); });
     });
 
     // Commands go to whoever answers them: the document, the view or here.

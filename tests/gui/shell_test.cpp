@@ -174,6 +174,13 @@ private slots:
         QVERIFY(!frame()->windowIcon().isNull());
     }
 
+    void theWindowIconArrivesInEverySizeOnceTheFormIsPainted() {
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
+        const QList<QSize> sizes = {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        QCOMPARE(frame()->windowIcon().availableSizes(), sizes);
+        QVERIFY(!frame()->windowIcon().pixmap(32, 32).isNull());
+    }
+
     void readMeOpensTheFileInTheCurrentFolder() {
         QTemporaryDir here;
         const QString before = QDir::currentPath();
