@@ -271,11 +271,24 @@ std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, boo
     return bytes;
 }
 
-bool openDocument(CWHEditDoc& doc, const std::string& path) {
+void ReadOnceStore::hold(std::string path, std::vector<uint8_t> bytes) {
+    held_.emplace(std::move(path), std::move(bytes));
+}
+
+bool ReadOnceStore::readFile(const std::string& path, std::vector<uint8_t>& out) {
+    if (!held_ || held_->first != path) return DiskFileStore::readFile(path, out);
+    out = std::move(held_->second);
+    held_.reset();
+    return true;
+}
+
+bool openDocument(CWHEditDoc& doc, ReadOnceStore& files, const std::string& path) {
     const bool exported = isExportedCharacterPath(path);
     // Refuse a broken layout here, with its reason, before the document
     // splits anything out of it.
-    if (!readCheckedFile(path, exported)) return false;
+    auto bytes = readCheckedFile(path, exported);
+    if (!bytes) return false;
+    files.hold(path, std::move(*bytes));
     const std::string name = path.substr(path.rfind('/') + 1);
     return exported ? doc.openExportedCharacter(path, name) : doc.openSavedGame(path, name);
 }

@@ -3,6 +3,7 @@
 // What every command of saveforge-cli shares: exit codes, the message
 // service that prints, the document host without pickers, and output.
 
+#include "files/DiskFileStore.h"
 #include "model/CWHEditDoc.h"
 #include "model/Messages.h"
 
@@ -102,9 +103,21 @@ bool isExportedCharacterPath(const std::string& path);
 // is empty.
 std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, bool exported);
 
+// The disk, except that the one file handed to hold() is read from memory,
+// once: the layout check and the document then share a single read.
+class ReadOnceStore : public DiskFileStore {
+public:
+    void hold(std::string path, std::vector<uint8_t> bytes);
+    bool readFile(const std::string& path, std::vector<uint8_t>& out) override;
+
+private:
+    std::optional<std::pair<std::string, std::vector<uint8_t>>> held_;
+};
+
 // Opens a file into the document as the editor's open commands do, after
-// the layout check. False when it did not open (the reason is printed).
-bool openDocument(CWHEditDoc& doc, const std::string& path);
+// the layout check; files is the document's store. False when it did not
+// open (the reason is printed).
+bool openDocument(CWHEditDoc& doc, ReadOnceStore& files, const std::string& path);
 
 // The party records (or the exported record) whose size is not the length
 // their counts call for: what the editor asks about on opening and will not

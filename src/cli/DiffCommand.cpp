@@ -249,7 +249,7 @@ std::vector<Region> uninterpretedRegions(Bytes image, bool exported) {
 struct OpenFile {
     std::string path;
     std::vector<uint8_t> bytes;
-    DiskFileStore files;
+    ReadOnceStore files;
     std::unique_ptr<CliMessages> messages;
     CliHost host;
     std::unique_ptr<CWHEditDoc> doc;
@@ -262,7 +262,7 @@ bool openFile(OpenFile& f, bool exported) {
     // Nothing is written, so the record-length question is answered Yes.
     f.messages = std::make_unique<CliMessages>(f.path, CliMessages::YesNo::AnswerYesSilently, false);
     f.doc = std::make_unique<CWHEditDoc>(f.files, *f.messages, &f.host);
-    return openDocument(*f.doc, f.path);
+    return openDocument(*f.doc, f.files, f.path);
 }
 
 } // namespace

@@ -80,7 +80,7 @@ namespace {
 // One file: open, decode, apply, commit, save. Every message names the file.
 int setOne(const std::string& path, const ParsedArgs& parsed, const std::optional<QJsonObject>& from,
            const std::vector<Assignment>& assignments) {
-    DiskFileStore files;
+    ReadOnceStore files;
     // The file as it was is kept first, where the editor keeps its backups.
     Backups backups(backupFolder());
     files.setReplaceHook(&backups);
@@ -90,7 +90,7 @@ int setOne(const std::string& path, const ParsedArgs& parsed, const std::optiona
     CWHEditDoc doc(files, messages, &host);
     // Whatever wrote the file since it was read wins; --yes does not overrule it.
     doc.setChangedOnDisk(ChangedOnDisk::Refuse);
-    if (!openDocument(doc, path)) return kExitFailed;
+    if (!openDocument(doc, files, path)) return kExitFailed;
     const auto member = memberIndex(path, parsed, doc.characterCount());
     if (!member) return kExitUsage;
 

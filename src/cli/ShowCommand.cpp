@@ -190,13 +190,13 @@ int runShow(const QStringList& args) {
         return usageError(QStringLiteral("show takes one FILE."), QLatin1String(kUsage));
 
     const std::string path = pathArg(parsed.positional[0]);
-    DiskFileStore files;
+    ReadOnceStore files;
     // It writes nothing, so it reads on as the editor does after Yes, and
     // reports the disagreements in the JSON instead of asking.
     CliMessages messages(path, CliMessages::YesNo::AnswerYesSilently, false);
     CliHost host;
     CWHEditDoc doc(files, messages, &host);
-    if (!openDocument(doc, path)) return kExitFailed;
+    if (!openDocument(doc, files, path)) return kExitFailed;
     const auto member = memberIndex(path, parsed, doc.characterCount());
     if (!member) return kExitUsage;
 
