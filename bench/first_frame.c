@@ -112,8 +112,10 @@ int main(int argc, char** argv) {
         for (int k = 0; k < 2; ++k) {
             const int isProgram = (k == 0) == ((i & 1) == 0);
             const double t = firstFrame(d, isProgram ? program : floor);
-            if (isProgram) ta = t;
-            else tb = t;
+            if (isProgram)
+                ta = t;
+            else
+                tb = t;
         }
         if (i < 0) continue; /* the warm-up pair */
         a[i] = ta;

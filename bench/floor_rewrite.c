@@ -35,8 +35,10 @@ static void replaceDurably(const char* path, const unsigned char* data, size_t s
     char folder[4096], temp[4200];
     snprintf(folder, sizeof folder, "%s", path);
     char* slash = strrchr(folder, '/');
-    if (slash) *slash = 0;
-    else strcpy(folder, ".");
+    if (slash)
+        *slash = 0;
+    else
+        strcpy(folder, ".");
     snprintf(temp, sizeof temp, "%s/.floor-XXXXXX", folder);
     int fd = mkstemp(temp);
     if (fd < 0) die("mkstemp");

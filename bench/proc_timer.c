@@ -100,8 +100,10 @@ int main(int argc, char** argv) {
             const int isProgram = (k == 0) == programFirst;
             if (usePristine) copyFile(pristine, target);
             const double t = runOnce(isProgram ? program : floor);
-            if (isProgram) ta = t;
-            else tb = t;
+            if (isProgram)
+                ta = t;
+            else
+                tb = t;
         }
         if (i < 0) continue;
         a[i] = ta;

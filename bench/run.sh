@@ -70,10 +70,9 @@ echo "== start-up (exec to the first frame on the X server)"
 read -r p f r < <("$bench/first_frame" "$runs" -- "$build/saveforge" -- "$bench/label_window")
 row "saveforge" "$p" "$f" "$r" "a Qt window with one label"
 
-echo "== memory (the editor: open the maximal save, edit one member, save)"
+echo "== memory (the editor: open a save, edit one member, save; peak resident set)"
 mkdir -p "$XDG_CONFIG_HOME/Quillon"
 printf '[Settings]\nGame%%20Path=%s\n' "$work/game" >"$XDG_CONFIG_HOME/Quillon/Saveforge.conf"
-cp "$pristine" "$game"
 hwm() { awk '/^VmHWM/ {print $2}' "/proc/$editor/status"; }
 # There is no window manager: each key goes to the window given the focus.
 keys() {
@@ -82,18 +81,35 @@ keys() {
   shift
   xdotool windowfocus --sync "$w" "$@"
 }
-"$build/saveforge" >"$work/editor.log" 2>&1 &
-editor=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Wyrmhold Game Editor$' >/dev/null
-sleep 0.5
-idle=$(hwm)
-keys '^Wyrmhold Game Editor$' key ctrl+o
-keys '^Open Saved Game$' key Return
-keys '^Wyrmhold Game Editor : Max' key ctrl+a type 18
-keys '^Wyrmhold Game Editor : Max' key ctrl+s
-timeout 20 xdotool search --sync --onlyvisible --name '^Saveforge$' >/dev/null
-after=$(hwm)
-cmp -s "$pristine" "$game" && { echo "the edit was not saved" >&2; exit 1; }
-kill "$editor"; wait "$editor" 2>/dev/null || true; editor=""
-printf '%-38s %9s KiB idle %9s KiB  %5sx the file above the idle editor\n' "peak resident after the save" \
+# editMemory FILE: "idle-KiB after-KiB" of one session on a copy of FILE.
+editMemory() {
+  local idle after
+  cp "$1" "$game"
+  "$build/saveforge" >"$work/editor.log" 2>&1 &
+  editor=$!
+  timeout 20 xdotool search --sync --onlyvisible --name '^Wyrmhold Game Editor$' >/dev/null
+  sleep 0.5
+  idle=$(hwm)
+  keys '^Wyrmhold Game Editor$' key ctrl+o
+  keys '^Open Saved Game$' key Return
+  keys '^Wyrmhold Game Editor : Max' key ctrl+a type 18
+  keys '^Wyrmhold Game Editor : Max' key ctrl+s
+  timeout 20 xdotool search --sync --onlyvisible --name '^Saveforge$' >/dev/null
+  after=$(hwm)
+  cmp -s "$1" "$game" && { echo "the edit was not saved" >&2; exit 1; }
+  kill "$editor"
+  wait "$editor" 2>/dev/null || true
+  editor=""
+  echo "$idle $after"
+}
+small=$work/typical.gam
+"$bench/make_maximal" --typical "$small"
+smallSize=$(stat -c %s "$small")
+read -r idle after < <(editMemory "$pristine")
+read -r smallIdle smallAfter < <(editMemory "$small")
+printf '%-38s %9s KiB  idle %8s KiB  %5sx the file above the idle editor\n' "maximal save ($size bytes)" \
   "$after" "$idle" "$(awk -v a="$after" -v i="$idle" -v s="$size" 'BEGIN {printf "%.2f", (a - i) * 1024 / s}')"
+printf '%-38s %9s KiB  idle %8s KiB  (the dialogs and the message box, whatever the file)\n' \
+  "typical save ($smallSize bytes)" "$smallAfter" "$smallIdle"
+awk -v a="$after" -v i="$idle" -v sa="$smallAfter" -v si="$smallIdle" -v s="$size" -v ss="$smallSize" \
+  'BEGIN {printf "%-38s %.2fx the extra file size\n", "growth from typical to maximal", ((a - i) - (sa - si)) * 1024 / (s - ss)}'
