@@ -5,7 +5,7 @@
 set -eu${BENCH_TRACE:+x}
 build=$(cd "$1" && pwd)
 bench=$build/bench
-runs=${BENCH_RUNS:-15}
+runs=${BENCH_RUNS:-21}
 cli=$build/saveforge-cli
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/saveforge-bench.XXXXXX")
