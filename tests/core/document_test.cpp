@@ -1,5 +1,5 @@
-#include "format/CharacterRecord.h"
 #include "model/CWHEditDoc.h"
+#include "format/CharacterRecord.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
 

@@ -2,9 +2,9 @@
 // failure the game file is exactly as before, the right message is shown and
 // success is never reported.
 #include "files/DiskFileStore.h"
-#include "format/CharacterRecord.h"
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
+#include "format/CharacterRecord.h"
 #include "repair/Reconstruct.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"

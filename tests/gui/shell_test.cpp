@@ -7,8 +7,8 @@
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/CWHEditView.h"
-#include "ui/pickers/CGameLocationDlg.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/pickers/CGameLocationDlg.h"
 
 #include <QAction>
 #include <QDesktopServices>
