@@ -163,6 +163,28 @@ bool DiskFileStore::readFile(const std::string& path, std::vector<uint8_t>& out)
     return fail(FileFault::CannotOpen, describeRead(r));
 }
 
+bool DiskFileStore::hashFile(const std::string& path, uint64_t& size, uint64_t& hash) {
+    uint64_t expected = 0;
+    ReadResult result;
+    const int fd = openRegularFile(path, UINT64_MAX, expected, result);
+    if (fd < 0) return false;
+    ContentHash h;
+    std::vector<uint8_t> buffer(size_t(1) << 16);
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        h.add(std::span<const uint8_t>(buffer.data(), size_t(n)));
+    }
+    ::close(fd);
+    if (!ok) return false;
+    size = h.size();
+    hash = h.value();
+    return true;
+}
+
 bool DiskFileStore::readRange(const std::string& path, uint64_t offset, size_t length,
                               std::vector<uint8_t>& out) {
     out.clear();

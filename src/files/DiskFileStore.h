@@ -21,6 +21,8 @@ namespace wh {
 class DiskFileStore : public FileStore {
 public:
     bool readFile(const std::string& path, std::vector<uint8_t>& out) override;
+    // In steps through one small buffer: no second copy of a large file.
+    bool hashFile(const std::string& path, uint64_t& size, uint64_t& hash) override;
     bool replaceFile(const std::string& path, std::span<const uint8_t> data) override;
     // One gathered write (writev) of the parts, with the same steps around it.
     bool replaceFileGathered(const std::string& path,

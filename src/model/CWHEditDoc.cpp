@@ -1,6 +1,7 @@
 #include "model/CWHEditDoc.h"
 
 #include "format/CharacterRecord.h"
+#include "model/ContentHash.h"
 
 #include <new>
 #include <stdexcept>
@@ -21,19 +22,6 @@ std::string lengthWarning(const std::string& name, uint64_t stored, uint64_t exp
            name + ". (WH: " + std::to_string(stored) + " - Editor: " + std::to_string(expected) +
            ")\n\nIt it recommended you DO NOT save the file as it will most likely be corrupted.\n\nContinue "
            "Loading?";
-}
-
-// Tells apart what a file held when it was read from what it holds at a later
-// save (FNV-1a, 64 bits).
-uint64_t contentHash(std::span<const std::span<const uint8_t>> parts) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (auto part : parts)
-        for (uint8_t b : part)
-            h = (h ^ b) * 0x100000001b3ull;
-    return h;
-}
-uint64_t contentHash(std::span<const uint8_t> bytes) {
-    return contentHash(std::span(&bytes, 1));
 }
 
 // Frees the memory too, so an emptied document holds nothing.
@@ -145,14 +133,14 @@ bool CWHEditDoc::reload() {
 
 bool CWHEditDoc::changedOnDisk() {
     if (!isOpen()) return false;
-    std::vector<uint8_t> now;
+    uint64_t size = 0, hash = 0;
     try {
         // Vanished (or unreadable): there is nothing there to keep.
-        if (!files_.readFile(path, now)) return false;
+        if (!files_.hashFile(path, size, hash)) return false;
     } catch (const std::bad_alloc&) {
         return false;
     }
-    return now.size() != diskSize_ || contentHash(now) != diskHash_;
+    return size != diskSize_ || hash != diskHash_;
 }
 
 bool CWHEditDoc::confirmOverwrite() {
@@ -199,8 +187,10 @@ bool CWHEditDoc::loadImage(const std::string& file) {
         return false;
     }
     path = file;
-    diskSize_ = bytes.size();
-    diskHash_ = contentHash(bytes);
+    ContentHash hash;
+    hash.add(bytes);
+    diskSize_ = hash.size();
+    diskHash_ = hash.value();
     image = std::move(bytes);
     imageLength = uint32_t(image.size());
     return true;
@@ -338,10 +328,11 @@ bool CWHEditDoc::OnSave() {
             messages_.warnWithDetail(kUnableToOpen, failureDetail(path, files_.lastFailure()));
         return false;
     }
-    diskSize_ = 0;
+    ContentHash hash;
     for (Bytes piece : layout.pieces)
-        diskSize_ += piece.size();
-    diskHash_ = contentHash(layout.pieces);
+        hash.add(piece);
+    diskSize_ = hash.size();
+    diskHash_ = hash.value();
     if (host_) host_->documentSaved();
     messages_.inform("File Saved.");
     return true;

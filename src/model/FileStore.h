@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ContentHash.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -72,6 +74,18 @@ public:
         for (auto part : parts)
             joined.insert(joined.end(), part.begin(), part.end());
         return replaceFile(path, joined);
+    }
+
+    // The size and ContentHash of the file as it is now; false when it cannot
+    // be read. By default it is read whole; a store may read it in steps.
+    virtual bool hashFile(const std::string& path, uint64_t& size, uint64_t& hash) {
+        std::vector<uint8_t> bytes;
+        if (!readFile(path, bytes)) return false;
+        ContentHash h;
+        h.add(bytes);
+        size = h.size();
+        hash = h.value();
+        return true;
     }
 
     // Entries of folder whose names match pattern ('*' and '?' wildcards,

@@ -4,6 +4,7 @@
 #include "files/PathCase.h"
 #include "files/SavedGameList.h"
 #include "files/WineRegistry.h"
+#include "model/ContentHash.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,64 @@ TEST(DiskFileStore, GatheredReplaceWritesThePartsInOrder) {
         EXPECT_EQ(st.st_mode & 07777, 0640u);
         EXPECT_EQ(names(t.path()), std::vector<std::string>{"Wyrmhold.gam"});
     }
+}
+
+// ---------------------------------------------------------------- content hash
+
+uint64_t hashInPieces(const std::vector<uint8_t>& bytes, const std::vector<size_t>& cuts) {
+    ContentHash h;
+    size_t from = 0;
+    for (size_t cut : cuts) {
+        h.add(std::span<const uint8_t>(bytes).subspan(from, cut - from));
+        from = cut;
+    }
+    h.add(std::span<const uint8_t>(bytes).subspan(from));
+    return h.value();
+}
+
+TEST(ContentHash, TheValueDependsOnTheBytesNotOnWhereThePiecesSplitThem) {
+    std::vector<uint8_t> bytes(77);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = uint8_t(i * 37 + 11);
+    const uint64_t whole = hashInPieces(bytes, {});
+    const std::vector<std::vector<size_t>> splits = {
+        {0}, {3}, {8}, {3, 5}, {1, 2, 3, 4, 5, 6, 7}, {7, 7, 9, 16, 70}, {76}, {77}};
+    for (const auto& cuts : splits)
+        EXPECT_EQ(hashInPieces(bytes, cuts), whole) << ::testing::PrintToString(cuts);
+    std::vector<size_t> oneByOne;
+    for (size_t i = 1; i < bytes.size(); ++i)
+        oneByOne.push_back(i);
+    EXPECT_EQ(hashInPieces(bytes, oneByOne), whole);
+}
+
+TEST(ContentHash, AnyChangedByteOrLengthChangesTheValue) {
+    std::vector<uint8_t> bytes(40, 0x5A);
+    const uint64_t base = hashInPieces(bytes, {});
+    for (size_t at : {size_t(0), size_t(7), size_t(8), size_t(39)}) {
+        auto changed = bytes;
+        changed[at] ^= 1;
+        EXPECT_NE(hashInPieces(changed, {}), base) << at;
+    }
+    const std::vector<uint8_t> zeros(8, 0), moreZeros(9, 0), none;
+    EXPECT_NE(hashInPieces(zeros, {}), hashInPieces(moreZeros, {}));
+    EXPECT_NE(hashInPieces(none, {}), hashInPieces(std::vector<uint8_t>(1, 0), {}));
+}
+
+TEST(DiskFileStore, HashFileReadsInStepsToTheSameValue) {
+    TempFolder t;
+    std::string bytes(200003, '\0'); // several read steps, not a whole number of words
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 13 + i / 256);
+    const fs::path file = t.file("Wyrmhold.gam", bytes);
+    DiskFileStore store;
+    uint64_t size = 0, hash = 0;
+    ASSERT_TRUE(store.hashFile(file.string(), size, hash));
+    ContentHash expected;
+    expected.add(bytesOf(bytes));
+    EXPECT_EQ(size, bytes.size());
+    EXPECT_EQ(hash, expected.value());
+    EXPECT_FALSE(store.hashFile((t.path() / "absent.gam").string(), size, hash));
+    EXPECT_FALSE(store.hashFile(t.path().string(), size, hash));
 }
 
 TEST(DiskFileStore, ReplaceRemovesStaleTemporariesOfTheSameTargetOnly) {
