@@ -172,7 +172,7 @@ bool DiskFileStore::hashFile(const std::string& path, uint64_t& size, uint64_t& 
     std::vector<uint8_t> buffer(size_t(1) << 16);
     bool ok = true;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        const ssize_t n = readSome(fd, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) ok = false;
         if (n <= 0) break;
