@@ -20,15 +20,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "paired.h"
+
 static const double kTimeoutMs = 20000;
 
-static double nowMs(void) {
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (double)t.tv_sec * 1e3 + (double)t.tv_nsec / 1e6;
-}
-
 static int damageEvent;
+
 
 static double firstFrame(Display* d, char** argv) {
     Window root = DefaultRootWindow(d);
@@ -74,14 +71,8 @@ static double firstFrame(Display* d, char** argv) {
     return frame;
 }
 
-static int byValue(const void* a, const void* b) {
-    double x = *(const double*)a, y = *(const double*)b;
-    return (x > y) - (x < y);
-}
-
-static double median(double* v, int n) {
-    qsort(v, (size_t)n, sizeof *v, byValue);
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+static double frameOf(char** command, void* display) {
+    return firstFrame((Display*)display, command);
 }
 
 int main(int argc, char** argv) {
@@ -91,38 +82,15 @@ int main(int argc, char** argv) {
     }
     const int runs = atoi(argv[1]);
     char** program = argv + 3;
-    char** floor = NULL;
-    for (int i = 3; i < argc; ++i)
-        if (strcmp(argv[i], "--") == 0) {
-            argv[i] = NULL;
-            floor = argv + i + 1;
-            break;
-        }
-    if (runs < 1 || !floor || !floor[0]) return 2;
+    char** floor = splitAtFloor(argc, argv, 3);
+    if (runs < 1 || !floor) return 2;
     Display* d = XOpenDisplay(NULL);
     int error;
     if (!d || !XDamageQueryExtension(d, &damageEvent, &error)) {
         fprintf(stderr, "first_frame: no X server with the damage extension\n");
         return 1;
     }
-    double *a = calloc((size_t)runs, sizeof(double)), *b = calloc((size_t)runs, sizeof(double)),
-           *r = calloc((size_t)runs, sizeof(double));
-    for (int i = -1; i < runs; ++i) {
-        double ta = 0, tb = 0;
-        for (int k = 0; k < 2; ++k) {
-            const int isProgram = (k == 0) == ((i & 1) == 0);
-            const double t = firstFrame(d, isProgram ? program : floor);
-            if (isProgram)
-                ta = t;
-            else
-                tb = t;
-        }
-        if (i < 0) continue; /* the warm-up pair */
-        a[i] = ta;
-        b[i] = tb;
-        r[i] = ta / tb;
-    }
-    printf("%.2f %.2f %.2f\n", median(a, runs), median(b, runs), median(r, runs));
+    pairedRuns(runs, frameOf, d, program, floor);
     XCloseDisplay(d);
     return 0;
 }

@@ -17,11 +17,7 @@
 #include <time.h>
 #include <unistd.h>
 
-static double nowMs(void) {
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (double)t.tv_sec * 1e3 + (double)t.tv_nsec / 1e6;
-}
+#include "paired.h"
 
 static void copyFile(const char* from, const char* to) {
     int in = open(from, O_RDONLY), out = open(to, O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -61,14 +57,16 @@ static double runOnce(char** argv) {
     return ms;
 }
 
-static int byValue(const void* a, const void* b) {
-    double x = *(const double*)a, y = *(const double*)b;
-    return (x > y) - (x < y);
-}
+struct Files {
+    const char* pristine; /* "-": nothing to lay down before a run */
+    const char* target;
+};
 
-static double median(double* v, int n) {
-    qsort(v, (size_t)n, sizeof *v, byValue);
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+/* Each run starts from the pristine file, so every edit is the first. */
+static double timedRun(char** command, void* context) {
+    const struct Files* f = context;
+    if (strcmp(f->pristine, "-") != 0) copyFile(f->pristine, f->target);
+    return runOnce(command);
 }
 
 int main(int argc, char** argv) {
@@ -80,36 +78,10 @@ int main(int argc, char** argv) {
     const char* pristine = argv[2];
     const char* target = argv[3];
     char** program = argv + 5;
-    char** floor = NULL;
-    for (int i = 5; i < argc; ++i)
-        if (strcmp(argv[i], "--") == 0) {
-            argv[i] = NULL;
-            floor = argv + i + 1;
-            break;
-        }
-    if (runs < 1 || !floor || !floor[0]) return 2;
+    char** floor = splitAtFloor(argc, argv, 5);
+    if (runs < 1 || !floor) return 2;
 
-    double *a = calloc((size_t)runs, sizeof(double)), *b = calloc((size_t)runs, sizeof(double)),
-           *r = calloc((size_t)runs, sizeof(double));
-    const int usePristine = strcmp(pristine, "-") != 0;
-    for (int i = -1; i < runs; ++i) {
-        /* Run -1 warms the page cache and the dynamic linker's files for both. */
-        double ta = 0, tb = 0;
-        for (int k = 0; k < 2; ++k) {
-            const int programFirst = (i & 1) == 0;
-            const int isProgram = (k == 0) == programFirst;
-            if (usePristine) copyFile(pristine, target);
-            const double t = runOnce(isProgram ? program : floor);
-            if (isProgram)
-                ta = t;
-            else
-                tb = t;
-        }
-        if (i < 0) continue;
-        a[i] = ta;
-        b[i] = tb;
-        r[i] = ta / tb;
-    }
-    printf("%.2f %.2f %.2f\n", median(a, runs), median(b, runs), median(r, runs));
+    struct Files files = {pristine, target};
+    pairedRuns(runs, timedRun, &files, program, floor);
     return 0;
 }

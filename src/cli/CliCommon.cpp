@@ -1,6 +1,7 @@
 #include "cli/CliCommon.h"
 
 #include "files/DiskFileStore.h"
+#include "files/Utf8.h"
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
@@ -132,24 +133,6 @@ size_t utf8Sequence(const std::string& s, size_t i, char32_t& c) {
     return n;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 } // namespace
 
 // File names are bytes. UTF-8 is taken as text; any other byte B stands as
@@ -251,10 +234,12 @@ std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, boo
     std::vector<uint8_t> bytes;
     if (!files.readFile(path, bytes)) {
         const FileFailure failure = files.lastFailure();
-        QString text = failure.fault == FileFault::TooLarge
-                           ? QStringLiteral("This file cannot be opened: it is larger than any file the game writes.")
-                           : QStringLiteral("Unable to open the file.");
-        if (!failure.reason.empty()) text += QLatin1String(" (") + fromPath(failure.reason) + QLatin1Char(')');
+        QString text =
+            failure.fault == FileFault::TooLarge
+                ? QStringLiteral("This file cannot be opened: it is larger than any file the game writes.")
+                : QStringLiteral("Unable to open the file.");
+        if (!failure.reason.empty())
+            text += QLatin1String(" (") + fromPath(failure.reason) + QLatin1Char(')');
         complainAbout(path, text);
         return std::nullopt;
     }

@@ -36,18 +36,6 @@ bool matchesEmpty(const std::string& pattern, size_t p) {
     return true;
 }
 
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string baseName(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The system's words for errno, or fallback when the call left none.
 std::string systemReason(const char* fallback) {
     return errno != 0 ? std::strerror(errno) : fallback;

@@ -36,6 +36,10 @@ std::string pathOnDisk(const std::string& folder, const std::vector<std::string>
 // folder with exactly one '/' between it and name (none when folder is empty).
 std::string joinPath(const std::string& folder, const std::string& name);
 
+// The folder of a path ("." when it has none, "/" at the root) and its last component.
+std::string folderOf(const std::string& path);
+std::string baseName(const std::string& path);
+
 // True when both are equal ignoring ASCII letter case.
 bool equalsIgnoringCase(const std::string& a, const std::string& b);
 

@@ -3,6 +3,7 @@
 #include "files/GamePath.h"
 #include "files/PathCase.h"
 #include "files/RegularFile.h"
+#include "files/Utf8.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -23,24 +24,6 @@ bool equalsIgnoringAsciiCase(const std::u32string& a, const std::string& b) {
         if (c > 0x7f || foldAscii(char(c)) != foldAscii(b[i])) return false;
     }
     return true;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
 }
 
 std::string toUtf8(const std::u32string& s) {
