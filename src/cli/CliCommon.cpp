@@ -229,7 +229,8 @@ bool isExportedCharacterPath(const std::string& path) {
     return ext == ".chr";
 }
 
-std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, bool exported) {
+std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, bool exported,
+                                                    std::optional<FileIdentity>* identity) {
     DiskFileStore files;
     std::vector<uint8_t> bytes;
     if (!files.readFile(path, bytes)) {
@@ -253,27 +254,35 @@ std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, boo
         complainAbout(path, fromGame(fault));
         return std::nullopt;
     }
+    if (identity) *identity = files.lastReadIdentity();
     return bytes;
 }
 
-void ReadOnceStore::hold(std::string path, std::vector<uint8_t> bytes) {
+void ReadOnceStore::hold(std::string path, std::vector<uint8_t> bytes, std::optional<FileIdentity> identity) {
     held_.emplace(std::move(path), std::move(bytes));
+    heldIdentity_ = identity;
 }
 
 bool ReadOnceStore::readFile(const std::string& path, std::vector<uint8_t>& out) {
-    if (!held_ || held_->first != path) return DiskFileStore::readFile(path, out);
+    servedHeld_ = held_ && held_->first == path;
+    if (!servedHeld_) return DiskFileStore::readFile(path, out);
     out = std::move(held_->second);
     held_.reset();
     return true;
+}
+
+std::optional<FileIdentity> ReadOnceStore::lastReadIdentity() const {
+    return servedHeld_ ? heldIdentity_ : DiskFileStore::lastReadIdentity();
 }
 
 bool openDocument(CWHEditDoc& doc, ReadOnceStore& files, const std::string& path) {
     const bool exported = isExportedCharacterPath(path);
     // Refuse a broken layout here, with its reason, before the document
     // splits anything out of it.
-    auto bytes = readCheckedFile(path, exported);
+    std::optional<FileIdentity> identity;
+    auto bytes = readCheckedFile(path, exported, &identity);
     if (!bytes) return false;
-    files.hold(path, std::move(*bytes));
+    files.hold(path, std::move(*bytes), identity);
     const std::string name = path.substr(path.rfind('/') + 1);
     return exported ? doc.openExportedCharacter(path, name) : doc.openSavedGame(path, name);
 }

@@ -101,17 +101,22 @@ bool isExportedCharacterPath(const std::string& path);
 // Reads a file and checks its layout before anything looks inside. On
 // failure the reason has been printed (prefixed by the path) and the result
 // is empty.
-std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, bool exported);
+// identity, when given, gets the store's identity of what was read.
+std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, bool exported,
+                                                    std::optional<FileIdentity>* identity = nullptr);
 
 // The disk, except that the one file handed to hold() is read from memory,
 // once: the layout check and the document then share a single read.
 class ReadOnceStore : public DiskFileStore {
 public:
-    void hold(std::string path, std::vector<uint8_t> bytes);
+    void hold(std::string path, std::vector<uint8_t> bytes, std::optional<FileIdentity> identity);
     bool readFile(const std::string& path, std::vector<uint8_t>& out) override;
+    std::optional<FileIdentity> lastReadIdentity() const override;
 
 private:
     std::optional<std::pair<std::string, std::vector<uint8_t>>> held_;
+    std::optional<FileIdentity> heldIdentity_;
+    bool servedHeld_ = false;
 };
 
 // Opens a file into the document as the editor's open commands do, after

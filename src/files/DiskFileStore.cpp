@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace wh {
@@ -92,6 +93,34 @@ void removeStaleTemporaries(const std::string& folder, const std::string& prefix
         ::unlink(joinPath(folder, name).c_str());
 }
 
+FileIdentity identityFrom(const struct stat& st) {
+    auto ns = [](const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+// The file system rounds its times down to a step we cannot ask for. Below
+// a second every step in use is a power of ten of nanoseconds, so it is at
+// most the largest power of ten the time is a multiple of; a time in whole
+// seconds may come from a two-second step.
+std::optional<int64_t> timeStep(int64_t ns) {
+    int64_t step = 1;
+    while (step < 1000000000 && ns % (step * 10) == 0)
+        step *= 10;
+    if (step == 1000000000) return std::nullopt;
+    return step;
+}
+
+// Vouched for when the file's last change lies a whole time step before the
+// read began: any write from then on stamps a later change time. A change
+// within that step, or whole-second times, leave it to the hash.
+std::optional<FileIdentity> vouchedIdentity(const struct stat& st, const timespec& began) {
+    const FileIdentity id = identityFrom(st);
+    const int64_t start = int64_t(began.tv_sec) * 1000000000 + began.tv_nsec;
+    const auto step = timeStep(id.changedNs);
+    if (!step || id.changedNs + *step > start) return std::nullopt;
+    return id;
+}
+
 } // namespace
 
 bool wildcardMatch(const std::string& pattern, const std::string& name) {
@@ -135,10 +164,17 @@ ssize_t DiskFileStore::readSome(int fd, void* buf, size_t count) {
 
 bool DiskFileStore::readFile(const std::string& path, std::vector<uint8_t>& out) {
     failure_ = {};
+    readIdentity_.reset();
+    // The clock file times are stamped from, taken before the file is opened.
+    timespec began{};
+    const bool clock = ::clock_gettime(CLOCK_REALTIME_COARSE, &began) == 0;
+    struct stat seen {};
     const ReadResult r = readRegularFile(
-        path, kMaxGameFileSize, out, [this](int fd, void* buf, size_t n) { return readSome(fd, buf, n); });
+        path, kMaxGameFileSize, out, [this](int fd, void* buf, size_t n) { return readSome(fd, buf, n); },
+        &seen);
     switch (r.fault) {
     case ReadFault::None:
+        if (clock) readIdentity_ = vouchedIdentity(seen, began);
         return true;
     case ReadFault::TooLarge:
         return fail(FileFault::TooLarge, describeRead(r));
@@ -149,6 +185,12 @@ bool DiskFileStore::readFile(const std::string& path, std::vector<uint8_t>& out)
         break;
     }
     return fail(FileFault::CannotOpen, describeRead(r));
+}
+
+std::optional<FileIdentity> DiskFileStore::identityOf(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return identityFrom(st);
 }
 
 bool DiskFileStore::hashFile(const std::string& path, uint64_t& size, uint64_t& hash) {

@@ -21,6 +21,9 @@ namespace wh {
 class DiskFileStore : public FileStore {
 public:
     bool readFile(const std::string& path, std::vector<uint8_t>& out) override;
+    // Vouched for when the file's change time is older than the read.
+    std::optional<FileIdentity> lastReadIdentity() const override { return readIdentity_; }
+    std::optional<FileIdentity> identityOf(const std::string& path) override;
     // In steps through one small buffer: no second copy of a large file.
     bool hashFile(const std::string& path, uint64_t& size, uint64_t& hash) override;
     bool replaceFile(const std::string& path, std::span<const uint8_t> data) override;
@@ -56,6 +59,7 @@ private:
     bool fail(FileFault fault, std::string reason);
 
     FileFailure failure_;
+    std::optional<FileIdentity> readIdentity_;
     // Temporary, write (what `write` puts into the descriptor), sync, rename.
     bool replaceWith(const std::string& path, const std::function<bool(int)>& write);
 };

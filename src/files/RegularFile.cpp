@@ -24,7 +24,8 @@ std::string describeRead(const ReadResult& result) {
     return result.fault == ReadFault::ReadFailed ? "The file ended before its size" : "Unable to open";
 }
 
-int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result) {
+int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result,
+                    struct stat* seen) {
     result = {};
     size = 0;
     int fd;
@@ -44,6 +45,7 @@ int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, R
         result = {ReadFault::TooLarge, 0};
     } else {
         size = uint64_t(st.st_size);
+        if (seen) *seen = st;
         return fd;
     }
     ::close(fd);
@@ -55,11 +57,11 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
 }
 
 ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out,
-                           const ReadCall& readCall) {
+                           const ReadCall& readCall, struct stat* seen) {
     out.clear();
     uint64_t size = 0;
     ReadResult result;
-    const int fd = openRegularFile(path, maxSize, size, result);
+    const int fd = openRegularFile(path, maxSize, size, result, seen);
     if (fd < 0) return result;
     std::vector<uint8_t> data;
     try {

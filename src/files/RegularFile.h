@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -33,12 +34,14 @@ std::string describeRead(const ReadResult& result);
 // Reads the whole of path into out (cleared first, left empty on failure).
 ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out);
 
-// The same with readCall standing in for read(2), so a test can fail a read partway.
+// The same with readCall standing in for read(2), so a test can fail a read
+// partway; seen, when given, gets what fstat said of the file before the read.
 using ReadCall = std::function<ssize_t(int fd, void* buf, size_t count)>;
 ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out,
-                           const ReadCall& readCall);
+                           const ReadCall& readCall, struct stat* seen = nullptr);
 
 // Opens path for reading as above: the descriptor and its size, or -1.
-int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result);
+int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result,
+                    struct stat* seen = nullptr);
 
 } // namespace wh

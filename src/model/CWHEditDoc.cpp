@@ -133,6 +133,11 @@ bool CWHEditDoc::reload() {
 
 bool CWHEditDoc::changedOnDisk() {
     if (!isOpen()) return false;
+    // Untouched since it was read: no need to read it again to know.
+    if (diskIdentity_) {
+        const auto now = files_.identityOf(path);
+        if (now && *now == *diskIdentity_) return false;
+    }
     uint64_t size = 0, hash = 0;
     try {
         // Vanished (or unreadable): there is nothing there to keep.
@@ -187,6 +192,7 @@ bool CWHEditDoc::loadImage(const std::string& file) {
         return false;
     }
     path = file;
+    diskIdentity_ = files_.lastReadIdentity();
     ContentHash hash;
     hash.add(bytes);
     diskSize_ = hash.size();
@@ -333,6 +339,8 @@ bool CWHEditDoc::OnSave() {
         hash.add(piece);
     diskSize_ = hash.size();
     diskHash_ = hash.value();
+    // What was written is known by its hash alone.
+    diskIdentity_.reset();
     if (host_) host_->documentSaved();
     messages_.inform("File Saved.");
     return true;

@@ -124,6 +124,7 @@ private:
     // What the file held when it was read or last written.
     uint64_t diskSize_ = 0;
     uint64_t diskHash_ = 0;
+    std::optional<FileIdentity> diskIdentity_;
     ChangedOnDisk onDiskPolicy_ = ChangedOnDisk::Ask;
 };
 

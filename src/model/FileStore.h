@@ -3,6 +3,7 @@
 #include "model/ContentHash.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +37,15 @@ struct FileFailure {
 inline std::string failureDetail(const std::string& path, const FileFailure& failure) {
     return failure.reason.empty() ? path : path + ": " + failure.reason;
 }
+
+// What stat says of a file. A file that shows the identity it had when it
+// was read has not been written since, when the store vouches for that
+// identity (see lastReadIdentity).
+struct FileIdentity {
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t modifiedNs = 0, changedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
 
 // Told by a replace just before it commits, so the file about to be replaced
 // can be kept somewhere first.
@@ -87,6 +97,12 @@ public:
         hash = h.value();
         return true;
     }
+
+    // The identity of the file the last successful readFile read, when any
+    // later write to it is sure to change it; none when it is not sure.
+    virtual std::optional<FileIdentity> lastReadIdentity() const { return std::nullopt; }
+    // The identity of path as it is now; none when it cannot be had.
+    virtual std::optional<FileIdentity> identityOf(const std::string& /*path*/) { return std::nullopt; }
 
     // Entries of folder whose names match pattern ('*' and '?' wildcards,
     // letter case ignored). False when the folder cannot be read.
