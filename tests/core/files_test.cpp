@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -275,6 +276,37 @@ TEST(DiskFileStore, HashFileReadsInStepsToTheSameValue) {
     EXPECT_EQ(hash, expected.value());
     EXPECT_FALSE(store.hashFile((t.path() / "absent.gam").string(), size, hash));
     EXPECT_FALSE(store.hashFile(t.path().string(), size, hash));
+}
+
+TEST(DiskFileStore, ReadIdentityChangesWithEveryWrite) {
+    TempFolder t;
+    const fs::path file = t.file("Wyrmhold.gam", std::string(4096, 'a'));
+    const std::string path = file.string();
+    // Changed well before the read: the store vouches for it.
+    ::usleep(30000);
+    DiskFileStore store;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(store.readFile(path, bytes));
+    const auto read = store.lastReadIdentity();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(store.identityOf(path), read);
+
+    // The same size written in place, then a new file renamed over it.
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, "b", 1, 100), 1);
+    ::close(fd);
+    EXPECT_NE(store.identityOf(path), read);
+    ASSERT_TRUE(store.readFile(path, bytes));
+    ASSERT_TRUE(store.replaceFile(path, bytes));
+    const auto replaced = store.identityOf(path);
+    ASSERT_TRUE(replaced);
+    EXPECT_NE(replaced->inode, read->inode);
+
+    // A failed read vouches for nothing, and a folder has no identity here.
+    EXPECT_FALSE(store.readFile((t.path() / "absent.gam").string(), bytes));
+    EXPECT_FALSE(store.lastReadIdentity());
+    EXPECT_FALSE(store.identityOf(t.path().string()));
 }
 
 TEST(DiskFileStore, ReplaceRemovesStaleTemporariesOfTheSameTargetOnly) {

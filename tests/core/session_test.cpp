@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 using namespace wh;
 using namespace wh::test;
@@ -230,6 +231,66 @@ TEST_F(Session, ChangedOnDiskEdgeCases) {
     EXPECT_TRUE(doc.OnSave());
     EXPECT_EQ(msgs.texts(), std::vector<std::string>{"File Saved."});
     EXPECT_TRUE(store.files.count(kGame));
+}
+
+// A store that vouches for what it read by a generation each replace bumps,
+// standing in for the file's stat identity; it counts the reads a hash needs.
+class IdentityStore : public MemoryFileStore {
+public:
+    bool readFile(const std::string& path, std::vector<uint8_t>& out) override {
+        read_ = FileIdentity{.inode = generation[path]};
+        return MemoryFileStore::readFile(path, out);
+    }
+    bool replaceFile(const std::string& path, std::span<const uint8_t> data) override {
+        ++generation[path];
+        return MemoryFileStore::replaceFile(path, data);
+    }
+    std::optional<FileIdentity> lastReadIdentity() const override { return read_; }
+    std::optional<FileIdentity> identityOf(const std::string& path) override {
+        if (!files.count(path)) return std::nullopt;
+        return FileIdentity{.inode = generation[path]};
+    }
+    bool hashFile(const std::string& path, uint64_t& size, uint64_t& hash) override {
+        ++hashes;
+        return MemoryFileStore::hashFile(path, size, hash);
+    }
+    std::map<std::string, uint64_t> generation;
+    int hashes = 0;
+
+private:
+    std::optional<FileIdentity> read_;
+};
+
+TEST(ChangedOnDisk, AnIdentityUnchangedSinceTheReadNeedsNoHash) {
+    RecordingMessages msgs;
+    IdentityStore store;
+    ScriptedHost host;
+    CWHEditDoc doc{store, msgs, &host};
+    store.files[kGame] = buildSavedGame(typicalGame(3, 1));
+    host.choose(kGame, "Quick Save");
+    doc.OnOpenSavedGame();
+    ASSERT_TRUE(doc.isOpen());
+
+    EXPECT_FALSE(doc.changedOnDisk());
+    EXPECT_EQ(store.hashes, 0);
+
+    // Written from outside: a new identity, so the bytes decide.
+    const std::vector<uint8_t> outside = buildSavedGame(typicalGame(4, 0));
+    ASSERT_TRUE(store.replaceFile(kGame, outside));
+    EXPECT_TRUE(doc.changedOnDisk());
+    EXPECT_EQ(store.hashes, 1);
+
+    // After our own save only the hash of what was written is known.
+    doc.setChangedOnDisk(ChangedOnDisk::Refuse);
+    msgs.fallback = MsgAnswer::Yes;
+    EXPECT_FALSE(doc.OnSave());
+    EXPECT_EQ(store.files[kGame], outside);
+    store.files[kGame] = buildSavedGame(typicalGame(3, 1));
+    store.hashes = 0;
+    ASSERT_TRUE(doc.reload());
+    ASSERT_TRUE(doc.OnSave());
+    EXPECT_FALSE(doc.changedOnDisk());
+    EXPECT_GE(store.hashes, 1);
 }
 
 TEST_F(Session, TheCommandLineRefusesAFileWrittenMeanwhile) {
