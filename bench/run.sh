@@ -20,6 +20,7 @@ cleanup() {
 trap cleanup EXIT
 # Never the user's settings, and nothing Qt makes outside the folder.
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache
+export XDG_DATA_HOME=$work/data # the backups set and repair keep
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
