@@ -136,8 +136,11 @@ inline BoundedResult runCliBounded(const std::vector<std::string>& args, int sec
     argv.push_back(nullptr);
 
     BoundedResult b;
+    // Made by the parent, so the folder is removed when the test process ends.
+    const std::string dataHome = cliDataHome().string();
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         const int in = ::open("/dev/null", O_RDONLY);
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
