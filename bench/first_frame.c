@@ -33,15 +33,7 @@ static double firstFrame(Display* d, char** argv) {
     XSync(d, True); /* drop what earlier runs left */
 
     const double start = nowMs();
-    pid_t pid = fork();
-    if (pid == 0) {
-        int null = open("/dev/null", O_RDWR);
-        dup2(null, 0);
-        dup2(null, 1);
-        dup2(null, 2);
-        execvp(argv[0], argv);
-        _exit(127);
-    }
+    pid_t pid = spawnQuiet(argv);
     double frame = -1;
     struct pollfd p = {ConnectionNumber(d), POLLIN, 0};
     while (frame < 0 && nowMs() - start < kTimeoutMs) {

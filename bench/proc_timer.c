@@ -38,15 +38,7 @@ static void copyFile(const char* from, const char* to) {
 
 static double runOnce(char** argv) {
     const double start = nowMs();
-    pid_t pid = fork();
-    if (pid == 0) {
-        int null = open("/dev/null", O_RDWR);
-        dup2(null, 0);
-        dup2(null, 1);
-        dup2(null, 2);
-        execvp(argv[0], argv);
-        _exit(127);
-    }
+    pid_t pid = spawnQuiet(argv);
     int status = 0;
     waitpid(pid, &status, 0);
     const double ms = nowMs() - start;

@@ -237,7 +237,7 @@ std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, boo
         const FileFailure failure = files.lastFailure();
         QString text =
             failure.fault == FileFault::TooLarge
-                ? QStringLiteral("This file cannot be opened: it is larger than any file the game writes.")
+                ? QString::fromLatin1(kTooLargeText)
                 : QStringLiteral("Unable to open the file.");
         if (!failure.reason.empty())
             text += QLatin1String(" (") + fromPath(failure.reason) + QLatin1Char(')');

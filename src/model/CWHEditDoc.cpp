@@ -13,7 +13,7 @@ namespace {
 // Every text shown to the user stays word for word as players know it,
 // typos included ("It it recommended"): do not correct them.
 constexpr const char* kUnableToOpen = "Unable to open the file.";
-constexpr const char* kTooLarge = "This file cannot be opened: it is larger than any file the game writes.";
+constexpr const char* kTooLarge = kTooLargeText;
 constexpr const char* kNoImageMemory = "Unable to allocate memory.";
 constexpr const char* kLengthWarningTitle = "File Format Warning";
 

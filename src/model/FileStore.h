@@ -19,6 +19,10 @@ struct DirEntry {
 // Every offset in the game's files is 32-bit: nothing longer is one of them.
 inline constexpr uint64_t kMaxGameFileSize = 0xFFFFFFFFu;
 
+// What the editor says of a file refused for FileFault::TooLarge, word for word.
+inline constexpr const char* kTooLargeText =
+    "This file cannot be opened: it is larger than any file the game writes.";
+
 // Why a read or a replace failed, for the detail of the failure message.
 enum class FileFault {
     None,

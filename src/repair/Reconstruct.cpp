@@ -362,9 +362,8 @@ bool reconstructSavedGame(const std::string& gameFilePath, FileStore& files, Mes
         if (!files.readFile(gameFilePath, source)) {
             const FileFailure failure = files.lastFailure();
             const char* text = failure.fault == FileFault::ReadFailed ? "Unable to read the saved game."
-                               : failure.fault == FileFault::TooLarge
-                                   ? "This file cannot be opened: it is larger than any file the game writes."
-                                   : "Unable to open the save file.";
+                               : failure.fault == FileFault::TooLarge ? kTooLargeText
+                                                                      : "Unable to open the save file.";
             messages.warnWithDetail(text, failureDetail(gameFilePath, failure));
             return false;
         }
