@@ -5,8 +5,8 @@
  *   first_frame RUNS -- PROGRAM... -- FLOOR...
  *
  * Runs both RUNS times, interleaved, each in a fresh process that is ended
- * once its frame is seen, and prints "program-ms floor-ms ratio" (medians,
- * and the median of the paired ratios). */
+ * once its frame is seen, and prints "program-ms floor-ms ratio least most"
+ * (medians, then the median, least and greatest of the paired ratios). */
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 

@@ -1,6 +1,6 @@
 /* What the two timers share: a monotonic clock, the split of the command
  * line into PROGRAM... -- FLOOR..., and the interleaved paired runs whose
- * medians they print. */
+ * medians and spread they print. */
 #pragma once
 
 #include <stdio.h>
@@ -53,7 +53,8 @@ static double median(double* v, int n) {
 
 /* One warm-up pair, then runs pairs whose order alternates so neither side
  * always runs on a cache the other warmed; prints the medians of the
- * program, the floor and their ratio. */
+ * program and the floor, then the median, least and greatest of the
+ * paired ratios. */
 static void pairedRuns(int runs, double (*measure)(char** command, void* context), void* context,
                        char** program, char** floor) {
     double *a = calloc((size_t)runs, sizeof(double)), *b = calloc((size_t)runs, sizeof(double)),
@@ -73,7 +74,8 @@ static void pairedRuns(int runs, double (*measure)(char** command, void* context
         b[i] = tb;
         r[i] = ta / tb;
     }
-    printf("%.2f %.2f %.2f\n", median(a, runs), median(b, runs), median(r, runs));
+    const double ratio = median(r, runs); /* sorts r */
+    printf("%.2f %.2f %.2f %.2f %.2f\n", median(a, runs), median(b, runs), ratio, r[0], r[runs - 1]);
     free(a);
     free(b);
     free(r);

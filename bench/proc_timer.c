@@ -3,8 +3,8 @@
  *   proc_timer RUNS PRISTINE TARGET -- PROGRAM... -- FLOOR...
  *
  * Runs the program and its floor RUNS times each, interleaved (the order
- * swapped every pair), and prints "program-ms floor-ms ratio": the medians
- * and the median of the paired ratios. Before every run PRISTINE is copied
+ * swapped every pair), and prints "program-ms floor-ms ratio least most": the
+ * medians, then the median, least and greatest of the paired ratios. Before every run PRISTINE is copied
  * to TARGET (untimed), so each run meets the same file; "-" skips that.
  * Any run that fails stops the measurement. */
 #define _GNU_SOURCE

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# run.sh BUILD : every figure as a user meets it, each with its floor measured
-# in the same run. Whole processes started fresh; the window figures on a
-# private Xvfb. Everything made here lives in one folder that is removed.
-set -eu${BENCH_TRACE:+x}
+# run.sh BUILD : every figure as a user meets it, each against its own floor
+# measured in the same run and, where it has one, its goal. Whole processes
+# started fresh; the window figures on a private Xvfb. Everything made here
+# lives in one folder that is removed.
+set -euo pipefail${BENCH_TRACE:+ -x}
+shopt -s lastpipe # row, at the end of a pipeline, counts the goals met
 build=$(cd "$1" && pwd)
 bench=$build/bench
 runs=${BENCH_RUNS:-21}
@@ -23,8 +25,41 @@ export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME
 export XDG_DATA_HOME=$work/data # the backups set and repair keep
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-row() { printf '%-38s %9s ms  floor %9s ms  %5sx  (%s)\n' "$@"; }
+# The load the figures were measured under: the load averages, and how busy
+# all CPUs were between two readings of /proc/stat (this benchmark keeps
+# about one of them busy itself).
+loadavg() { cut -d' ' -f1-3 /proc/loadavg; }
+cpuTimes() { awk '/^cpu / {t = 0; for (i = 2; i <= NF; ++i) t += $i; print t, $5 + $6}' /proc/stat; }
+read -r cpuStart idleStart < <(cpuTimes)
+loadStart=$(loadavg)
+finish() {
+  local cpuEnd idleEnd
+  read -r cpuEnd idleEnd < <(cpuTimes)
+  echo "== load"
+  echo "load average (1, 5, 15 min): $loadStart at the start, $(loadavg) at the end"
+  awk -v t="$((cpuEnd - cpuStart))" -v i="$((idleEnd - idleStart))" -v n="$(getconf _NPROCESSORS_ONLN)" \
+    'BEGIN {printf "CPUs busy over the run: %.0f%% of %d\n", t ? 100 * (t - i) / t : 0, n}'
+  echo "goals met: $met of $goals"
+}
+met=0
+goals=0
+
+# row NAME GOAL FLOOR: reads "program floor ratio least most" and prints the
+# figure against its goal ("-": a figure with no goal).
+row() {
+  local p f r lo hi verdict="no goal"
+  read -r p f r lo hi
+  if [ "$2" != - ]; then
+    goals=$((goals + 1))
+    if awk -v r="$r" -v g="$2" 'BEGIN {exit !(r <= g)}'; then
+      verdict="goal <=${2}x met" met=$((met + 1))
+    else
+      verdict="goal <=${2}x NOT met"
+    fi
+  fi
+  printf '%-30s %8s ms  floor %8s ms  %5sx (%s-%s)  %-20s %s\n' "$1" "$p" "$f" "$r" "$lo" "$hi" "$verdict" "$3"
+}
+header() { echo "== $1; load $(loadavg)"; }
 
 pristine=$work/maximal.gam
 "$bench/make_maximal" "$pristine"
@@ -32,33 +67,42 @@ size=$(stat -c %s "$pristine")
 game=$work/game/save/000000001-Max/Wyrmhold.gam
 mkdir -p "$(dirname "$game")"
 cp "$pristine" "$game"
-echo "maximal saved game: $size bytes; medians of $runs paired runs of fresh processes"
+echo "machine: $(nproc) CPUs for this run, $(getconf _NPROCESSORS_ONLN) online; load average $loadStart"
+echo "maximal saved game: $size bytes"
+echo "each figure: $runs interleaved pairs of fresh processes against a floor measured alongside;"
+echo "medians of the times, then the median of the paired ratios (least-most)"
 
-echo "== files (exec to exit)"
-read -r p f r < <("$bench/proc_timer" "$runs" "$pristine" "$game" \
-  -- "$cli" set "$game" --member 0 strength=18 -- "$bench/floor_rewrite" "$game")
-row "set --member 0 strength=18" "$p" "$f" "$r" "read + one durable rewrite"
-read -r p f r < <("$bench/proc_timer" "$runs" "$pristine" "$game" \
-  -- "$cli" repair "$game" --yes -- "$bench/floor_rewrite" "$game" "${game%.gam}.bak")
-row "repair --yes" "$p" "$f" "$r" "read + two durable writes"
-cp "$pristine" "$game"
-read -r p f r < <("$bench/proc_timer" "$runs" - - \
-  -- "$cli" info "$game" -- "$bench/floor_rewrite" --read "$game")
-row "info" "$p" "$f" "$r" "read"
-read -r p f r < <("$bench/proc_timer" "$runs" - - \
-  -- "$cli" show "$game" --member 0 -- "$bench/floor_rewrite" --read "$game")
-row "show --member 0" "$p" "$f" "$r" "read"
+header "reading the maximal save (exec to exit)"
+"$cli" show "$game" --member 0 >/dev/null # fail here, not in the timer
+"$bench/proc_timer" "$runs" - - -- "$cli" show "$game" --member 0 -- "$bench/floor_rewrite" --read "$game" |
+  row "show --member 0" 1.5 "C: read the file"
+"$bench/proc_timer" "$runs" - - -- "$cli" info "$game" -- "$bench/floor_rewrite" --read "$game" |
+  row "info" 1.5 "C: read the file"
 
-echo "== listing 5000 save folders (exec to exit)"
-mkdir -p "$work/canonical/save" "$work/odd/save"
-(cd "$work/canonical/save" && printf '%09d-Save\n' $(seq 5000) | xargs -d '\n' mkdir)
+header "listing 5000 save folders (exec to exit)"
+"$bench/make_maximal" --save-folders 5000 "$work/typical"
+mkdir -p "$work/odd/save"
 (cd "$work/odd/save" && seq 5000 | awk '{printf "%d-Save %05d\n", $1, $1}' | xargs -d '\n' mkdir)
-lruns=$(( runs < 5 ? runs : 5 ))
-read -r p f r < <("$bench/proc_timer" "$lruns" - - \
-  -- "$cli" saves "$work/odd" -- "$cli" saves "$work/canonical")
-row "saves, non-canonical names" "$p" "$f" "$r" "saves, canonical names"
+for folder in typical odd; do
+  "$cli" saves "$work/$folder" >"$work/saves.json"
+  "$bench/floor_listing" "$work/$folder" | cmp -s - "$work/saves.json" ||
+    echo "  (the C listing's output differs from saves' on $folder folders)"
+done
+"$bench/proc_timer" "$runs" - - -- "$cli" saves "$work/typical" -- "$bench/floor_listing" "$work/typical" |
+  row "saves, typical save folders" 1.5 "C: list, stat + lstat per folder, sort, print"
+"$bench/proc_timer" "$runs" - - -- "$cli" saves "$work/odd" -- "$bench/floor_listing" "$work/odd" |
+  row "saves, names not %09u-name" - "the same C listing of those folders"
 
-[ -x "$build/saveforge" ] || exit 0
+header "writing the maximal save (exec to exit)"
+"$bench/proc_timer" "$runs" "$pristine" "$game" \
+  -- "$cli" set "$game" --member 0 strength=18 -- "$bench/floor_rewrite" "$game" |
+  row "set --member 0 strength=18" 1.4 "C: read + one durable rewrite"
+"$bench/proc_timer" "$runs" "$pristine" "$game" \
+  -- "$cli" repair "$game" --yes -- "$bench/floor_rewrite" "$game" "${game%.gam}.bak" |
+  row "repair --yes" 1.3 "C: read + two durable writes"
+cp "$pristine" "$game"
+
+[ -x "$build/saveforge" ] || { finish; exit 0; }
 
 # A display of our own: the first free number from 90 up.
 disp=90
@@ -69,11 +113,11 @@ export DISPLAY=:$disp
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 unset QT_QPA_PLATFORM
 
-echo "== start-up (exec to the first frame on the X server)"
-read -r p f r < <("$bench/first_frame" "$runs" -- "$build/saveforge" -- "$bench/label_window")
-row "saveforge" "$p" "$f" "$r" "a Qt window with one label"
+header "start-up (exec to the first frame on the X server)"
+"$bench/first_frame" "$runs" -- "$build/saveforge" -- "$bench/label_window" |
+  row "saveforge" 1.2 "Qt: a window showing one label"
 
-echo "== memory (the editor: open a save, edit one member, save; peak resident set)"
+header "memory (the editor: open a save, edit one member, save; peak resident set)"
 mkdir -p "$XDG_CONFIG_HOME/Quillon"
 printf '[Settings]\nGame%%20Path=%s\n' "$work/game" >"$XDG_CONFIG_HOME/Quillon/Saveforge.conf"
 hwm() { awk '/^VmHWM/ {print $2}' "/proc/$editor/status"; }
@@ -116,3 +160,4 @@ printf '%-38s %9s KiB  idle %8s KiB  (the dialogs and the message box, whatever 
   "typical save ($smallSize bytes)" "$smallAfter" "$smallIdle"
 awk -v a="$after" -v i="$idle" -v sa="$smallAfter" -v si="$smallIdle" -v s="$size" -v ss="$smallSize" \
   'BEGIN {printf "%-38s %.2fx the extra file size\n", "growth from typical to maximal", ((a - i) - (sa - si)) * 1024 / (s - ss)}'
+finish
