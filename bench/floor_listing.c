@@ -89,15 +89,16 @@ static char briefEscape(unsigned char c) {
 
 static void putString(struct Out* o, const char* s) {
     put(o, "\"", 1);
-    for (; *s; ++s) {
-        const unsigned char c = (unsigned char)*s;
+    for (;;) {
+        size_t plain = 0; /* a run that needs no escape, copied at once */
+        while ((unsigned char)s[plain] >= 0x20 && s[plain] != '"' && s[plain] != '\\')
+            ++plain;
+        put(o, s, plain);
+        s += plain;
+        if (!*s) break;
+        const unsigned char c = (unsigned char)*s++;
         char e[8] = {'\\', briefEscape(c)};
-        if (e[1])
-            put(o, e, 2);
-        else if (c < 0x20)
-            put(o, e, (size_t)snprintf(e, sizeof e, "\\u%04x", c));
-        else
-            put(o, s, 1);
+        put(o, e, e[1] ? 2 : (size_t)snprintf(e, sizeof e, "\\u%04x", c));
     }
     put(o, "\"", 1);
 }
