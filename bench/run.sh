@@ -48,7 +48,7 @@ goals=0
 # figure against its goal ("-": a figure with no goal).
 row() {
   local p f r lo hi verdict="no goal"
-  read -r p f r lo hi
+  read -r p f r lo hi || return 1 # the timer failed and said why
   if [ "$2" != - ]; then
     goals=$((goals + 1))
     if awk -v r="$r" -v g="$2" 'BEGIN {exit !(r <= g)}'; then
@@ -73,7 +73,6 @@ echo "each figure: $runs interleaved pairs of fresh processes against a floor me
 echo "medians of the times, then the median of the paired ratios (least-most)"
 
 header "reading the maximal save (exec to exit)"
-"$cli" show "$game" --member 0 >/dev/null # fail here, not in the timer
 "$bench/proc_timer" "$runs" - - -- "$cli" show "$game" --member 0 -- "$bench/floor_rewrite" --read "$game" |
   row "show --member 0" 1.5 "C: read the file"
 "$bench/proc_timer" "$runs" - - -- "$cli" info "$game" -- "$bench/floor_rewrite" --read "$game" |
