@@ -64,6 +64,17 @@ profile() {
   if [ -n "${PROFILE_KEEP:-}" ]; then mkdir -p "$PROFILE_KEEP" && cp "$out" "$PROFILE_KEEP/"; fi
 }
 
+# floor NAME ARGS...: the instructions of a floor program, for scale.
+floor() {
+  local name=$1
+  shift
+  valgrind --tool=callgrind --callgrind-out-file="$work/$name.callgrind" "$@" >/dev/null 2>"$work/$name.log"
+  (cd "$work" && callgrind_annotate "$work/$name.callgrind") |
+    awk -v what="$name" '/PROGRAM TOTALS/ {gsub(",", "", $1); print "== floor, " what ": " $1 " instructions"}'
+}
+
+floor "C: read the file" "$build/bench/floor_rewrite" --read "$work/maximal.gam"
+floor "C: the listing" "$build/bench/floor_listing" "$work/typical"
 profile show 'wh::cli::runShow(' show "$work/maximal.gam" --member 0
 profile info 'wh::cli::runInfo(' info "$work/maximal.gam"
 profile saves 'wh::cli::runSaves(' saves "$work/typical"

@@ -38,7 +38,11 @@ finish() {
   echo "== load"
   echo "load average (1, 5, 15 min): $loadStart at the start, $(loadavg) at the end"
   awk -v t="$((cpuEnd - cpuStart))" -v i="$((idleEnd - idleStart))" -v n="$(getconf _NPROCESSORS_ONLN)" \
-    'BEGIN {printf "CPUs busy over the run: %.0f%% of %d\n", t ? 100 * (t - i) / t : 0, n}'
+    'BEGIN {
+      busy = t ? 100 * (t - i) / t : 0
+      printf "CPUs busy over the run: %.0f%% of %d\n", busy, n
+      if (busy > 50) print "(a busy machine: the ratios are rough; quote a sitting on a quiet one)"
+    }'
   echo "goals met: $met of $goals"
 }
 met=0
