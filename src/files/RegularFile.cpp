@@ -8,6 +8,16 @@
 
 namespace wh {
 
+namespace {
+
+bool changedSince(const struct stat& a, const struct stat& b) {
+    return a.st_size != b.st_size || a.st_mtim.tv_sec != b.st_mtim.tv_sec ||
+           a.st_mtim.tv_nsec != b.st_mtim.tv_nsec || a.st_ctim.tv_sec != b.st_ctim.tv_sec ||
+           a.st_ctim.tv_nsec != b.st_ctim.tv_nsec;
+}
+
+} // namespace
+
 std::string describeRead(const ReadResult& result) {
     switch (result.fault) {
     case ReadFault::None:
@@ -21,7 +31,7 @@ std::string describeRead(const ReadResult& result) {
         break;
     }
     if (result.error != 0) return std::strerror(result.error);
-    return result.fault == ReadFault::ReadFailed ? "The file ended before its size" : "Unable to open";
+    return result.fault == ReadFault::ReadFailed ? "The file changed while it was read" : "Unable to open";
 }
 
 int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result,
@@ -61,8 +71,10 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
     out.clear();
     uint64_t size = 0;
     ReadResult result;
-    const int fd = openRegularFile(path, maxSize, size, result, seen);
+    struct stat before;
+    const int fd = openRegularFile(path, maxSize, size, result, &before);
     if (fd < 0) return result;
+    if (seen) *seen = before;
     std::vector<uint8_t> data;
     try {
         data.resize(size_t(size));
@@ -85,6 +97,11 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
         }
         done += size_t(n);
     }
+    // Written while it was read (the game saving over it): the bytes may be
+    // half old, half new, whatever the size says.
+    struct stat after;
+    if (result.ok() && (::fstat(fd, &after) != 0 || changedSince(before, after)))
+        result = {ReadFault::ReadFailed, 0};
     ::close(fd);
     if (result.ok()) out = std::move(data);
     return result;

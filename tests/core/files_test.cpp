@@ -312,15 +312,19 @@ TEST(DiskFileStore, ReadIdentityChangesWithEveryWrite) {
 TEST(DiskFileStore, ReplaceRemovesStaleTemporariesOfTheSameTargetOnly) {
     TempFolder t;
     const fs::path target = t.file("Wyrmhold.gam", "old");
-    t.file(".Wyrmhold.gam.saveforge-tmp-Ab3dE9", "crashed");
-    t.file(".Wyrmhold.gam.saveforge-tmp-zzzzzz", "crashed");
-    t.file(".Wyrmhold.bak.saveforge-tmp-Ab3dE9", "another target's");
-    t.file(".Wyrmhold.gam.saveforge-tmp-notmine", "not from mkstemp");
+    const int64_t now = int64_t(::time(nullptr));
+    for (const char* name : {".Wyrmhold.gam.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-zzzzzz",
+                             ".Wyrmhold.bak.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-notmine"})
+        setMtime(t.file(name, "crashed"), now - 3600);
+    // Another saver's, still being written: a minute is not up.
+    setMtime(t.file(".Wyrmhold.gam.saveforge-tmp-Fr35h1", "under way"), now - 50);
+    t.file(".Wyrmhold.gam.saveforge-tmp-Fr35h2", "under way");
     DiskFileStore store;
     ASSERT_TRUE(store.replaceFile(target.string(), bytesOf("new")));
-    EXPECT_EQ(names(t.path()),
-              (std::vector<std::string>{".Wyrmhold.bak.saveforge-tmp-Ab3dE9",
-                                        ".Wyrmhold.gam.saveforge-tmp-notmine", "Wyrmhold.gam"}));
+    EXPECT_EQ(names(t.path()), (std::vector<std::string>{
+                                   ".Wyrmhold.bak.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-Fr35h1",
+                                   ".Wyrmhold.gam.saveforge-tmp-Fr35h2",
+                                   ".Wyrmhold.gam.saveforge-tmp-notmine", "Wyrmhold.gam"}));
 }
 
 TEST(DiskFileStore, ReplaceFailsWhenTheFolderCannotHoldTheTemporary) {
