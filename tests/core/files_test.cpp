@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -307,6 +309,101 @@ TEST(DiskFileStore, ReadIdentityChangesWithEveryWrite) {
     EXPECT_FALSE(store.readFile((t.path() / "absent.gam").string(), bytes));
     EXPECT_FALSE(store.lastReadIdentity());
     EXPECT_FALSE(store.identityOf(t.path().string()));
+}
+
+namespace {
+
+// What happens to the file during the first read(2) of a readFile.
+enum class DuringRead { EndsEarly, RewrittenInPlace, Grows };
+
+class ChangingStore : public DiskFileStore {
+public:
+    ChangingStore(std::string path, DuringRead what) : path_(std::move(path)), what_(what) {}
+
+protected:
+    ssize_t readSome(int fd, void* buf, size_t n) override {
+        if (calls_++ > 0) return what_ == DuringRead::EndsEarly ? 0 : DiskFileStore::readSome(fd, buf, n);
+        struct stat st;
+        ::stat(path_.c_str(), &st);
+        const int out = ::open(path_.c_str(), O_WRONLY | (what_ == DuringRead::Grows ? O_APPEND : 0));
+        switch (what_) {
+        case DuringRead::EndsEarly: // cut short: half arrives, then the end
+            ::close(out);
+            return DiskFileStore::readSome(fd, buf, n / 2);
+        case DuringRead::RewrittenInPlace: { // as many bytes, the time put back
+            ::pwrite(out, "b", 1, 10);
+            const struct timespec times[2] = {st.st_atim, st.st_mtim};
+            ::futimens(out, times);
+            break;
+        }
+        case DuringRead::Grows:
+            ::write(out, "more", 4);
+            break;
+        }
+        ::close(out);
+        return DiskFileStore::readSome(fd, buf, n);
+    }
+
+private:
+    std::string path_;
+    DuringRead what_;
+    int calls_ = 0;
+};
+
+} // namespace
+
+TEST(DiskFileStore, AFileThatChangesWhileItIsReadIsNotRead) {
+    const struct {
+        const char* label;
+        DuringRead what;
+    } kCases[] = {
+        {"ends before its size", DuringRead::EndsEarly},
+        {"rewritten in place, same size and time", DuringRead::RewrittenInPlace},
+        {"grows", DuringRead::Grows},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.label);
+        TempFolder t;
+        const std::string path = t.file("Wyrmhold.gam", std::string(4096, 'a')).string();
+        // Written a while ago, as a save the game rewrites would be.
+        ::usleep(30000);
+        ChangingStore store(path, c.what);
+        std::vector<uint8_t> bytes{1, 2, 3};
+        EXPECT_FALSE(store.readFile(path, bytes));
+        EXPECT_TRUE(bytes.empty());
+        EXPECT_EQ(store.lastFailure().fault, FileFault::ReadFailed);
+        EXPECT_EQ(store.lastFailure().reason, "The file changed while it was read");
+        EXPECT_FALSE(store.lastReadIdentity());
+    }
+}
+
+TEST(DiskFileStore, TheCommitCheckRunsUnderTheTargetsLockAndCanStopTheReplace) {
+    TempFolder t;
+    const std::string path = t.file("Wyrmhold.gam", "old").string();
+    // Another saver of the same file, in the same moment.
+    auto lockedByAnother = [&] {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        return locked;
+    };
+    for (bool agree : {true, false}) {
+        SCOPED_TRACE(agree ? "agrees" : "refuses");
+        DiskFileStore store;
+        bool asked = false, lockedWhenAsked = false;
+        store.setCommitCheck([&](const std::string& target) {
+            asked = true;
+            lockedWhenAsked = target == path && lockedByAnother();
+            return agree;
+        });
+        EXPECT_EQ(store.replaceFile(path, bytesOf(agree ? "new" : "refused")), agree);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(lockedWhenAsked);
+        EXPECT_FALSE(lockedByAnother()) << "the lock outlives the replace";
+        EXPECT_EQ(contents(path), "new");
+        EXPECT_EQ(names(t.path()), std::vector<std::string>{"Wyrmhold.gam"});
+        EXPECT_EQ(store.lastFailure().fault, agree ? FileFault::None : FileFault::ChangedOnDisk);
+    }
 }
 
 TEST(DiskFileStore, ReplaceRemovesStaleTemporariesOfTheSameTargetOnly) {
