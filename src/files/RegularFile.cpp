@@ -1,5 +1,6 @@
 #include "files/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,10 +11,28 @@ namespace wh {
 
 namespace {
 
-bool changedSince(const struct stat& a, const struct stat& b) {
-    return a.st_size != b.st_size || a.st_mtim.tv_sec != b.st_mtim.tv_sec ||
-           a.st_mtim.tv_nsec != b.st_mtim.tv_nsec || a.st_ctim.tv_sec != b.st_ctim.tv_sec ||
-           a.st_ctim.tv_nsec != b.st_ctim.tv_nsec;
+bool sameSizeAndTime(const struct stat& a, const struct stat& b) {
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Whether what was read is the file as it stands: the size and time fstat
+// gave before, and, when only the change time moved, the same bytes once
+// more. A link made or removed (a backup taken, a save renamed over the
+// path) stamps the change time as a write that put the time back does.
+bool unchangedWhileRead(int fd, const struct stat& before, const std::vector<uint8_t>& data) {
+    struct stat after;
+    if (::fstat(fd, &after) != 0 || !sameSizeAndTime(before, after)) return false;
+    if (after.st_ctim.tv_sec == before.st_ctim.tv_sec && after.st_ctim.tv_nsec == before.st_ctim.tv_nsec)
+        return true;
+    std::vector<uint8_t> again(std::min<size_t>(data.size(), size_t(1) << 16));
+    for (size_t done = 0; done < data.size();) {
+        const ssize_t n = ::pread(fd, again.data(), std::min(again.size(), data.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || std::memcmp(again.data(), data.data() + done, size_t(n)) != 0) return false;
+        done += size_t(n);
+    }
+    return ::fstat(fd, &after) == 0 && sameSizeAndTime(before, after);
 }
 
 } // namespace
@@ -99,9 +118,7 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
     }
     // Written while it was read (the game saving over it): the bytes may be
     // half old, half new, whatever the size says.
-    struct stat after;
-    if (result.ok() && (::fstat(fd, &after) != 0 || changedSince(before, after)))
-        result = {ReadFault::ReadFailed, 0};
+    if (result.ok() && !unchangedWhileRead(fd, before, data)) result = {ReadFault::ReadFailed, 0};
     ::close(fd);
     if (result.ok()) out = std::move(data);
     return result;

@@ -314,34 +314,39 @@ TEST(DiskFileStore, ReadIdentityChangesWithEveryWrite) {
 namespace {
 
 // What happens to the file during the first read(2) of a readFile.
-enum class DuringRead { EndsEarly, RewrittenInPlace, Grows };
+enum class DuringRead { EndsEarly, RewrittenInPlace, Grows, LinkedAndUnlinked };
 
 class ChangingStore : public DiskFileStore {
 public:
     ChangingStore(std::string path, DuringRead what) : path_(std::move(path)), what_(what) {}
 
 protected:
+    // The first call brings half of what was asked; then the file changes.
     ssize_t readSome(int fd, void* buf, size_t n) override {
         if (calls_++ > 0) return what_ == DuringRead::EndsEarly ? 0 : DiskFileStore::readSome(fd, buf, n);
+        const ssize_t got = DiskFileStore::readSome(fd, buf, n / 2);
         struct stat st;
         ::stat(path_.c_str(), &st);
         const int out = ::open(path_.c_str(), O_WRONLY | (what_ == DuringRead::Grows ? O_APPEND : 0));
         switch (what_) {
-        case DuringRead::EndsEarly: // cut short: half arrives, then the end
-            ::close(out);
-            return DiskFileStore::readSome(fd, buf, n / 2);
-        case DuringRead::RewrittenInPlace: { // as many bytes, the time put back
-            ::pwrite(out, "b", 1, 10);
+        case DuringRead::EndsEarly: // cut short: the end comes next
+            break;
+        case DuringRead::RewrittenInPlace: { // bytes already read, the time put back
+            EXPECT_EQ(::pwrite(out, "b", 1, 10), 1);
             const struct timespec times[2] = {st.st_atim, st.st_mtim};
             ::futimens(out, times);
             break;
         }
         case DuringRead::Grows:
-            ::write(out, "more", 4);
+            EXPECT_EQ(::write(out, "more", 4), 4);
+            break;
+        case DuringRead::LinkedAndUnlinked: // a backup taken, the old file renamed away
+            EXPECT_EQ(::link(path_.c_str(), (path_ + ".kept").c_str()), 0);
+            EXPECT_EQ(::unlink((path_ + ".kept").c_str()), 0);
             break;
         }
         ::close(out);
-        return DiskFileStore::readSome(fd, buf, n);
+        return got;
     }
 
 private:
@@ -356,20 +361,28 @@ TEST(DiskFileStore, AFileThatChangesWhileItIsReadIsNotRead) {
     const struct {
         const char* label;
         DuringRead what;
+        bool reads;
     } kCases[] = {
-        {"ends before its size", DuringRead::EndsEarly},
-        {"rewritten in place, same size and time", DuringRead::RewrittenInPlace},
-        {"grows", DuringRead::Grows},
+        {"ends before its size", DuringRead::EndsEarly, false},
+        {"rewritten in place, same size and time", DuringRead::RewrittenInPlace, false},
+        {"grows", DuringRead::Grows, false},
+        // Only the change time moves; every byte read is the file's.
+        {"linked and unlinked", DuringRead::LinkedAndUnlinked, true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.label);
         TempFolder t;
-        const std::string path = t.file("Wyrmhold.gam", std::string(4096, 'a')).string();
+        const std::string text(4096, 'a');
+        const std::string path = t.file("Wyrmhold.gam", text).string();
         // Written a while ago, as a save the game rewrites would be.
         ::usleep(30000);
         ChangingStore store(path, c.what);
         std::vector<uint8_t> bytes{1, 2, 3};
-        EXPECT_FALSE(store.readFile(path, bytes));
+        EXPECT_EQ(store.readFile(path, bytes), c.reads);
+        if (c.reads) {
+            EXPECT_EQ(bytes, std::vector<uint8_t>(text.begin(), text.end()));
+            continue;
+        }
         EXPECT_TRUE(bytes.empty());
         EXPECT_EQ(store.lastFailure().fault, FileFault::ReadFailed);
         EXPECT_EQ(store.lastFailure().reason, "The file changed while it was read");
