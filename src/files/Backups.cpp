@@ -75,18 +75,61 @@ std::string nowStamp() {
     return buf;
 }
 
-// A copy's name: the stamp, "-N" when several were taken in the same
-// millisecond, then the extension. False for any other name.
-bool parseCopyName(const std::string& name, std::string& stamp, int& sequence) {
-    if (name.size() < kStampLength || name[0] == '.') return false;
-    stamp = name.substr(0, kStampLength);
+bool isStamp(const std::string& name, size_t at) {
     static const char* kShape = "dddd-dd-ddTdd-dd-dd.dddZ";
-    for (size_t i = 0; i < kStampLength; ++i)
-        if (kShape[i] == 'd' ? (stamp[i] < '0' || stamp[i] > '9') : stamp[i] != kShape[i]) return false;
-    sequence = 1;
-    if (name.size() > kStampLength && name[kStampLength] == '-')
-        sequence = std::atoi(name.c_str() + kStampLength + 1);
+    if (name.size() < at + kStampLength) return false;
+    for (size_t i = 0; i < kStampLength; ++i) {
+        const char c = name[at + i];
+        if (kShape[i] == 'd' ? (c < '0' || c > '9') : c != kShape[i]) return false;
+    }
     return true;
+}
+
+struct Copy {
+    std::string name, stamp;
+    // Counted up from copy to copy of one file, so a clock set wrong never
+    // reorders them. Copies named before there was one have none (0) and
+    // come after every numbered copy, by their time, then "-N".
+    uint64_t number = 0;
+    int sameMillisecond = 1;
+    bool operator<(const Copy& o) const {
+        if (number != o.number) return number > o.number;
+        return stamp != o.stamp ? stamp > o.stamp : sameMillisecond > o.sameMillisecond;
+    }
+};
+
+constexpr size_t kNumberLength = 10;
+
+// A copy's name: its number, "-", the time it was taken, then the extension
+// ("0000000012-2024-05-01T18-04-09.120Z.gam"). Older copies have the time
+// alone, with "-N" when several were taken in the same millisecond. False
+// for any other name.
+bool parseCopyName(const std::string& name, Copy& copy) {
+    if (name.empty() || name[0] == '.') return false;
+    copy.name = name;
+    if (name.size() > kNumberLength && name[kNumberLength] == '-' && isStamp(name, kNumberLength + 1)) {
+        copy.number = 0;
+        for (size_t i = 0; i < kNumberLength; ++i) {
+            if (name[i] < '0' || name[i] > '9') return false;
+            copy.number = copy.number * 10 + uint64_t(name[i] - '0');
+        }
+        copy.stamp = name.substr(kNumberLength + 1, kStampLength);
+        return copy.number > 0;
+    }
+    if (!isStamp(name, 0)) return false;
+    copy.stamp = name.substr(0, kStampLength);
+    copy.number = 0;
+    copy.sameMillisecond = 1;
+    if (name.size() > kStampLength && name[kStampLength] == '-')
+        copy.sameMillisecond = std::atoi(name.c_str() + kStampLength + 1);
+    return true;
+}
+
+std::string numbered(uint64_t number, const std::string& stamp, const std::string& ext) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%0*llu", int(kNumberLength),
+                  static_cast<unsigned long long>(number));
+    return digits + ("-" + stamp) + ext;
 }
 
 std::string isoTime(const std::string& stamp) {
@@ -103,24 +146,22 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
-struct Copy {
-    std::string name, stamp;
-    int sequence;
-    bool operator<(const Copy& o) const { return stamp != o.stamp ? stamp > o.stamp : sequence > o.sequence; }
-};
-
 // The copies in folder, newest first.
 std::vector<Copy> copiesIn(const std::string& folder) {
     std::vector<Copy> out;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return out;
     while (dirent* e = ::readdir(dir)) {
-        Copy c{e->d_name, {}, 0};
-        if (parseCopyName(c.name, c.stamp, c.sequence)) out.push_back(std::move(c));
+        Copy c;
+        if (parseCopyName(e->d_name, c)) out.push_back(std::move(c));
     }
     ::closedir(dir);
     std::sort(out.begin(), out.end());
     return out;
+}
+
+bool sameInode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 } // namespace
@@ -160,12 +201,17 @@ std::string Backups::folderFor(const std::string& file) const {
 std::vector<BackupEntry> Backups::list(const std::string& file) const {
     const std::string folder = folderFor(file);
     std::vector<BackupEntry> out;
+    struct stat live;
+    const bool exists = ::stat(file.c_str(), &live) == 0;
     for (const Copy& c : copiesIn(folder)) {
         BackupEntry e;
         e.path = joinPath(folder, c.name);
         e.timeUtc = isoTime(c.stamp);
         struct stat st;
         if (::stat(e.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A link a save killed before its rename left: it is the live file,
+        // and a write in place would change it.
+        if (exists && sameInode(st, live)) continue;
         e.size = uint64_t(st.st_size);
         out.push_back(std::move(e));
     }
@@ -188,7 +234,10 @@ bool Backups::restore(FileStore& store, const std::string& file, const std::stri
     takeFailure();
     if (!store.replaceFile(file, bytes)) {
         why = takeFailure();
-        if (why.empty()) why = "Unable to write " + file + "; it was not changed.";
+        const std::string reason = store.lastFailure().reason;
+        if (why.empty())
+            why = "Unable to write " + file + (reason.empty() ? "" : " (" + reason + ")") +
+                  "; it was not changed.";
         return false;
     }
     return true;
@@ -201,14 +250,12 @@ bool Backups::linkFile(const std::string& from, const std::string& to) {
 bool Backups::beforeCommit(const std::string& target) {
     failure_.clear();
     pending_.clear();
-    struct stat st;
     // A new file has nothing to keep.
-    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+    const std::optional<FileIdentity> now = plain_.identityOf(target);
+    if (!now) return true;
     const std::string path = canonicalPath(target);
-    const Stamp now{uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
-                    int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
     auto it = written_.find(path);
-    if (it != written_.end() && it->second == now) return true;
+    if (it != written_.end() && it->second == *now) return true;
     return keep(target, folderFor(path));
 }
 
@@ -222,11 +269,27 @@ bool Backups::keep(const std::string& target, const std::string& folder) {
         failure_ = refused + reason(errno) + ").";
         return false;
     }
+    const std::vector<Copy> copies = copiesIn(folder);
+    struct stat live;
+    if (::stat(target.c_str(), &live) != 0) {
+        failure_ = refused + reason(errno) + ").";
+        return false;
+    }
+    // Links a killed save left are the live file itself; the copy taken now
+    // holds what they hold, under its true time.
+    for (const Copy& c : copies) {
+        struct stat st;
+        const std::string full = joinPath(folder, c.name);
+        if (::stat(full.c_str(), &st) == 0 && sameInode(st, live)) ::unlink(full.c_str());
+    }
+    uint64_t number = 1;
+    for (const Copy& c : copies)
+        number = std::max(number, c.number + 1);
     const std::string stamp = nowStamp(), ext = extensionOf(baseName(target));
-    std::string copy = joinPath(folder, stamp + ext);
+    std::string copy = joinPath(folder, numbered(number, stamp, ext));
     struct stat st;
-    for (int n = 2; ::lstat(copy.c_str(), &st) == 0; ++n)
-        copy = joinPath(folder, stamp + "-" + std::to_string(n) + ext);
+    while (::lstat(copy.c_str(), &st) == 0)
+        copy = joinPath(folder, numbered(++number, stamp, ext));
 
     if (linkFile(target, copy)) {
         syncFolder(folder);
@@ -239,9 +302,11 @@ bool Backups::keep(const std::string& target, const std::string& folder) {
         failure_ = refused + describeRead(read) + ").";
         return false;
     }
-    errno = 0;
-    if (!plain_.replaceFile(copy, bytes)) {
-        failure_ = refused + reason(errno) + ").";
+    // Owner-only stays owner-only: the copy has the original's permission bits.
+    DiskFileStore& writer = copyStore();
+    if (!writer.replaceFileWithMode(copy, bytes, unsigned(live.st_mode & 0777))) {
+        const std::string why = writer.lastFailure().reason;
+        failure_ = refused + (why.empty() ? reason(0) : why) + ").";
         return false;
     }
     pending_ = copy;
@@ -254,22 +319,25 @@ void Backups::commitFailed(const std::string&) {
 }
 
 void Backups::committed(const std::string& target) {
-    if (!pending_.empty()) rotate(folderOf(pending_));
+    if (!pending_.empty()) rotate(folderOf(pending_), baseName(pending_));
     pending_.clear();
-    struct stat st;
-    if (::stat(target.c_str(), &st) != 0) return;
-    written_[canonicalPath(target)] = {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
-                                       int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
+    if (const auto now = plain_.identityOf(target)) written_[canonicalPath(target)] = *now;
 }
 
 std::string Backups::takeFailure() {
     return std::exchange(failure_, std::string());
 }
 
-void Backups::rotate(const std::string& folder) const {
-    const std::vector<Copy> copies = copiesIn(folder);
-    for (size_t i = kKept; i < copies.size(); ++i)
-        ::unlink(joinPath(folder, copies[i].name).c_str());
+void Backups::rotate(const std::string& folder, const std::string& taken) const {
+    // The copy just taken stays whatever the others are named.
+    size_t kept = 1;
+    for (const Copy& c : copiesIn(folder)) {
+        if (c.name == taken) continue;
+        if (kept < kKept)
+            ++kept;
+        else
+            ::unlink(joinPath(folder, c.name).c_str());
+    }
 
     // What a copy killed half-way left behind; never listed, so only space.
     DIR* dir = ::opendir(folder.c_str());

@@ -17,16 +17,19 @@ struct BackupEntry {
 };
 
 // Copies of the player's own files, kept in a folder of the editor's, one
-// folder per file, each copy named by the time it was taken in UTC (the
-// file's extension kept); the newest kKept of each file stay.
+// folder per file, each copy named by a number counted up from copy to copy
+// and the time it was taken in UTC (the file's extension kept). The newest
+// kKept of each file stay, by number: a clock set wrong never makes a fresh
+// copy the oldest. A copy has the original's permission bits.
 //
 // As a store's replace hook it keeps the file about to be replaced: the
 // first time this session replaces it, and again whenever someone else has
-// written it since. The copy is a hard link taken just before the rename:
-// the replace never writes the old file again, so the link is a complete copy
-// for free. Where a link cannot be made (another file system) the file is
-// copied through an atomic replace. Either way a copy appears whole or not
-// at all, and a save whose rename fails takes its copy away again.
+// written it since (any change of its identity, the change time included). The copy is a hard link taken just
+// before the rename: the replace never writes the old file again, so the link is a complete copy for free.
+// Where a link cannot be made (another file system) the file is copied through an atomic replace. Either way
+// a copy appears whole or not at all, and a save whose rename fails takes its copy away again. A link a
+// killed save left behind is the live file itself: it is not listed, and the
+// next save's copy takes its place.
 class Backups : public ReplaceHook {
 public:
     static constexpr size_t kKept = 10;
@@ -53,20 +56,18 @@ public:
 
 protected:
     virtual bool linkFile(const std::string& from, const std::string& to);
+    // Writes a copy where no link can be made; it has no hook of its own.
+    virtual DiskFileStore& copyStore() { return plain_; }
 
 private:
-    struct Stamp {
-        uint64_t device = 0, inode = 0, size = 0;
-        int64_t seconds = 0, nanoseconds = 0;
-        bool operator==(const Stamp&) const = default;
-    };
     bool keep(const std::string& target, const std::string& folder);
-    void rotate(const std::string& folder) const;
+    // Leaves the newest kKept copies in folder, taken (a copy's name) among them.
+    void rotate(const std::string& folder, const std::string& taken) const;
 
     std::string root_;
-    DiskFileStore plain_;                  // writes the copies, with no hook of its own
-    std::map<std::string, Stamp> written_; // by canonical path: what this session left there
-    std::string pending_;                  // the copy taken for the replace under way
+    DiskFileStore plain_;
+    std::map<std::string, FileIdentity> written_; // by canonical path: what this session left there
+    std::string pending_;                         // the copy taken for the replace under way
     std::string failure_;
 };
 

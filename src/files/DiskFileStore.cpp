@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <time.h>
@@ -79,19 +80,66 @@ std::string hashText(const std::string& s) {
     return out;
 }
 
+// A temporary this young may be another saver's, still being written.
+constexpr int64_t kStaleTemporarySeconds = 60;
+
 void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     std::vector<std::string> stale;
+    const time_t now = ::time(nullptr);
     while (dirent* e = ::readdir(dir)) {
         std::string name = e->d_name;
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        struct stat st;
+        if (::lstat(joinPath(folder, name).c_str(), &st) == 0 && now - st.st_mtime >= kStaleTemporarySeconds)
             stale.push_back(name);
     }
     ::closedir(dir);
     for (const std::string& name : stale)
         ::unlink(joinPath(folder, name).c_str());
 }
+
+// An advisory lock on the file a path names, taken by every replace of this
+// program from its last check to its rename. Without one (no read access, a
+// file system without locks) the replace goes on unlocked.
+class TargetLock {
+public:
+    explicit TargetLock(const std::string& path) {
+        // A saver that renamed while we waited left the path naming a new
+        // file; that one is the one to lock.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            int fd;
+            do
+                fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+            while (fd < 0 && errno == EINTR);
+            if (fd < 0) return;
+            int r;
+            do
+                r = ::flock(fd, LOCK_EX);
+            while (r != 0 && errno == EINTR);
+            struct stat held, named;
+            if (r != 0 || ::fstat(fd, &held) != 0) {
+                ::close(fd);
+                return;
+            }
+            if (::stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+                named.st_ino == held.st_ino) {
+                fd_ = fd;
+                return;
+            }
+            ::close(fd);
+        }
+    }
+    ~TargetLock() {
+        if (fd_ >= 0) ::close(fd_); // closing the last descriptor releases the lock
+    }
+    TargetLock(const TargetLock&) = delete;
+    TargetLock& operator=(const TargetLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 FileIdentity identityFrom(const struct stat& st) {
     auto ns = [](const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
@@ -319,15 +367,24 @@ bool DiskFileStore::syncFolder(const std::string& folder) {
 }
 
 bool DiskFileStore::replaceFile(const std::string& path, std::span<const uint8_t> data) {
-    return replaceWith(path, [&](int fd) { return writeAll(fd, data); });
+    return replaceWith(
+        path, [&](int fd) { return writeAll(fd, data); }, std::nullopt);
+}
+
+bool DiskFileStore::replaceFileWithMode(const std::string& path, std::span<const uint8_t> data,
+                                        unsigned mode) {
+    return replaceWith(
+        path, [&](int fd) { return writeAll(fd, data); }, mode);
 }
 
 bool DiskFileStore::replaceFileGathered(const std::string& path,
                                         std::span<const std::span<const uint8_t>> parts) {
-    return replaceWith(path, [&](int fd) { return writeGathered(fd, parts); });
+    return replaceWith(
+        path, [&](int fd) { return writeGathered(fd, parts); }, std::nullopt);
 }
 
-bool DiskFileStore::replaceWith(const std::string& path, const std::function<bool(int)>& write) {
+bool DiskFileStore::replaceWith(const std::string& path, const std::function<bool(int)>& write,
+                                std::optional<unsigned> mode) {
     failure_ = {};
     // Replace the file a link points to, not the link; a dangling one has nowhere to go.
     std::string target = path;
@@ -367,13 +424,22 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
         }
     }
     errno = 0;
-    bool ok = step(::fchmod(fd, modeFor(target)) == 0, "Unable to set the permissions");
+    bool ok = step(::fchmod(fd, mode ? mode_t(*mode & 07777) : modeFor(target)) == 0,
+                   "Unable to set the permissions");
     errno = 0;
     ok = ok && step(write(fd), "Unable to write the file");
     errno = 0;
     ok = ok && step(syncFile(fd), "Unable to flush the file to disk");
     errno = 0;
     ok = step(::close(fd) == 0, "Unable to close the file") && ok;
+    // From the last look at the old file to the rename, this program's other
+    // savers of it wait: two of them never both replace what they read.
+    std::optional<TargetLock> lock;
+    if (ok && exists) lock.emplace(target);
+    if (ok && commitCheck() && !commitCheck()(target)) {
+        ::unlink(temp.c_str());
+        return fail(FileFault::ChangedOnDisk, "The file was written by someone else since it was read");
+    }
     // The last moment the old file is still there to be kept; the hook says
     // why it refused through its own failure text.
     ReplaceHook* hook = replaceHook();

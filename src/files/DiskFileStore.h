@@ -13,7 +13,10 @@ namespace wh {
 // The real file system, through POSIX calls.
 //
 // replaceFile writes ".<name>.saveforge-tmp-XXXXXX" beside the target, syncs
-// it, renames it over the target and syncs the folder. The steps are virtual
+// it, renames it over the target and syncs the folder. From the commit check
+// to the rename it holds an advisory lock (flock) on the target, so two
+// savers of one file never both replace what they read; a temporary younger
+// than a minute may be another saver's and is left alone. The steps are virtual
 // so a test can subclass and fail any one of them. A target or folder marked
 // read-only is refused even where the rename could go past it (as root), and
 // so is a target that is not a regular file. The new file keeps the old one's
@@ -27,6 +30,8 @@ public:
     // In steps through one small buffer: no second copy of a large file.
     bool hashFile(const std::string& path, uint64_t& size, uint64_t& hash) override;
     bool replaceFile(const std::string& path, std::span<const uint8_t> data) override;
+    // The same replace, the new file given mode's permission bits rather than the old one's.
+    bool replaceFileWithMode(const std::string& path, std::span<const uint8_t> data, unsigned mode);
     // One gathered write (writev) of the parts, with the same steps around it.
     bool replaceFileGathered(const std::string& path,
                              std::span<const std::span<const uint8_t>> parts) override;
@@ -61,7 +66,8 @@ private:
     FileFailure failure_;
     std::optional<FileIdentity> readIdentity_;
     // Temporary, write (what `write` puts into the descriptor), sync, rename.
-    bool replaceWith(const std::string& path, const std::function<bool(int)>& write);
+    bool replaceWith(const std::string& path, const std::function<bool(int)>& write,
+                     std::optional<unsigned> mode);
 };
 
 // '*' and '?' wildcards, ASCII letter case ignored. As on the game's

@@ -1,5 +1,6 @@
 #include "files/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -7,6 +8,34 @@
 #include <unistd.h>
 
 namespace wh {
+
+namespace {
+
+bool sameSizeAndTime(const struct stat& a, const struct stat& b) {
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Whether what was read is the file as it stands: the size and time fstat
+// gave before, and, when only the change time moved, the same bytes once
+// more. A link made or removed (a backup taken, a save renamed over the
+// path) stamps the change time as a write that put the time back does.
+bool unchangedWhileRead(int fd, const struct stat& before, const std::vector<uint8_t>& data) {
+    struct stat after;
+    if (::fstat(fd, &after) != 0 || !sameSizeAndTime(before, after)) return false;
+    if (after.st_ctim.tv_sec == before.st_ctim.tv_sec && after.st_ctim.tv_nsec == before.st_ctim.tv_nsec)
+        return true;
+    std::vector<uint8_t> again(std::min<size_t>(data.size(), size_t(1) << 16));
+    for (size_t done = 0; done < data.size();) {
+        const ssize_t n = ::pread(fd, again.data(), std::min(again.size(), data.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || std::memcmp(again.data(), data.data() + done, size_t(n)) != 0) return false;
+        done += size_t(n);
+    }
+    return ::fstat(fd, &after) == 0 && sameSizeAndTime(before, after);
+}
+
+} // namespace
 
 std::string describeRead(const ReadResult& result) {
     switch (result.fault) {
@@ -21,7 +50,7 @@ std::string describeRead(const ReadResult& result) {
         break;
     }
     if (result.error != 0) return std::strerror(result.error);
-    return result.fault == ReadFault::ReadFailed ? "The file ended before its size" : "Unable to open";
+    return result.fault == ReadFault::ReadFailed ? "The file changed while it was read" : "Unable to open";
 }
 
 int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result,
@@ -61,8 +90,10 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
     out.clear();
     uint64_t size = 0;
     ReadResult result;
-    const int fd = openRegularFile(path, maxSize, size, result, seen);
+    struct stat before;
+    const int fd = openRegularFile(path, maxSize, size, result, &before);
     if (fd < 0) return result;
+    if (seen) *seen = before;
     std::vector<uint8_t> data;
     try {
         data.resize(size_t(size));
@@ -85,6 +116,9 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
         }
         done += size_t(n);
     }
+    // Written while it was read (the game saving over it): the bytes may be
+    // half old, half new, whatever the size says.
+    if (result.ok() && !unchangedWhileRead(fd, before, data)) result = {ReadFault::ReadFailed, 0};
     ::close(fd);
     if (result.ok()) out = std::move(data);
     return result;

@@ -19,7 +19,7 @@ enum class ReadFault {
     CannotOpen, // missing, no permission, a dangling link...
     NotRegular, // folder, FIFO, device, socket
     TooLarge,   // larger than the caller's limit
-    ReadFailed, // an error, or the file ended before its size
+    ReadFailed, // an error, or the file ended before its size or changed while it was read
 };
 
 struct ReadResult {

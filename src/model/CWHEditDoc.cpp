@@ -139,24 +139,39 @@ bool CWHEditDoc::changedOnDisk() {
         if (now && *now == *diskIdentity_) return false;
     }
     uint64_t size = 0, hash = 0;
-    try {
-        // Vanished (or unreadable): there is nothing there to keep.
-        if (!files_.hashFile(path, size, hash)) return false;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    // Vanished (or unreadable): there is nothing there to keep.
+    if (!hashOnDisk(size, hash)) return false;
     return size != diskSize_ || hash != diskHash_;
 }
 
+bool CWHEditDoc::hashOnDisk(uint64_t& size, uint64_t& hash) {
+    try {
+        return files_.hashFile(path, size, hash);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 bool CWHEditDoc::confirmOverwrite() {
+    agreedOverwrite_.reset();
     if (!changedOnDisk()) return true;
     const std::string changed = displayName_ + " has been changed on disk since it was opened.";
     if (onDiskPolicy_ == ChangedOnDisk::Refuse) {
         messages_.warn(changed + " Nothing was saved.");
         return false;
     }
-    return messages_.show(changed + " Saving will replace those changes. Save anyway?", kAppTitle,
-                          MsgButtons::YesNoDefaultNo, MsgIcon::Warning) == MsgAnswer::Yes;
+    if (messages_.show(changed + " Saving will replace those changes. Save anyway?", kAppTitle,
+                       MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
+        return false;
+    uint64_t size = 0, hash = 0;
+    if (hashOnDisk(size, hash)) agreedOverwrite_.emplace(size, hash);
+    return true;
+}
+
+bool CWHEditDoc::unchangedSinceConfirmed() {
+    if (!agreedOverwrite_) return !changedOnDisk();
+    uint64_t size = 0, hash = 0;
+    return !hashOnDisk(size, hash) || std::pair(size, hash) == *agreedOverwrite_;
 }
 
 void CWHEditDoc::opened(const std::string& name) {
@@ -319,11 +334,21 @@ bool CWHEditDoc::OnSave() {
         }
     }
 
-    if (!confirmOverwrite()) return false;
     ReplaceHook* hook = files_.replaceHook();
-    if (hook) hook->takeFailure();
-    const bool written =
-        isExportedCharacter ? files_.replaceFile(path, out) : files_.replaceFileGathered(path, layout.pieces);
+    // Checked again just before the rename, while other saves of the file
+    // wait: a write since the question asks (or refuses) once more.
+    files_.setCommitCheck([this](const std::string&) { return unchangedSinceConfirmed(); });
+    bool written = false;
+    do {
+        if (!confirmOverwrite()) {
+            files_.setCommitCheck({});
+            return false;
+        }
+        if (hook) hook->takeFailure();
+        written = isExportedCharacter ? files_.replaceFile(path, out)
+                                      : files_.replaceFileGathered(path, layout.pieces);
+    } while (!written && files_.lastFailure().fault == FileFault::ChangedOnDisk);
+    files_.setCommitCheck({});
     if (!written) {
         // A refusal of the backup step speaks for itself; any other failure
         // keeps the described text and says why beside it.

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wh {
@@ -115,6 +116,10 @@ private:
     bool warnLength(const std::string& name, uint32_t stored, uint64_t expected);
     void opened(const std::string& name);
     bool confirmOverwrite();
+    // The file's size and hash as it is now; false when it is gone or cannot be read.
+    bool hashOnDisk(uint64_t& size, uint64_t& hash);
+    // Asked by the store just before the rename: still the file confirmOverwrite let go.
+    bool unchangedSinceConfirmed();
 
     FileStore& files_;
     Messages& messages_;
@@ -125,6 +130,8 @@ private:
     uint64_t diskSize_ = 0;
     uint64_t diskHash_ = 0;
     std::optional<FileIdentity> diskIdentity_;
+    // The size and hash of an outside write the user agreed to replace.
+    std::optional<std::pair<uint64_t, uint64_t>> agreedOverwrite_;
     ChangedOnDisk onDiskPolicy_ = ChangedOnDisk::Ask;
 };
 

@@ -3,6 +3,7 @@
 #include "model/ContentHash.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,7 @@ enum class FileFault {
     TooLarge,   // larger than any file the game writes: not read at all
     ReadFailed, // opened, but the bytes did not all arrive
     WriteFailed,
+    ChangedOnDisk, // the commit check found the file written by someone else since
 };
 
 struct FileFailure {
@@ -120,8 +122,17 @@ public:
     void setReplaceHook(ReplaceHook* hook) { hook_ = hook; }
     ReplaceHook* replaceHook() const { return hook_; }
 
+    // Asked by every replace from now on just before the new file takes the
+    // target's place, before the hook, while this program's other savers of
+    // the target wait (a store that can make them); false stops the replace
+    // with nothing changed and FileFault::ChangedOnDisk. Empty for none.
+    using CommitCheck = std::function<bool(const std::string& target)>;
+    void setCommitCheck(CommitCheck check) { check_ = std::move(check); }
+    const CommitCheck& commitCheck() const { return check_; }
+
 private:
     ReplaceHook* hook_ = nullptr;
+    CommitCheck check_;
 };
 
 } // namespace wh

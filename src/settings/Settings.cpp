@@ -4,6 +4,7 @@
 #include "files/MachineRegistration.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -60,9 +61,16 @@ std::string backupFolder() {
     const QString application = QCoreApplication::applicationName();
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QCoreApplication::setOrganizationName(organisation);
     QCoreApplication::setApplicationName(application);
+    // A relative XDG_DATA_HOME is to be ignored, and would put the copies
+    // below whatever folder the program was started in.
+    const QString xdg = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+    if (!xdg.isEmpty() && QDir::isRelativePath(xdg) && !QStandardPaths::isTestModeEnabled())
+        data = QDir::homePath() +
+               QStringLiteral("/.local/share/%1/%2")
+                   .arg(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
     if (data.isEmpty()) return {};
     return QFile::encodeName(data + QStringLiteral("/backups")).toStdString();
 }

@@ -90,3 +90,22 @@ TEST(CliBackups, ABackupThatCannotBeWrittenStopsSet) {
     EXPECT_EQ(r.out.find("File Saved."), std::string::npos);
     EXPECT_EQ(readBytes(game), before);
 }
+
+TEST(CliBackups, ARelativeDataHomeIsIgnored) {
+    TempFolder home, start, tmp;
+    const fs::path game = tmp.file("Wyrmhold.gam", buildSavedGame(typicalGame(2, 1)));
+    const std::vector<std::string> env = {"HOME=" + home.path().string(), "XDG_DATA_HOME=relative-data"};
+    // Started from a folder of its own, so a copy put below it would show.
+    const fs::path was = fs::current_path();
+    fs::current_path(start.path());
+    const CliResult set = runCli({"set", game.string(), "gold=9"}, "", env);
+    const CliResult list = runCli({"backups", game.string()}, "", env);
+    fs::current_path(was);
+
+    ASSERT_EQ(set.code, 0) << set.err;
+    ASSERT_EQ(list.code, 0) << list.err;
+    EXPECT_FALSE(fs::exists(start / "relative-data"));
+    const fs::path data = home.path() / ".local" / "share" / "Quillon" / "Saveforge" / "backups";
+    EXPECT_NE(list.out.find("\"path\": \"" + data.string() + "/"), std::string::npos) << list.out;
+    EXPECT_TRUE(fs::is_directory(data));
+}

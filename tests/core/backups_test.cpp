@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace wh;
 using namespace wh::test;
@@ -193,6 +196,158 @@ TEST_P(BackupsTest, RestorePutsACopyBackAndKeepsTheCurrentFile) {
     EXPECT_FALSE(backups->restore(store, game, (dir / "missing").string(), why));
     EXPECT_NE(why.find("Unable to read the backup"), std::string::npos);
     EXPECT_EQ(readAll(game), bytesOf("original"));
+}
+
+TEST_P(BackupsTest, CopiesStampedByAClockThatRanAheadNeverPushOutTheNewOne) {
+    // Ten copies taken while the clock was a long way ahead, named as
+    // copies were before they were numbered, and as they are now.
+    const struct {
+        const char* label;
+        std::string (*name)(int i);
+    } kNamings[] = {
+        {"time alone", [](int i) { return "2099-01-01T00-00-0" + std::to_string(i) + ".000Z.gam"; }},
+        {"numbered",
+         [](int i) {
+             return "000000000" + std::to_string(i) + "-2099-01-01T00-00-0" + std::to_string(i) + ".000Z.gam";
+         }},
+    };
+    for (const auto& naming : kNamings) {
+        SCOPED_TRACE(naming.label);
+        const fs::path folder = backups->folderFor(game);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (int i = 0; i < 10; ++i)
+            writeAll(folder / naming.name(i), bytesOf("ahead " + std::to_string(i)));
+        writeAll(game, bytesOf("current"));
+        backups->forget(game);
+
+        ASSERT_TRUE(replace("saved"));
+        std::vector<Bytes8> want{bytesOf("current")};
+        for (int i = 9; i >= 1; --i)
+            want.push_back(bytesOf("ahead " + std::to_string(i)));
+        EXPECT_EQ(kept(), want);
+        // The fresh copy shows the time it was really taken.
+        EXPECT_LT(backups->list(game).at(0).timeUtc, "2099");
+
+        // A restore keeps the file it replaces, whatever the others say.
+        std::string why;
+        ASSERT_TRUE(backups->restore(store, game, backups->list(game).at(5).path, why)) << why;
+        EXPECT_EQ(readAll(game), bytesOf("ahead 5"));
+        EXPECT_EQ(kept().at(0), bytesOf("saved"));
+        EXPECT_EQ(kept().size(), Backups::kKept);
+    }
+}
+
+TEST_P(BackupsTest, ALinkAKilledSaveLeftIsNotTakenForACopy) {
+    writeAll(game, bytesOf("as it was"));
+    ASSERT_TRUE(replace("first save"));
+    // Killed between the link and the rename: the newest "copy" is the live file.
+    const fs::path folder = backups->folderFor(game);
+    ASSERT_EQ(::link(game.c_str(), (folder / "0000000002-2024-05-01T18-04-09.120Z.gam").c_str()), 0);
+    EXPECT_EQ(kept(), std::vector<Bytes8>{bytesOf("as it was")});
+
+    // The game writes it in place; the next save keeps what is there now, once.
+    const int fd = ::open(game.c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "in place", 8), 8);
+    ::close(fd);
+    EXPECT_EQ(kept(), std::vector<Bytes8>{bytesOf("as it was")});
+    backups->forget(game);
+    ASSERT_TRUE(replace("second save"));
+    EXPECT_EQ(kept(), (std::vector<Bytes8>{bytesOf("in place"), bytesOf("as it was")}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
+TEST_P(BackupsTest, ASameSizeWriteThatPutTheTimeBackIsKept) {
+    writeAll(game, bytesOf("from the game"));
+    ASSERT_TRUE(replace("OURS! saved"));
+    struct stat ours;
+    ASSERT_EQ(::stat(game.c_str(), &ours), 0);
+    // Later than our save's change time, so the clock has moved on.
+    ::usleep(30000);
+    // Someone else writes as many bytes in place and sets the time back.
+    const int fd = ::open(game.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, "THEIR", 5, 0), 5);
+    const struct timespec times[2] = {ours.st_atim, ours.st_mtim};
+    ASSERT_EQ(::futimens(fd, times), 0);
+    ::close(fd);
+
+    ASSERT_TRUE(replace("our next save"));
+    EXPECT_EQ(kept(), (std::vector<Bytes8>{bytesOf("THEIR saved"), bytesOf("from the game")}));
+}
+
+TEST_P(BackupsTest, ACopyHasTheOriginalsPermissionsInFoldersOfTheOwnerAlone) {
+    // With no mask at all nothing is narrowed by accident.
+    const mode_t mask = ::umask(0);
+    for (mode_t mode : {mode_t(0600), mode_t(0640)}) {
+        SCOPED_TRACE(mode);
+        writeAll(game, bytesOf("secret"));
+        ASSERT_EQ(::chmod(game.c_str(), mode), 0);
+        backups->forget(game);
+        ASSERT_TRUE(replace("saved"));
+        struct stat st;
+        ASSERT_EQ(::stat(backups->list(game).at(0).path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
+    ::umask(mask);
+    for (const fs::path& folder : {fs::path(backups->root()), fs::path(backups->folderFor(game))}) {
+        struct stat st;
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << folder;
+    }
+}
+
+TEST_P(BackupsTest, ARestoreIntoAFolderThatIsGoneSaysWhy) {
+    writeAll(game, bytesOf("original"));
+    ASSERT_TRUE(replace("edited"));
+    const std::string copy = backups->list(game).at(0).path;
+    fs::remove_all(game.parent_path());
+    std::string why;
+    EXPECT_FALSE(backups->restore(store, game, copy, why));
+    EXPECT_NE(why.find(game.string()), std::string::npos) << why;
+    EXPECT_NE(why.find("No such file or directory"), std::string::npos) << why;
+    EXPECT_EQ(readAll(copy), bytesOf("original"));
+}
+
+namespace {
+
+// A disk that is full: every write of a copy fails as write(2) does.
+class FullDisk : public DiskFileStore {
+protected:
+    bool writeAll(int, std::span<const uint8_t>) override {
+        errno = ENOSPC;
+        return false;
+    }
+};
+
+class BackupsOnAFullDisk : public CopyingBackups {
+public:
+    using CopyingBackups::CopyingBackups;
+
+protected:
+    DiskFileStore& copyStore() override { return full_; }
+
+private:
+    FullDisk full_;
+};
+
+} // namespace
+
+TEST(BackupFailure, ACopyThatDoesNotFitSaysSo) {
+    const fs::path dir = fs::temp_directory_path() / ("saveforge-backup-full-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const fs::path game = dir / "game" / "Wyrmhold.gam";
+    writeAll((fs::create_directories(game.parent_path()), game), bytesOf("old"));
+    BackupsOnAFullDisk backups((dir / "backups").string());
+    DiskFileStore store;
+    store.setReplaceHook(&backups);
+    EXPECT_FALSE(store.replaceFile(game, bytesOf("new")));
+    EXPECT_EQ(readAll(game), bytesOf("old"));
+    const std::string why = backups.takeFailure();
+    EXPECT_NE(why.find("its backup could not be written to"), std::string::npos) << why;
+    EXPECT_NE(why.find("(No space left on device)"), std::string::npos) << why;
+    fs::remove_all(dir);
 }
 
 TEST(SameFile, ComparesTheFileNotTheSpelling) {

@@ -124,6 +124,8 @@ const char* faultName(FileFault f) {
         return "read failed";
     case FileFault::WriteFailed:
         return "write failed";
+    case FileFault::ChangedOnDisk:
+        return "changed on disk";
     }
     return "";
 }

@@ -148,7 +148,11 @@ TEST(CrashWhileSaving, FileIsAlwaysWholeAndLeftoversAreCleared) {
             if (e.path().filename().string().rfind(prefix, 0) == 0) sawLeftover = true;
     }
 
-    // The next save removes what the killed ones left.
+    // The next save removes what the killed ones left, once it is old
+    // enough to be nobody's save still under way.
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().filename() != "Wyrmhold.gam")
+            fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::minutes(2));
     DiskFileStore disk;
     ASSERT_TRUE(saveWithStrength(disk, game, 18));
     EXPECT_EQ(readAll(game), with18);

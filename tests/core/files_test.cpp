@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -309,18 +311,130 @@ TEST(DiskFileStore, ReadIdentityChangesWithEveryWrite) {
     EXPECT_FALSE(store.identityOf(t.path().string()));
 }
 
+namespace {
+
+// What happens to the file during the first read(2) of a readFile.
+enum class DuringRead { EndsEarly, RewrittenInPlace, Grows, LinkedAndUnlinked };
+
+class ChangingStore : public DiskFileStore {
+public:
+    ChangingStore(std::string path, DuringRead what) : path_(std::move(path)), what_(what) {}
+
+protected:
+    // The first call brings half of what was asked; then the file changes.
+    ssize_t readSome(int fd, void* buf, size_t n) override {
+        if (calls_++ > 0) return what_ == DuringRead::EndsEarly ? 0 : DiskFileStore::readSome(fd, buf, n);
+        const ssize_t got = DiskFileStore::readSome(fd, buf, n / 2);
+        struct stat st;
+        ::stat(path_.c_str(), &st);
+        const int out = ::open(path_.c_str(), O_WRONLY | (what_ == DuringRead::Grows ? O_APPEND : 0));
+        switch (what_) {
+        case DuringRead::EndsEarly: // cut short: the end comes next
+            break;
+        case DuringRead::RewrittenInPlace: { // bytes already read, the time put back
+            EXPECT_EQ(::pwrite(out, "b", 1, 10), 1);
+            const struct timespec times[2] = {st.st_atim, st.st_mtim};
+            ::futimens(out, times);
+            break;
+        }
+        case DuringRead::Grows:
+            EXPECT_EQ(::write(out, "more", 4), 4);
+            break;
+        case DuringRead::LinkedAndUnlinked: // a backup taken, the old file renamed away
+            EXPECT_EQ(::link(path_.c_str(), (path_ + ".kept").c_str()), 0);
+            EXPECT_EQ(::unlink((path_ + ".kept").c_str()), 0);
+            break;
+        }
+        ::close(out);
+        return got;
+    }
+
+private:
+    std::string path_;
+    DuringRead what_;
+    int calls_ = 0;
+};
+
+} // namespace
+
+TEST(DiskFileStore, AFileThatChangesWhileItIsReadIsNotRead) {
+    const struct {
+        const char* label;
+        DuringRead what;
+        bool reads;
+    } kCases[] = {
+        {"ends before its size", DuringRead::EndsEarly, false},
+        {"rewritten in place, same size and time", DuringRead::RewrittenInPlace, false},
+        {"grows", DuringRead::Grows, false},
+        // Only the change time moves; every byte read is the file's.
+        {"linked and unlinked", DuringRead::LinkedAndUnlinked, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.label);
+        TempFolder t;
+        const std::string text(4096, 'a');
+        const std::string path = t.file("Wyrmhold.gam", text).string();
+        // Written a while ago, as a save the game rewrites would be.
+        ::usleep(30000);
+        ChangingStore store(path, c.what);
+        std::vector<uint8_t> bytes{1, 2, 3};
+        EXPECT_EQ(store.readFile(path, bytes), c.reads);
+        if (c.reads) {
+            EXPECT_EQ(bytes, std::vector<uint8_t>(text.begin(), text.end()));
+            continue;
+        }
+        EXPECT_TRUE(bytes.empty());
+        EXPECT_EQ(store.lastFailure().fault, FileFault::ReadFailed);
+        EXPECT_EQ(store.lastFailure().reason, "The file changed while it was read");
+        EXPECT_FALSE(store.lastReadIdentity());
+    }
+}
+
+TEST(DiskFileStore, TheCommitCheckRunsUnderTheTargetsLockAndCanStopTheReplace) {
+    TempFolder t;
+    const std::string path = t.file("Wyrmhold.gam", "old").string();
+    // Another saver of the same file, in the same moment.
+    auto lockedByAnother = [&] {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        return locked;
+    };
+    for (bool agree : {true, false}) {
+        SCOPED_TRACE(agree ? "agrees" : "refuses");
+        DiskFileStore store;
+        bool asked = false, lockedWhenAsked = false;
+        store.setCommitCheck([&](const std::string& target) {
+            asked = true;
+            lockedWhenAsked = target == path && lockedByAnother();
+            return agree;
+        });
+        EXPECT_EQ(store.replaceFile(path, bytesOf(agree ? "new" : "refused")), agree);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(lockedWhenAsked);
+        EXPECT_FALSE(lockedByAnother()) << "the lock outlives the replace";
+        EXPECT_EQ(contents(path), "new");
+        EXPECT_EQ(names(t.path()), std::vector<std::string>{"Wyrmhold.gam"});
+        EXPECT_EQ(store.lastFailure().fault, agree ? FileFault::None : FileFault::ChangedOnDisk);
+    }
+}
+
 TEST(DiskFileStore, ReplaceRemovesStaleTemporariesOfTheSameTargetOnly) {
     TempFolder t;
     const fs::path target = t.file("Wyrmhold.gam", "old");
-    t.file(".Wyrmhold.gam.saveforge-tmp-Ab3dE9", "crashed");
-    t.file(".Wyrmhold.gam.saveforge-tmp-zzzzzz", "crashed");
-    t.file(".Wyrmhold.bak.saveforge-tmp-Ab3dE9", "another target's");
-    t.file(".Wyrmhold.gam.saveforge-tmp-notmine", "not from mkstemp");
+    const int64_t now = int64_t(::time(nullptr));
+    for (const char* name : {".Wyrmhold.gam.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-zzzzzz",
+                             ".Wyrmhold.bak.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-notmine"})
+        setMtime(t.file(name, "crashed"), now - 3600);
+    // Another saver's, still being written: a minute is not up.
+    setMtime(t.file(".Wyrmhold.gam.saveforge-tmp-Fr35h1", "under way"), now - 50);
+    t.file(".Wyrmhold.gam.saveforge-tmp-Fr35h2", "under way");
     DiskFileStore store;
     ASSERT_TRUE(store.replaceFile(target.string(), bytesOf("new")));
-    EXPECT_EQ(names(t.path()),
-              (std::vector<std::string>{".Wyrmhold.bak.saveforge-tmp-Ab3dE9",
-                                        ".Wyrmhold.gam.saveforge-tmp-notmine", "Wyrmhold.gam"}));
+    EXPECT_EQ(names(t.path()), (std::vector<std::string>{
+                                   ".Wyrmhold.bak.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-Fr35h1",
+                                   ".Wyrmhold.gam.saveforge-tmp-Fr35h2",
+                                   ".Wyrmhold.gam.saveforge-tmp-notmine", "Wyrmhold.gam"}));
 }
 
 TEST(DiskFileStore, ReplaceFailsWhenTheFolderCannotHoldTheTemporary) {

@@ -1,0 +1,106 @@
+// Two `set` processes on one large file at the same moment: either both
+// changes end up in the file, or one refuses with the true reason.
+#include "CliRunner.h"
+
+#include "support/Builders.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace wh;
+using namespace wh::test;
+
+namespace {
+
+// Starts saveforge-cli with args, its output into files in io.
+pid_t startCli(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
+    std::vector<std::string> copies = args;
+    copies.insert(copies.begin(), SAVEFORGE_CLI);
+    std::vector<char*> argv;
+    for (std::string& a : copies)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string dataHome = cliDataHome().string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(in, 0);
+        ::dup2(o, 1);
+        ::dup2(e, 2);
+        ::execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+int exitCode(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST(CliTwoSavers, NeverBothSavedWithAChangeLostNorAFalseReason) {
+    TempFolder tmp;
+    // As large as a late game's save, so each write takes a while.
+    GameSpec spec = typicalGame(3, 1);
+    spec.tail.assign(3200000, 0x5A);
+    const std::vector<uint8_t> original = buildSavedGame(spec);
+    const std::string strength = "strength=5", gold = "gold=77";
+
+    // What each change alone, and both, leave.
+    auto after = [&](const std::vector<std::string>& changes) {
+        const fs::path f = tmp.file("reference.gam", original);
+        for (const std::string& c : changes)
+            EXPECT_EQ(runCli({"set", f.string(), c}).code, 0) << c;
+        return readBytes(f);
+    };
+    const std::vector<uint8_t> strengthOnly = after({strength}), goldOnly = after({gold}),
+                               both = after({strength, gold});
+    ASSERT_NE(strengthOnly, goldOnly);
+    ASSERT_EQ(after({gold, strength}), both);
+
+    const fs::path game = tmp / "save" / "Wyrmhold.gam";
+    std::map<std::string, int> outcomes;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    int round = 0;
+    for (; round < 40 && std::chrono::steady_clock::now() < deadline; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        writeBytes(game, original);
+        const pid_t a = startCli({"set", game.string(), strength}, tmp / "a.out", tmp / "a.err");
+        const pid_t b = startCli({"set", game.string(), gold}, tmp / "b.out", tmp / "b.err");
+        const int codeA = exitCode(a), codeB = exitCode(b);
+        const std::string errA = readText(tmp / "a.err"), errB = readText(tmp / "b.err");
+        const std::vector<uint8_t> now = readBytes(game);
+
+        EXPECT_EQ(errA.find("No such file or directory"), std::string::npos) << errA;
+        EXPECT_EQ(errB.find("No such file or directory"), std::string::npos) << errB;
+        const std::string refused = "has been changed on disk since it was opened. Nothing was saved.";
+        if (codeA == 0 && codeB == 0) {
+            EXPECT_EQ(now, both) << "both saved, one change lost: " << firstDifference(now, both);
+            ++outcomes["both saved"];
+        } else if (codeA == 0 && codeB == 1) {
+            EXPECT_NE(errB.find(refused), std::string::npos) << errB;
+            EXPECT_EQ(now, strengthOnly);
+            ++outcomes["gold refused"];
+        } else if (codeA == 1 && codeB == 0) {
+            EXPECT_NE(errA.find(refused), std::string::npos) << errA;
+            EXPECT_EQ(now, goldOnly);
+            ++outcomes["strength refused"];
+        } else {
+            ADD_FAILURE() << "exit codes " << codeA << " and " << codeB << "\n" << errA << errB;
+        }
+        EXPECT_EQ(readText(tmp / "a.out").find("File Saved.") != std::string::npos, codeA == 0);
+        EXPECT_EQ(readText(tmp / "b.out").find("File Saved.") != std::string::npos, codeB == 0);
+    }
+    std::string tally;
+    for (const auto& [outcome, n] : outcomes)
+        tally += " " + outcome + ": " + std::to_string(n) + ";";
+    std::printf("%d rounds:%s\n", round, tally.c_str());
+    EXPECT_GE(round, 5);
+}
