@@ -69,9 +69,13 @@ uint16_t readItemSlot(Bytes table, int j) {
     return rd16(table, itemSlots::positions + 2 * size_t(j));
 }
 
+void writeItemSlot(MutableBytes table, int j, uint16_t item) {
+    if (j >= 0 && j < kItemSlotCount) wr16(table, itemSlots::positions + 2 * size_t(j), item);
+}
+
 void writeItemSlotTable(MutableBytes table, std::span<const uint16_t, kItemSlotCount> slots) {
     for (int j = 0; j < kItemSlotCount; ++j)
-        wr16(table, itemSlots::positions + 2 * size_t(j), slots[size_t(j)]);
+        writeItemSlot(table, j, slots[size_t(j)]);
     wr16(table, itemSlots::selectedWeapon, kNoWeaponSelected);
     wr16(table, itemSlots::selectedWeaponAbility, 0);
 }

@@ -166,6 +166,7 @@ void writeItem(MutableBytes row, const ItemRow& v);
 
 // The item table index in equipment position j, kEmptyItemSlot when empty.
 uint16_t readItemSlot(Bytes table, int j);
+void writeItemSlot(MutableBytes table, int j, uint16_t item);
 // Every position, then no weapon selected.
 void writeItemSlotTable(MutableBytes table, std::span<const uint16_t, kItemSlotCount> slots);
 

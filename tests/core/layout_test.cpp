@@ -176,6 +176,11 @@ TEST(TableRows, WritersLayOutTheirFieldsAndReadersReadThemBack) {
     EXPECT_EQ(readItemSlot(row, 37), 0x0102);
     EXPECT_EQ(std::vector<uint8_t>(row.begin() + 74, row.end()), bytes({0x02, 0x01, 0xE8, 0x03, 0, 0}))
         << "the last position, then weapon 1000 and ability 0";
+    writeItemSlot(row, 1, 7);
+    writeItemSlot(row, kItemSlotCount, 7); // past the positions: the selected weapon stays
+    EXPECT_EQ(readItemSlot(row, 1), 7);
+    EXPECT_EQ(rd16(row, 2), 7);
+    EXPECT_EQ(rd16(row, 76), 1000);
 
     // A row outside the record reads as nothing and takes no write.
     std::vector<uint8_t> small(4, 0xAA);
