@@ -5,6 +5,7 @@
 
 #include "files/DiskFileStore.h"
 #include "format/ExportedCharacter.h"
+#include "format/Regions.h"
 #include "format/SavedGame.h"
 #include "model/CharacterEditor.h"
 
@@ -159,11 +160,27 @@ QJsonArray diffLayouts(const QJsonObject& a, const QJsonObject& b) {
 
 // A stretch of a file that the editor carries without looking inside, and
 // the byte ranges within it that the editor does read (left out here).
-struct Region {
+struct FilePart {
     QString name;
     size_t offset = 0, size = 0;
-    std::vector<std::pair<size_t, size_t>> interpreted; // [from, to) within the region
+    std::vector<std::pair<size_t, size_t>> interpreted; // [from, to) within the part
 };
+
+// The [from, to) of each field of the layout that picked accepts.
+std::vector<std::pair<size_t, size_t>> fieldsOf(const Layout& layout, bool (*picked)(const FieldRegion&)) {
+    std::vector<std::pair<size_t, size_t>> out;
+    for (const FieldRegion& r : layout.regions)
+        if (picked(r)) out.push_back({r.offset, r.offset + r.size});
+    return out;
+}
+bool interpretedField(const FieldRegion& r) {
+    return r.interpreted;
+}
+// A non-party entry is only moved: the writer rewrites its record's
+// position and size, and carries the rest.
+bool structuralField(const FieldRegion& r) {
+    return r.structural;
+}
 
 QString hex(Bytes b) {
     return QString::fromLatin1(
@@ -172,7 +189,7 @@ QString hex(Bytes b) {
 
 // Region i of both files: the runs of differing bytes, or the sizes when
 // they differ in length (then the common start is compared too).
-void diffRegion(Bytes fa, const Region& ra, Bytes fb, const Region& rb, QJsonArray& out) {
+void diffRegion(Bytes fa, const FilePart& ra, Bytes fb, const FilePart& rb, QJsonArray& out) {
     auto interpreted = [&](size_t i) {
         for (const auto& [from, to] : ra.interpreted)
             if (i >= from && i < to) return true;
@@ -211,33 +228,27 @@ void diffRegion(Bytes fa, const Region& ra, Bytes fb, const Region& rb, QJsonArr
 
 // The parts of a checked file that no member, header field or entry field
 // covers. The party records are decoded and compared member by member.
-std::vector<Region> uninterpretedRegions(Bytes image, bool exported) {
-    std::vector<Region> regions;
+std::vector<FilePart> uninterpretedRegions(Bytes image, bool exported) {
+    std::vector<FilePart> regions;
     if (exported) {
         ExportedCharacterFileView f(image);
-        regions.push_back({QStringLiteral("header"),
-                           0,
-                           kExportHeaderSize,
-                           {{kExportNameOffset, kExportNameOffset + kExportNameWidth}, {0x28, 0x30}}});
+        regions.push_back({QStringLiteral("header"), 0, kExportHeaderSize,
+                           fieldsOf(exportHeaderLayout(), interpretedField)});
         const size_t end = size_t(f.exportRecordOffset()) + f.exportRecordSize();
         regions.push_back({QStringLiteral("after the record"), end, image.size() - end, {}});
         return regions;
     }
     GameHeaderView h(image);
-    std::vector<std::pair<size_t, size_t>> headerFields;
-    for (size_t at : {0x18, 0x20, 0x24, 0x30, 0x34, 0x38, 0x50})
-        headerFields.push_back({at, at + 4});
-    regions.push_back({QStringLiteral("header"), 0, kGameHeaderSize, headerFields});
+    regions.push_back(
+        {QStringLiteral("header"), 0, kGameHeaderSize, fieldsOf(gameHeaderLayout(), interpretedField)});
+    const auto partyFields = fieldsOf(partyEntryLayout(), interpretedField);
+    const auto nonPartyFields = fieldsOf(partyEntryLayout(), structuralField);
     for (uint32_t i = 0; i < h.partyCount(); ++i)
-        regions.push_back({QStringLiteral("party.%1 entry").arg(i),
-                           kPartyListOffset + i * kPartyEntrySize,
-                           kPartyEntrySize,
-                           {{0x04, 0x0C}, {0x18, 0x28}, {0xC0, 0xC0 + kEntryNameWidth}}});
+        regions.push_back({QStringLiteral("party.%1 entry").arg(i), kPartyListOffset + i * kPartyEntrySize,
+                           kPartyEntrySize, partyFields});
     for (uint32_t i = 0; i < h.nonPartyCount(); ++i) {
         regions.push_back({QStringLiteral("nonParty.%1 entry").arg(i),
-                           h.nonPartyOffset() + i * kPartyEntrySize,
-                           kPartyEntrySize,
-                           {{0x04, 0x0C}}});
+                           h.nonPartyOffset() + i * kPartyEntrySize, kPartyEntrySize, nonPartyFields});
         PartyEntryView e(partyEntryBytes(image, int(i), true));
         regions.push_back(
             {QStringLiteral("nonParty.%1 record").arg(i), e.recordOffset(), e.recordSize(), {}});
@@ -350,10 +361,10 @@ int runDiff(const QStringList& args) {
     }
 
     QJsonArray bytes;
-    const std::vector<Region> ra = uninterpretedRegions(a.bytes, exported);
-    const std::vector<Region> rb = uninterpretedRegions(b.bytes, exported);
-    for (const Region& r : ra) {
-        auto other = std::find_if(rb.begin(), rb.end(), [&](const Region& x) { return x.name == r.name; });
+    const std::vector<FilePart> ra = uninterpretedRegions(a.bytes, exported);
+    const std::vector<FilePart> rb = uninterpretedRegions(b.bytes, exported);
+    for (const FilePart& r : ra) {
+        auto other = std::find_if(rb.begin(), rb.end(), [&](const FilePart& x) { return x.name == r.name; });
         if (other == rb.end()) {
             QJsonObject o;
             o[QStringLiteral("region")] = r.name;
@@ -365,8 +376,8 @@ int runDiff(const QStringList& args) {
         }
         diffRegion(a.bytes, r, b.bytes, *other, bytes);
     }
-    for (const Region& r : rb) {
-        if (std::any_of(ra.begin(), ra.end(), [&](const Region& x) { return x.name == r.name; })) continue;
+    for (const FilePart& r : rb) {
+        if (std::any_of(ra.begin(), ra.end(), [&](const FilePart& x) { return x.name == r.name; })) continue;
         QJsonObject o;
         o[QStringLiteral("region")] = r.name;
         o[QStringLiteral("offsetB")] = qint64(r.offset);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -71,6 +72,16 @@ inline bool wrPadded(MutableBytes b, size_t off, size_t width, std::string_view 
     size_t n = std::min(text.size(), width);
     std::memcpy(b.data() + off, text.data(), n);
     std::memset(b.data() + off + n, 0, width - n);
+    return true;
+}
+
+// A name of at most kNameChars characters and its NUL, in a field of width
+// bytes; the bytes after the NUL are kept.
+inline bool wrNameField(MutableBytes b, size_t off, size_t width, std::string_view text) {
+    if (width == 0 || !fits(b.size(), off, width)) return false;
+    size_t n = std::min({text.size(), kNameChars, width - 1});
+    std::memcpy(b.data() + off, text.data(), n);
+    b[off + n] = 0;
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "format/Bytes.h"
 
 #include <cstdint>
+#include <span>
+#include <string>
 
 namespace wh {
 
@@ -103,12 +105,75 @@ namespace memorized {
 constexpr size_t resource = 0x0, memorizedFlags = 0x8;
 }
 namespace itemSlots {
-constexpr size_t selectedWeapon = 0x4C, selectedWeaponAbility = 0x4E;
+constexpr size_t positions = 0x00, selectedWeapon = 0x4C, selectedWeaponAbility = 0x4E;
 }
 // The selected weapon when none is.
 constexpr uint16_t kNoWeaponSelected = 1000;
 namespace itemEntry {
-constexpr size_t resource = 0x0, quantity = 0xA, itemFlags = 0x10;
+constexpr size_t resource = 0x0, reserved08 = 0x8, quantity = 0xA, reserved0C = 0xC, itemFlags = 0x10,
+                 reserved12 = 0x12;
+}
+
+// A proficiency byte from its two parts, and back.
+constexpr uint8_t packProficiency(int current, int firstClass) {
+    return uint8_t((firstClass << kProficiencyBits) + (current & kProficiencyMask));
+}
+constexpr int currentProficiencyOf(uint8_t b) {
+    return b & kProficiencyMask;
+}
+constexpr int firstClassProficiencyOf(uint8_t b) {
+    return (b >> kProficiencyBits) & kProficiencyMask;
+}
+
+// The rows of the tables as values. A reader of a row outside the record (an
+// empty view) gives zeros and empty names; a writer drops it.
+struct KnownSpellRow {
+    std::string resource;
+    uint16_t level = 0;     // spell level minus 1
+    uint16_t spellType = 0; // 0 priest, 1 wizard, 2 innate
+};
+KnownSpellRow readKnownSpell(Bytes row);
+void writeKnownSpell(MutableBytes row, const KnownSpellRow& v);
+
+// A memorization row, as the file and the edit state both keep it.
+struct MemorizationInfo {
+    uint16_t level = 0;
+    uint16_t canMemorize = 0;
+    uint16_t canMemorizeNow = 0;
+    uint16_t spellType = 0;
+    uint32_t firstMemorized = 0;
+    uint32_t memorizedEntries = 0;
+    bool operator==(const MemorizationInfo&) const = default;
+};
+MemorizationInfo readMemorizationInfo(Bytes row);
+void writeMemorizationInfo(MutableBytes row, const MemorizationInfo& v);
+
+struct MemorizedSpellRow {
+    std::string resource;
+    uint32_t memorizedFlags = 1;
+};
+MemorizedSpellRow readMemorizedSpell(Bytes row);
+void writeMemorizedSpell(MutableBytes row, const MemorizedSpellRow& v);
+
+// The reserved fields are written as 0.
+struct ItemRow {
+    std::string resource;
+    uint16_t quantity = 0;
+    uint16_t itemFlags = 0;
+};
+ItemRow readItem(Bytes row);
+void writeItem(MutableBytes row, const ItemRow& v);
+
+// The item table index in equipment position j, kEmptyItemSlot when empty.
+uint16_t readItemSlot(Bytes table, int j);
+void writeItemSlot(MutableBytes table, int j, uint16_t item);
+// Every position, then no weapon selected.
+void writeItemSlotTable(MutableBytes table, std::span<const uint16_t, kItemSlotCount> slots);
+
+// The width bytes at offset at, or an empty view when they lie outside b.
+inline MutableBytes rowAt(MutableBytes b, uint64_t at, size_t width) {
+    if (!fits(b.size(), at, width)) return {};
+    return b.subspan(size_t(at), width);
 }
 
 } // namespace wh

@@ -8,23 +8,28 @@
 namespace wh {
 
 constexpr size_t kExportHeaderSize = 100;
-constexpr size_t kExportNameOffset = 0x08;
 constexpr size_t kExportNameWidth = kNameChars + 1;
+
+// Fields of the exported character's header, by offset from the start of the file.
+namespace exportHeader {
+constexpr size_t exportName = 0x08, exportRecordOffset = 0x28, exportRecordSize = 0x2C;
+} // namespace exportHeader
+constexpr size_t kExportNameOffset = exportHeader::exportName;
 
 template <typename Span> class ExportedCharacterFileT {
 public:
     explicit ExportedCharacterFileT(Span b) : b_(b) {}
-    std::string exportName() const { return rdText(b_, kExportNameOffset, kExportNameWidth); }
-    uint32_t exportRecordOffset() const { return rd32(b_, 0x28); }
-    uint32_t exportRecordSize() const { return rd32(b_, 0x2C); }
+    std::string exportName() const { return rdText(b_, exportHeader::exportName, kExportNameWidth); }
+    uint32_t exportRecordOffset() const { return rd32(b_, exportHeader::exportRecordOffset); }
+    uint32_t exportRecordSize() const { return rd32(b_, exportHeader::exportRecordSize); }
 
-    void setExportRecordSize(uint32_t v) { wr32(b_, 0x2C, v); }
+    void setExportRecordOffset(uint32_t v) { wr32(b_, exportHeader::exportRecordOffset, v); }
+    void setExportRecordSize(uint32_t v) { wr32(b_, exportHeader::exportRecordSize, v); }
     // At most kNameChars characters and the NUL; the rest of the field is kept.
-    void setExportName(std::string_view v) {
-        if (!fits(b_.size(), kExportNameOffset, kExportNameWidth)) return;
-        size_t n = std::min<size_t>(v.size(), kNameChars);
-        std::memcpy(b_.data() + kExportNameOffset, v.data(), n);
-        b_[kExportNameOffset + n] = 0;
+    void setExportName(std::string_view v) { wrNameField(b_, exportHeader::exportName, kExportNameWidth, v); }
+    // The whole field: the name, NUL-padded.
+    void setPaddedExportName(std::string_view v) {
+        wrPadded(b_, exportHeader::exportName, kExportNameWidth, v);
     }
 
 private:

@@ -18,23 +18,38 @@ constexpr int kMaxNonPartyEntries = 100;
 constexpr size_t kEntryNameWidth = kNameChars + 1;
 constexpr size_t kAreaNameWidth = 8;
 
+// Fields of the game header, by offset from the start of the file.
+namespace gameHeader {
+constexpr size_t partyGold = 0x18, partyOffset = 0x20, partyCount = 0x24, nonPartyOffset = 0x30,
+                 nonPartyCount = 0x34, tailOffset = 0x38, tailInnerOffset = 0x50;
+} // namespace gameHeader
+
+// Fields of a party or non-party entry, by offset from the start of the entry.
+namespace partyEntry {
+constexpr size_t recordOffset = 0x04, recordSize = 0x08, areaName = 0x18, positionX = 0x20, positionY = 0x22,
+                 viewX = 0x24, viewY = 0x26, entryName = 0xC0;
+} // namespace partyEntry
+
 // Views over the bytes of a loaded saved game. Instantiated over Bytes they
 // only read; over MutableBytes they also write in place.
 template <typename Span> class GameHeaderT {
 public:
     explicit GameHeaderT(Span b) : b_(b) {}
-    uint32_t partyGold() const { return rd32(b_, 0x18); }
-    uint32_t partyOffset() const { return rd32(b_, 0x20); }
-    uint32_t partyCount() const { return rd32(b_, 0x24); }
-    uint32_t nonPartyOffset() const { return rd32(b_, 0x30); }
-    uint32_t nonPartyCount() const { return rd32(b_, 0x34); }
-    uint32_t tailOffset() const { return rd32(b_, 0x38); }
-    uint32_t tailInnerOffset() const { return rd32(b_, 0x50); }
+    uint32_t partyGold() const { return rd32(b_, gameHeader::partyGold); }
+    uint32_t partyOffset() const { return rd32(b_, gameHeader::partyOffset); }
+    uint32_t partyCount() const { return rd32(b_, gameHeader::partyCount); }
+    uint32_t nonPartyOffset() const { return rd32(b_, gameHeader::nonPartyOffset); }
+    uint32_t nonPartyCount() const { return rd32(b_, gameHeader::nonPartyCount); }
+    uint32_t tailOffset() const { return rd32(b_, gameHeader::tailOffset); }
+    uint32_t tailInnerOffset() const { return rd32(b_, gameHeader::tailInnerOffset); }
 
-    void setPartyGold(uint32_t v) { wr32(b_, 0x18, v); }
-    void setNonPartyOffset(uint32_t v) { wr32(b_, 0x30, v); }
-    void setTailOffset(uint32_t v) { wr32(b_, 0x38, v); }
-    void setTailInnerOffset(uint32_t v) { wr32(b_, 0x50, v); }
+    void setPartyGold(uint32_t v) { wr32(b_, gameHeader::partyGold, v); }
+    void setPartyOffset(uint32_t v) { wr32(b_, gameHeader::partyOffset, v); }
+    void setPartyCount(uint32_t v) { wr32(b_, gameHeader::partyCount, v); }
+    void setNonPartyOffset(uint32_t v) { wr32(b_, gameHeader::nonPartyOffset, v); }
+    void setNonPartyCount(uint32_t v) { wr32(b_, gameHeader::nonPartyCount, v); }
+    void setTailOffset(uint32_t v) { wr32(b_, gameHeader::tailOffset, v); }
+    void setTailInnerOffset(uint32_t v) { wr32(b_, gameHeader::tailInnerOffset, v); }
 
 private:
     Span b_;
@@ -46,37 +61,32 @@ using GameHeaderView = GameHeaderT<Bytes>;
 template <typename Span> class PartyEntryT {
 public:
     explicit PartyEntryT(Span b) : b_(b) {}
-    uint32_t recordOffset() const { return rd32(b_, 0x04); }
-    uint32_t recordSize() const { return rd32(b_, 0x08); }
-    std::string areaName() const { return rdText(b_, 0x18, kAreaNameWidth); }
-    uint16_t positionX() const { return rd16(b_, 0x20); }
-    uint16_t positionY() const { return rd16(b_, 0x22); }
-    uint16_t viewX() const { return rd16(b_, 0x24); }
-    uint16_t viewY() const { return rd16(b_, 0x26); }
-    std::string entryName() const { return rdText(b_, 0xC0, kEntryNameWidth); }
+    uint32_t recordOffset() const { return rd32(b_, partyEntry::recordOffset); }
+    uint32_t recordSize() const { return rd32(b_, partyEntry::recordSize); }
+    std::string areaName() const { return rdText(b_, partyEntry::areaName, kAreaNameWidth); }
+    uint16_t positionX() const { return rd16(b_, partyEntry::positionX); }
+    uint16_t positionY() const { return rd16(b_, partyEntry::positionY); }
+    uint16_t viewX() const { return rd16(b_, partyEntry::viewX); }
+    uint16_t viewY() const { return rd16(b_, partyEntry::viewY); }
+    std::string entryName() const { return rdText(b_, partyEntry::entryName, kEntryNameWidth); }
 
-    void setRecordOffset(uint32_t v) { wr32(b_, 0x04, v); }
-    void setRecordSize(uint32_t v) { wr32(b_, 0x08, v); }
-    void setAreaName(std::string_view v) { wrPadded(b_, 0x18, kAreaNameWidth, v); }
-    void setPositionX(uint16_t v) { wr16(b_, 0x20, v); }
-    void setPositionY(uint16_t v) { wr16(b_, 0x22, v); }
-    void setViewX(uint16_t v) { wr16(b_, 0x24, v); }
-    void setViewY(uint16_t v) { wr16(b_, 0x26, v); }
+    void setRecordOffset(uint32_t v) { wr32(b_, partyEntry::recordOffset, v); }
+    void setRecordSize(uint32_t v) { wr32(b_, partyEntry::recordSize, v); }
+    void setAreaName(std::string_view v) { wrPadded(b_, partyEntry::areaName, kAreaNameWidth, v); }
+    void setPositionX(uint16_t v) { wr16(b_, partyEntry::positionX, v); }
+    void setPositionY(uint16_t v) { wr16(b_, partyEntry::positionY, v); }
+    void setViewX(uint16_t v) { wr16(b_, partyEntry::viewX, v); }
+    void setViewY(uint16_t v) { wr16(b_, partyEntry::viewY, v); }
     // At most kNameChars characters and the NUL; the rest of the field is kept.
-    void setEntryName(std::string_view v);
+    void setEntryName(std::string_view v) { wrNameField(b_, partyEntry::entryName, kEntryNameWidth, v); }
+    // The whole field: the name, NUL-padded.
+    void setPaddedEntryName(std::string_view v) { wrPadded(b_, partyEntry::entryName, kEntryNameWidth, v); }
 
 private:
     Span b_;
 };
 using PartyEntry = PartyEntryT<MutableBytes>;
 using PartyEntryView = PartyEntryT<Bytes>;
-
-template <typename Span> void PartyEntryT<Span>::setEntryName(std::string_view v) {
-    if (!fits(b_.size(), 0xC0, kEntryNameWidth)) return;
-    size_t n = std::min<size_t>(v.size(), kNameChars);
-    std::memcpy(b_.data() + 0xC0, v.data(), n);
-    b_[0xC0 + n] = 0;
-}
 
 // Entry i of the party list (nonParty = false) or the non-party list, as a
 // view of exactly kPartyEntrySize bytes, or an empty view when it lies

@@ -9,7 +9,8 @@
 
 namespace wh {
 
-// Same layout as ItemCatalogEntry, so a catalog row copies into a slot whole.
+// An item in an equipment position: its catalog row, or what the record says
+// of an item the catalog does not hold.
 struct InventorySlot {
     int32_t category = kItemCategoryUnknown;
     char resPrefix[11] = {};
@@ -23,7 +24,6 @@ struct InventorySlot {
     std::string resource() const { return std::string(resPrefix) + resSuffix; }
     bool operator==(const InventorySlot&) const = default;
 };
-static_assert(sizeof(InventorySlot) == sizeof(ItemCatalogEntry));
 
 struct KnownSpellSlot {
     int32_t catalogIndex = -1; // -1 free; the catalog's row count for a spell it does not hold
@@ -33,17 +33,6 @@ struct KnownSpellSlot {
 
     bool used() const { return catalogIndex != -1; }
     bool operator==(const KnownSpellSlot&) const = default;
-};
-
-// A memorization row in its file layout.
-struct MemorizationInfo {
-    uint16_t level = 0;
-    uint16_t canMemorize = 0;
-    uint16_t canMemorizeNow = 0;
-    uint16_t spellType = 0;
-    uint32_t firstMemorized = 0;
-    uint32_t memorizedEntries = 0;
-    bool operator==(const MemorizationInfo&) const = default;
 };
 
 constexpr int kKnownSpellSlots = 500;

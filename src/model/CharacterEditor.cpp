@@ -32,13 +32,14 @@ int copiesOf(const KnownSpellSlot& s) {
 }
 
 void decodeItem(Bytes entry, InventorySlot& slot) {
-    std::string res = rdText(entry, itemEntry::resource, kResourceWidth);
+    const ItemRow item = readItem(entry);
+    const std::string& res = item.resource;
     size_t split = res.size() >= 2 ? res.size() - 2 : 0;
     std::string_view prefix = std::string_view(res).substr(0, split);
     std::string_view suffix = std::string_view(res).substr(split);
     copyText(slot.resPrefix, prefix);
     copyText(slot.resSuffix, suffix);
-    slot.quantity = rd16(entry, itemEntry::quantity);
+    slot.quantity = item.quantity;
     if (auto row = findItem(prefix, suffix)) {
         const ItemCatalogEntry& e = itemRow(*row);
         slot.category = e.category;
@@ -50,7 +51,7 @@ void decodeItem(Bytes entry, InventorySlot& slot) {
         slot.category = kItemCategoryUnknown;
         copyText(slot.displayName, "Unknown:" + res);
         slot.catalogValue = 0;
-        slot.identified = int16_t(rd16(entry, itemEntry::itemFlags));
+        slot.identified = int16_t(item.itemFlags);
     }
 }
 
@@ -83,7 +84,7 @@ std::string recordRefusal(Bytes record) {
     uint64_t rows = r.memorizationCount();
     bool innate = false;
     for (uint32_t i = 0; i < r.memorizationCount() && !innate; ++i)
-        innate = rd16(r.memorizationInfo(i), memInfo::spellType) == kSpellInnate;
+        innate = readMemorizationInfo(r.memorizationInfo(i)).spellType == kSpellInnate;
     if (!innate) ++rows;
     if (rows > uint64_t(kMemorizationRows))
         return "it needs " + std::to_string(rows) + " spell level rows, and the editor holds at most " +
@@ -136,9 +137,9 @@ void writeTablePositions(MutableBytes o, const TableLayout& t) {
 void writeKnownSpells(MutableBytes o, size_t pos, const CharacterEditState& s) {
     for (const auto& slot : s.knownSpells) {
         if (!slot.used()) continue;
-        wrPadded(o, pos + knownSpell::resource, kResourceWidth, slotResource(slot));
-        wr16(o, pos + knownSpell::level, uint16_t(SpellLevelOf(slotResource(slot))));
-        wr16(o, pos + knownSpell::spellType, uint16_t(slot.spellType));
+        const std::string_view res = slotResource(slot);
+        writeKnownSpell(rowAt(o, pos, kKnownSpellSize),
+                        {std::string(res), uint16_t(SpellLevelOf(res)), uint16_t(slot.spellType)});
         pos += kKnownSpellSize;
     }
 }
@@ -161,12 +162,7 @@ void writeMemorizationRows(MutableBytes o, size_t pos, CharacterEditState& s) {
             if (c.type == int16_t(row.spellType) && c.level == int16_t(row.level)) n += c.copies;
         row.memorizedEntries = (row.memorizedEntries & 0xFFFF0000u) | uint16_t(n);
         if (row.spellType == kSpellInnate) row.canMemorize = row.canMemorizeNow = uint16_t(n);
-        wr16(o, pos + memInfo::level, row.level);
-        wr16(o, pos + memInfo::canMemorize, row.canMemorize);
-        wr16(o, pos + memInfo::canMemorizeNow, row.canMemorizeNow);
-        wr16(o, pos + memInfo::spellType, row.spellType);
-        wr32(o, pos + memInfo::firstMemorized, row.firstMemorized);
-        wr32(o, pos + memInfo::memorizedEntries, row.memorizedEntries);
+        writeMemorizationInfo(rowAt(o, pos, kMemorizationInfoSize), row);
         pos += kMemorizationInfoSize;
     }
 }
@@ -174,9 +170,9 @@ void writeMemorizationRows(MutableBytes o, size_t pos, CharacterEditState& s) {
 void writeMemorizedSpells(MutableBytes o, size_t pos, const CharacterEditState& s) {
     for (const auto& slot : s.knownSpells) {
         if (!slot.used()) continue;
+        const MemorizedSpellRow row{std::string(slotResource(slot))};
         for (int c = copiesOf(slot); c > 0; --c) {
-            wrPadded(o, pos + memorized::resource, kResourceWidth, slotResource(slot));
-            wr32(o, pos + memorized::memorizedFlags, 1);
+            writeMemorizedSpell(rowAt(o, pos, kMemorizedSpellSize), row);
             pos += kMemorizedSpellSize;
         }
     }
@@ -184,19 +180,18 @@ void writeMemorizedSpells(MutableBytes o, size_t pos, const CharacterEditState& 
 
 // Each used position points at its item; items are numbered in position order.
 void writeItemSlots(MutableBytes o, size_t pos, const CharacterEditState& s) {
+    std::array<uint16_t, kItemSlotCount> slots{};
     uint16_t counter = 0;
     for (int j = 0; j < kItemSlotCount; ++j)
-        wr16(o, pos + size_t(2 * j), s.inventory[size_t(j)].empty() ? kEmptyItemSlot : counter++);
-    wr16(o, pos + itemSlots::selectedWeapon, kNoWeaponSelected);
-    wr16(o, pos + itemSlots::selectedWeaponAbility, 0);
+        slots[size_t(j)] = s.inventory[size_t(j)].empty() ? kEmptyItemSlot : counter++;
+    writeItemSlotTable(rowAt(o, pos, kItemSlotTableSize), slots);
 }
 
 void writeItems(MutableBytes o, size_t pos, const CharacterEditState& s) {
     for (const auto& slot : s.inventory) {
         if (slot.empty()) continue;
-        wrPadded(o, pos + itemEntry::resource, kResourceWidth, slot.resource());
-        wr16(o, pos + itemEntry::quantity, slot.quantity);
-        wr16(o, pos + itemEntry::itemFlags, slot.identified != 0 ? 1 : 0);
+        writeItem(rowAt(o, pos, kItemEntrySize),
+                  {slot.resource(), slot.quantity, uint16_t(slot.identified != 0 ? 1 : 0)});
         pos += kItemEntrySize;
     }
 }
@@ -219,8 +214,7 @@ void writeScalars(MutableBytes o, const CharacterEditState& s, bool exportedChar
     wr16(o, rec::hitPointsCopy, uint16_t(s.hitPoints));
     for (int p = 0; p < kProficiencies; ++p)
         wr8(o, rec::proficiencies + size_t(p),
-            uint8_t((s.firstClassProficiency[size_t(p)] << kProficiencyBits) +
-                    (s.proficiency[size_t(p)] & kProficiencyMask)));
+            packProficiency(s.proficiency[size_t(p)], s.firstClassProficiency[size_t(p)]));
 }
 
 } // namespace
@@ -377,8 +371,8 @@ void CharacterEditor::decodeScalars(int index, const CharacterRecordView& r, Cha
     }
     for (int p = 0; p < kProficiencies; ++p) {
         uint8_t b = rd8(record, rec::proficiencies + size_t(p));
-        s.proficiency[size_t(p)] = b & kProficiencyMask;
-        s.firstClassProficiency[size_t(p)] = (b >> kProficiencyBits) & kProficiencyMask;
+        s.proficiency[size_t(p)] = currentProficiencyOf(b);
+        s.firstClassProficiency[size_t(p)] = firstClassProficiencyOf(b);
     }
 }
 
@@ -389,7 +383,7 @@ void CharacterEditor::decodeItems(const CharacterRecordView& r, CharacterEditSta
     for (uint32_t k = 0; k < r.itemsCount(); ++k) {
         int at = -1;
         for (int j = 0; j < kItemSlotCount && at < 0; ++j)
-            if (rd16(slots, size_t(2 * j)) == k) at = j;
+            if (readItemSlot(slots, j) == k) at = j;
         if (at < 0) {
             doc_.messages().warn("Unknown equipment position.");
             continue;
@@ -404,14 +398,8 @@ void CharacterEditor::decodeMemorizationRows(const CharacterRecordView& r, Chara
     s.memorizationRowCount = int(r.memorizationCount());
     bool innate = false;
     for (uint32_t i = 0; i < r.memorizationCount(); ++i) {
-        Bytes row = r.memorizationInfo(i);
         MemorizationInfo& m = s.memorizationRows[i];
-        m.level = rd16(row, memInfo::level);
-        m.canMemorize = rd16(row, memInfo::canMemorize);
-        m.canMemorizeNow = rd16(row, memInfo::canMemorizeNow);
-        m.spellType = rd16(row, memInfo::spellType);
-        m.firstMemorized = rd32(row, memInfo::firstMemorized);
-        m.memorizedEntries = rd32(row, memInfo::memorizedEntries);
+        m = readMemorizationInfo(r.memorizationInfo(i));
         innate = innate || m.spellType == kSpellInnate;
     }
     // Innate abilities need a row for the rebuild to count them in.
@@ -422,7 +410,7 @@ std::optional<CharacterEditor::Failure> CharacterEditor::decodeSpells(const Char
                                                                       CharacterEditState& s) {
     s.knownSpells.fill(KnownSpellSlot{});
     for (uint32_t j = 0; j < r.knownSpellsCount(); ++j) {
-        std::string res = rdText(r.knownSpell(j), knownSpell::resource, kResourceWidth);
+        const std::string res = readKnownSpell(r.knownSpell(j)).resource;
         if (!AddKnownSpell(res, s.knownSpells[j]))
             return Failure{"Unknown spell type. Cannot load.", "Warning"};
     }
@@ -434,7 +422,7 @@ std::optional<CharacterEditor::Failure> CharacterEditor::decodeSpells(const Char
         firstSlot.emplace(std::string(slotResource(s.knownSpells[j])), int(j));
     size_t nextFree = r.knownSpellsCount();
     for (uint32_t j = 0; j < r.memorizedCount(); ++j) {
-        std::string res = rdText(r.memorizedSpell(j), memorized::resource, kResourceWidth);
+        const std::string res = readMemorizedSpell(r.memorizedSpell(j)).resource;
         auto found = firstSlot.find(res);
         KnownSpellSlot* known = found != firstSlot.end() ? &s.knownSpells[size_t(found->second)] : nullptr;
         if (!known) {

@@ -8,10 +8,19 @@ uint32_t defaultItemQuantity(int32_t category) {
     return category == kItemCategoryPotion ? 20 : 10000;
 }
 
+namespace {
+template <size_t N> void copyField(char (&dst)[N], const char (&src)[N]) {
+    std::memcpy(dst, src, N);
+}
+} // namespace
+
 void putCatalogItem(InventorySlot& slot, int row, uint32_t quantity) {
-    static_assert(sizeof(InventorySlot) == sizeof(ItemCatalogEntry));
-    std::memcpy(static_cast<void*>(&slot), &itemRow(row), sizeof slot);
-    slot.catalogValue = itemRow(row).hasQuantity;
+    const ItemCatalogEntry& e = itemRow(row);
+    slot.category = e.category;
+    copyField(slot.resPrefix, e.resPrefix);
+    copyField(slot.resSuffix, e.resSuffix);
+    copyField(slot.displayName, e.displayName);
+    slot.catalogValue = e.hasQuantity;
     slot.identified = 1;
     slot.quantity = uint16_t(quantity);
 }

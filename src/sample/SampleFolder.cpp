@@ -43,7 +43,7 @@ std::vector<uint8_t> buildRecord(const RecordSpec& s) {
     for (size_t f = rec::openLocks; f <= rec::pickPockets; ++f)
         wr8(o, f, 20);
     for (int p = 0; p < rec::proficiencyCount; ++p)
-        wr8(o, rec::proficiencies + p, 1);
+        wr8(o, rec::proficiencies + p, packProficiency(1, 0));
     wr8(o, rec::level1, 3);
     wr8(o, rec::level2, 0);
     wr8(o, rec::level3, 0);
@@ -62,41 +62,28 @@ std::vector<uint8_t> buildRecord(const RecordSpec& s) {
     wr32(o, rec::knownSpellsOffset, uint32_t(pos));
     wr32(o, rec::knownSpellsCount, uint32_t(k));
     for (auto& res : s.knownSpells) {
-        wrPadded(o, pos + knownSpell::resource, kResourceWidth, res);
-        wr16(o, pos + knownSpell::level, 0);
-        wr16(o, pos + knownSpell::spellType, 0);
+        writeKnownSpell(rowAt(o, pos, kKnownSpellSize), {res, 0, 0});
         pos += kKnownSpellSize;
     }
     wr32(o, rec::memorizationOffset, uint32_t(pos));
     wr32(o, rec::memorizationCount, uint32_t(r));
     for (auto& row : s.memRows) {
-        wr16(o, pos + memInfo::level, row.level);
-        wr16(o, pos + memInfo::canMemorize, row.canMemorize);
-        wr16(o, pos + memInfo::canMemorizeNow, row.canMemorizeNow);
-        wr16(o, pos + memInfo::spellType, row.spellType);
-        wr32(o, pos + memInfo::firstMemorized, row.firstMemorized);
-        wr32(o, pos + memInfo::memorizedEntries, row.memorizedEntries);
+        writeMemorizationInfo(rowAt(o, pos, kMemorizationInfoSize), row);
         pos += kMemorizationInfoSize;
     }
     wr32(o, rec::memorizedOffset, uint32_t(pos));
     wr32(o, rec::memorizedCount, uint32_t(m));
     for (auto& res : s.memorized) {
-        wrPadded(o, pos + memorized::resource, kResourceWidth, res);
-        wr32(o, pos + memorized::memorizedFlags, 1);
+        writeMemorizedSpell(rowAt(o, pos, kMemorizedSpellSize), {res, 1});
         pos += kMemorizedSpellSize;
     }
     wr32(o, rec::itemSlotsOffset, uint32_t(pos));
-    for (int slot = 0; slot < kItemSlotCount; ++slot)
-        wr16(o, pos + 2 * slot, s.slotTable[size_t(slot)]);
-    wr16(o, pos + itemSlots::selectedWeapon, kNoWeaponSelected);
-    wr16(o, pos + itemSlots::selectedWeaponAbility, 0);
+    writeItemSlotTable(rowAt(o, pos, kItemSlotTableSize), s.slotTable);
     pos += kItemSlotTableSize;
     wr32(o, rec::itemsOffset, uint32_t(pos));
     wr32(o, rec::itemsCount, uint32_t(i));
     for (auto& it : s.items) {
-        wrPadded(o, pos + itemEntry::resource, kResourceWidth, it.resource);
-        wr16(o, pos + itemEntry::quantity, it.quantity);
-        wr16(o, pos + itemEntry::itemFlags, it.itemFlags);
+        writeItem(rowAt(o, pos, kItemEntrySize), {it.resource, it.quantity, it.itemFlags});
         pos += kItemEntrySize;
     }
     wr32(o, rec::effectsOffset, e ? uint32_t(pos) : 0);
@@ -130,21 +117,22 @@ std::vector<uint8_t> buildSavedGame(const GameSpec& s) {
             e.setPositionY(list[i].y);
             e.setViewX(uint16_t(list[i].x - 320));
             e.setViewY(uint16_t(list[i].y - 240));
-            wrPadded(o, at + 0xC0, kEntryNameWidth, list[i].entryName);
+            e.setPaddedEntryName(list[i].entryName);
             copyBytes(o, rp, list[i].record, 0, list[i].record.size());
             rp += list[i].record.size();
         }
         return rp;
     };
-    wr32(o, 0x18, s.partyGold);
-    wr32(o, 0x20, kPartyListOffset);
-    wr32(o, 0x24, uint32_t(p));
+    GameHeader h(o);
+    h.setPartyGold(s.partyGold);
+    h.setPartyOffset(kPartyListOffset);
+    h.setPartyCount(uint32_t(p));
     pos = writeList(s.party, kGameHeaderSize, kGameHeaderSize + p * kPartyEntrySize);
-    wr32(o, 0x30, uint32_t(pos));
-    wr32(o, 0x34, uint32_t(n));
+    h.setNonPartyOffset(uint32_t(pos));
+    h.setNonPartyCount(uint32_t(n));
     pos = writeList(s.nonParty, pos, pos + n * kPartyEntrySize);
-    wr32(o, 0x38, uint32_t(pos));
-    wr32(o, 0x50, uint32_t(pos + s.tailInnerDistance));
+    h.setTailOffset(uint32_t(pos));
+    h.setTailInnerOffset(uint32_t(pos + s.tailInnerDistance));
     copyBytes(o, pos, s.tail, 0, s.tail.size());
     return b;
 }
@@ -153,9 +141,10 @@ std::vector<uint8_t> buildExportedCharacter(const std::vector<uint8_t>& record, 
     std::vector<uint8_t> b(kExportHeaderSize + record.size());
     pattern(b, 0, kExportHeaderSize, 0x61);
     MutableBytes o(b);
-    wrPadded(o, kExportNameOffset, kExportNameWidth, name);
-    wr32(o, 0x28, uint32_t(kExportHeaderSize));
-    wr32(o, 0x2C, uint32_t(record.size()));
+    ExportedCharacterFile f(o);
+    f.setPaddedExportName(name);
+    f.setExportRecordOffset(uint32_t(kExportHeaderSize));
+    f.setExportRecordSize(uint32_t(record.size()));
     copyBytes(o, kExportHeaderSize, record, 0, record.size());
     return b;
 }
@@ -216,11 +205,10 @@ std::vector<uint8_t> heroRecord(const Hero& h) {
     std::vector<uint8_t> b = buildRecord(h.layout);
     MutableBytes o(b);
     // The game stores each known spell with its level and type.
+    CharacterRecord r(o);
     for (size_t k = 0; k < h.layout.knownSpells.size(); ++k) {
         const std::string& res = h.layout.knownSpells[k];
-        const size_t at = kRecordHeaderSize + k * kKnownSpellSize;
-        wr16(o, at + knownSpell::level, uint16_t(res[4] - '1'));
-        wr16(o, at + knownSpell::spellType, spellTypeOf(res));
+        writeKnownSpell(r.knownSpell(uint32_t(k)), {res, uint16_t(res[4] - '1'), spellTypeOf(res)});
     }
     wr32(o, rec::flags, h.flags);
     wr32(o, rec::experience, h.experience);
@@ -239,7 +227,7 @@ std::vector<uint8_t> heroRecord(const Hero& h) {
     for (size_t i = 0; i < h.skills.size(); ++i)
         wr8(o, rec::openLocks + i, h.skills[i]);
     for (size_t i = 0; i < h.proficiency.size(); ++i)
-        wr8(o, rec::proficiencies + i, uint8_t(h.firstClassProficiency[i] << 3 | (h.proficiency[i] & 7)));
+        wr8(o, rec::proficiencies + i, packProficiency(h.proficiency[i], h.firstClassProficiency[i]));
     for (size_t i = 0; i < h.levels.size(); ++i)
         wr8(o, rec::level1 + i, h.levels[i]);
     for (size_t i = 0; i < h.abilities.size(); ++i)

@@ -4,6 +4,7 @@
 #include "CliRunner.h"
 
 #include "format/CharacterRecord.h"
+#include "format/Regions.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
 
@@ -208,6 +209,30 @@ INSTANTIATE_TEST_SUITE_P(
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// diff names a header or entry field as info does, and takes the fields
+// from the region tables: each field the tables hold is one of info's.
+TEST(CliDiff, TheRegionTablesNameTheFieldsAsInfoDoes) {
+    TempFolder tmp;
+    const fs::path g = tmp.file("Wyrmhold.gam", game());
+    const fs::path c = tmp.file("hero.chr", buildExportedCharacter(buildRecord(typicalRecord(1)), "Hero"));
+    const QJsonObject gameInfo = json(runCli({"info", g.string()}));
+    const QJsonObject entryInfo = gameInfo[QStringLiteral("party")].toArray()[0].toObject();
+    const QJsonObject charInfo = json(runCli({"info", c.string()}));
+    const std::pair<const Layout*, const QJsonObject*> cases[] = {{&gameHeaderLayout(), &gameInfo},
+                                                                  {&partyEntryLayout(), &entryInfo},
+                                                                  {&exportHeaderLayout(), &charInfo}};
+    for (const auto& [layout, info] : cases) {
+        int fields = 0;
+        for (const FieldRegion& r : layout->regions) {
+            if (!r.interpreted) continue;
+            ++fields;
+            EXPECT_TRUE(info->contains(QLatin1String(r.name.data(), qsizetype(r.name.size()))))
+                << layout->name << " " << r.name;
+        }
+        EXPECT_GT(fields, 0) << layout->name;
+    }
+}
 
 TEST(CliDiff, AMemberOnlyOneFileHas) {
     TempFolder tmp;
