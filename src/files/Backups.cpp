@@ -200,6 +200,7 @@ bool Backups::linkFile(const std::string& from, const std::string& to) {
 
 bool Backups::beforeCommit(const std::string& target) {
     failure_.clear();
+    reason_.clear();
     pending_.clear();
     struct stat st;
     // A new file has nothing to keep.
@@ -214,12 +215,14 @@ bool Backups::beforeCommit(const std::string& target) {
 
 bool Backups::keep(const std::string& target, const std::string& folder) {
     if (root_.empty()) {
+        reason_ = "there is no data folder";
         failure_ = "The file was not saved: there is no data folder to keep its backup in.";
         return false;
     }
     const std::string refused = "The file was not saved: its backup could not be written to " + folder + " (";
     if (!makeFolders(folder)) {
-        failure_ = refused + reason(errno) + ").";
+        reason_ = reason(errno);
+        failure_ = refused + reason_ + ").";
         return false;
     }
     const std::string stamp = nowStamp(), ext = extensionOf(baseName(target));
@@ -236,12 +239,14 @@ bool Backups::keep(const std::string& target, const std::string& folder) {
     std::vector<uint8_t> bytes;
     const ReadResult read = readRegularFile(target, UINT32_MAX, bytes);
     if (!read.ok()) {
-        failure_ = refused + describeRead(read) + ").";
+        reason_ = describeRead(read);
+        failure_ = refused + reason_ + ").";
         return false;
     }
     errno = 0;
     if (!plain_.replaceFile(copy, bytes)) {
-        failure_ = refused + reason(errno) + ").";
+        reason_ = reason(errno);
+        failure_ = refused + reason_ + ").";
         return false;
     }
     pending_ = copy;

@@ -24,6 +24,11 @@ std::string lengthWarning(const std::string& name, uint64_t stored, uint64_t exp
            "Loading?";
 }
 
+// Word for word, with the system's reason ("No space left on device").
+std::string withoutBackupQuestion(const std::string& reason) {
+    return "The backup could not be written (" + reason + "). Save without a backup?";
+}
+
 // Frees the memory too, so an emptied document holds nothing.
 void release(std::vector<uint8_t>& v) {
     std::vector<uint8_t>().swap(v);
@@ -322,16 +327,33 @@ bool CWHEditDoc::OnSave() {
     if (!confirmOverwrite()) return false;
     ReplaceHook* hook = files_.replaceHook();
     if (hook) hook->takeFailure();
-    const bool written =
-        isExportedCharacter ? files_.replaceFile(path, out) : files_.replaceFileGathered(path, layout.pieces);
+    auto write = [&] {
+        return isExportedCharacter ? files_.replaceFile(path, out)
+                                   : files_.replaceFileGathered(path, layout.pieces);
+    };
+    bool written = write();
+    // A refusal of the backup step speaks for itself; any other failure
+    // keeps the described text and says why beside it.
+    const std::string why = written || !hook ? std::string() : hook->takeFailure();
+    if (!why.empty() && backupPolicy_ == BackupRefused::Refuse) {
+        messages_.warn(why);
+        return false;
+    }
+    if (!why.empty()) {
+        // Only the user may give up the copy; No keeps the edits to save later.
+        if (messages_.show(withoutBackupQuestion(hook->lastReason()), kAppTitle, MsgButtons::YesNoDefaultNo,
+                           MsgIcon::Warning) != MsgAnswer::Yes)
+            return false;
+        struct Unhooked {
+            FileStore& files;
+            ReplaceHook* hook;
+            ~Unhooked() { files.setReplaceHook(hook); }
+        } unhooked{files_, hook};
+        files_.setReplaceHook(nullptr);
+        written = write();
+    }
     if (!written) {
-        // A refusal of the backup step speaks for itself; any other failure
-        // keeps the described text and says why beside it.
-        const std::string why = hook ? hook->takeFailure() : std::string();
-        if (!why.empty())
-            messages_.warn(why);
-        else
-            messages_.warnWithDetail(kUnableToOpen, failureDetail(path, files_.lastFailure()));
+        messages_.warnWithDetail(kUnableToOpen, failureDetail(path, files_.lastFailure()));
         return false;
     }
     ContentHash hash;
