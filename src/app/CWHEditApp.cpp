@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -182,19 +183,15 @@ void CWHEditApp::onAppExit() {
 }
 
 bool CWHEditApp::chooseBackedUpFile(std::string& path, std::string& name) {
-    if (chooseBackedUp_) {
-        if (!chooseBackedUp_(path)) return false;
-    } else {
-        QString folder = QString::fromLocal8Bit(gamePath.c_str());
-        if (!folder.isEmpty() && QDir(folder).exists(QStringLiteral("save")))
-            folder = QDir(folder).filePath(QStringLiteral("save"));
-        const QString chosen = QFileDialog::getOpenFileName(
-            frame_.get(), QStringLiteral("Restore Backup: Choose the File"), folder,
-            QStringLiteral("Saved games and characters (*.gam *.GAM *.chr *.CHR);;All files (*)"));
-        if (chosen.isEmpty()) return false;
-        path = chosen.toLocal8Bit().toStdString();
-    }
-    if (path.empty()) return false;
+    // The saves are where the game keeps them.
+    QString folder = QFile::decodeName(QByteArray::fromStdString(gamePath));
+    if (!folder.isEmpty() && QDir(folder).exists(QStringLiteral("save")))
+        folder = QDir(folder).filePath(QStringLiteral("save"));
+    const QString chosen = QFileDialog::getOpenFileName(
+        frame_.get(), QStringLiteral("Restore Backup: Choose the File"), folder,
+        QStringLiteral("Saved games and characters (*.gam *.GAM *.chr *.CHR);;All files (*)"));
+    if (chosen.isEmpty()) return false;
+    path = QFile::encodeName(chosen).toStdString();
     name = pickerNameOf(files_, path, isExportedCharacterFile(path));
     return true;
 }

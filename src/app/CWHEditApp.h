@@ -36,11 +36,6 @@ public:
     // initInstance, the message loop, exitInstance.
     int run();
 
-    // Asks for the file whose backups to list when nothing is open and no
-    // open has failed: true with its path. A file dialog unless replaced.
-    using FileChooser = std::function<bool(std::string& path)>;
-    void setBackedUpFileChooser(FileChooser choose) { chooseBackedUp_ = std::move(choose); }
-
     // A file to open once the window is up (the editor's FILE argument).
     void setStartupFile(std::string path) { startupFile_ = std::move(path); }
     // Opens a file named by its path as the open commands open a picked one:
@@ -71,6 +66,7 @@ private:
     // Opens path under name; when that fails, Restore Backup offers its copies.
     void open(const std::string& path, const std::string& name);
     void noteOpen(const std::string& path, const std::string& name);
+    // The file whose backups to list when nothing is open and no open failed.
     bool chooseBackedUpFile(std::string& path, std::string& name);
 
     // The file an open last failed on, while nothing is open.
@@ -79,7 +75,6 @@ private:
     };
     Unopened unopened_;
     Unopened picked_; // what the last picker chose
-    FileChooser chooseBackedUp_;
 
     DiskFileStore files_;
     std::unique_ptr<Backups> backups_;

@@ -104,9 +104,9 @@ uint32_t experienceOf(const Image& file, int member) {
            uint32_t(r.at(rec::experience + 2)) << 16 | uint32_t(r.at(rec::experience + 3)) << 24;
 }
 
-// Saves that differ at a glance: a party of 2, 3, 4... members.
+// Saves that differ at a glance, each by its party and its others.
 Image version(int n) {
-    return buildSavedGame(typicalGame(2 + n % 5, 1));
+    return buildSavedGame(typicalGame(2 + n % 5, 1 + n / 5));
 }
 
 // A message box answered with Enter where the focus is, and every box after
@@ -167,9 +167,7 @@ class BackupSessionTest : public AppSuite {
     // Types into a form field, which must have the focus or be clicked into.
     void typeInto(int row, const QString& text) {
         QLineEdit* box = view()->fieldEdit(row);
-        if (QApplication::focusWidget() != box) {
-            QTest::mouseClick(box, Qt::LeftButton);
-        }
+        if (QApplication::focusWidget() != box) QTest::mouseClick(box, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), box);
         const int length = int(box->text().size());
         key(Qt::Key_End);
@@ -268,7 +266,7 @@ private slots:
         EnterEverywhere enter;
         enter.arm();
         if (question.startsWith(QStringLiteral("Do you want")))
-            fileMenu("E&xit"); // Exit
+            fileMenu("E&xit");
         else
             key(Qt::Key_S, Qt::ControlModifier);
         cancelPendingMessageBox();
@@ -494,9 +492,6 @@ private slots:
         const Image original = readFile(pathOf(kQuick));
         saveOver(original);
         doc().ClearContents();
-        // Opened since: a fresh run knows of no file that failed.
-        pick(QStringLiteral("Quick Save"));
-        doc().ClearContents();
 
         QString dialogTitle;
         int rows = 0;
@@ -523,9 +518,10 @@ private slots:
         // Cancelled, the file dialog changes nothing.
         doc().ClearContents();
         const Image now = readFile(pathOf(kQuick));
+        const size_t shown = messages.shown.size();
         whenOpens<QFileDialog>([](QFileDialog& files) { files.reject(); });
         fileMenu("Restore &Backup...");
-        QVERIFY(messages.texts().back() == "File Saved.");
+        QCOMPARE(messages.shown.size(), shown);
         QCOMPARE(readFile(pathOf(kQuick)), now);
         QVERIFY(!doc().isOpen());
     }
