@@ -12,6 +12,9 @@
 #include "ui/CWHEditView.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QTimer>
 
 namespace wh {
@@ -55,6 +58,8 @@ bool CWHEditApp::initInstance() {
 
     messages_ = std::make_unique<CurrentMessages>();
     doc_ = std::make_unique<CWHEditDoc>(files_, *messages_);
+    // A user at the window can choose to go on without the copy.
+    doc_->setBackupRefused(BackupRefused::Ask);
     frame_ = std::make_unique<CMainFrame>();
     view_ = new CWHEditView(*doc_, frame_.get());
     frame_->setCentralWidget(view_);
@@ -67,13 +72,21 @@ bool CWHEditApp::initInstance() {
         return !doc_->isOpen() || !sameFile(path, doc_->path) || doc_->SaveModified();
     };
     repairHooks.after = [this](const std::string& path, bool repaired) {
-        if (repaired && doc_->isOpen() && sameFile(path, doc_->path)) doc_->reload();
+        if (!repaired || !doc_->isOpen() || !sameFile(path, doc_->path)) return;
+        const Unopened was{doc_->path, doc_->displayName()};
+        doc_->reload();
+        noteOpen(was.path, was.name);
     };
     view_->setSavedGamePicker([this, repairHooks](std::string& path, std::string& name) {
-        return runOpenSavedGameDialog(frame_.get(), files_, gamePathForPicker(), path, name, repairHooks);
+        const bool ok =
+            runOpenSavedGameDialog(frame_.get(), files_, gamePathForPicker(), path, name, repairHooks);
+        if (ok) picked_ = {path, name};
+        return ok;
     });
     view_->setExportedCharacterPicker([this](std::string& path, std::string& name) {
-        return runOpenExportedCharDialog(frame_.get(), files_, gamePathForPicker(), path, name);
+        const bool ok = runOpenExportedCharDialog(frame_.get(), files_, gamePathForPicker(), path, name);
+        if (ok) picked_ = {path, name};
+        return ok;
     });
     view_->setFirstPaintHook([this] {
         if (firstPaint_) firstPaint_();
@@ -84,9 +97,16 @@ bool CWHEditApp::initInstance() {
 
     // Commands go to whoever answers them: the document, the view or here.
     CWHEditDoc* doc = doc_.get();
-    connect(frame_->openSavedGameAction(), &QAction::triggered, this, [doc] { doc->OnOpenSavedGame(); });
-    connect(frame_->openExportedAction(), &QAction::triggered, this,
-            [doc] { doc->OnOpenExportedCharacter(); });
+    connect(frame_->openSavedGameAction(), &QAction::triggered, this, [this, doc] {
+        picked_ = {};
+        doc->OnOpenSavedGame();
+        noteOpen(picked_.path, picked_.name);
+    });
+    connect(frame_->openExportedAction(), &QAction::triggered, this, [this, doc] {
+        picked_ = {};
+        doc->OnOpenExportedCharacter();
+        noteOpen(picked_.path, picked_.name);
+    });
     connect(frame_->saveAction(), &QAction::triggered, this, [doc] { doc->OnSave(); });
     connect(frame_->restoreBackupAction(), &QAction::triggered, this, &CWHEditApp::onRestoreBackup);
     connect(frame_->exitAction(), &QAction::triggered, this, &CWHEditApp::onAppExit);
@@ -124,12 +144,22 @@ int CWHEditApp::run() {
 
 void CWHEditApp::openFile(const std::string& path) {
     if (!doc_) return;
-    const bool exported = isExportedCharacterFile(path);
-    const std::string name = pickerNameOf(files_, path, exported);
-    if (exported)
+    open(path, pickerNameOf(files_, path, isExportedCharacterFile(path)));
+}
+
+void CWHEditApp::open(const std::string& path, const std::string& name) {
+    if (isExportedCharacterFile(path))
         doc_->openExportedCharacter(path, name);
     else
         doc_->openSavedGame(path, name);
+    noteOpen(path, name);
+}
+
+void CWHEditApp::noteOpen(const std::string& path, const std::string& name) {
+    if (doc_->isOpen())
+        unopened_ = {};
+    else if (!path.empty())
+        unopened_ = {path, name};
 }
 
 void CWHEditApp::onAppAbout() {
@@ -152,27 +182,56 @@ void CWHEditApp::onAppExit() {
     if (frame_) frame_->close();
 }
 
+bool CWHEditApp::chooseBackedUpFile(std::string& path, std::string& name) {
+    // The saves are where the game keeps them.
+    QString folder = QFile::decodeName(QByteArray::fromStdString(gamePath));
+    if (!folder.isEmpty() && QDir(folder).exists(QStringLiteral("save")))
+        folder = QDir(folder).filePath(QStringLiteral("save"));
+    const QString chosen = QFileDialog::getOpenFileName(
+        frame_.get(), QStringLiteral("Restore Backup: Choose the File"), folder,
+        QStringLiteral("Saved games and characters (*.gam *.GAM *.chr *.CHR);;All files (*)"));
+    if (chosen.isEmpty()) return false;
+    path = QFile::encodeName(chosen).toStdString();
+    name = pickerNameOf(files_, path, isExportedCharacterFile(path));
+    return true;
+}
+
 void CWHEditApp::onRestoreBackup() {
     CWHEditDoc& doc = *doc_;
-    if (!doc.isOpen()) {
-        messages_->inform(
-            "Open a saved game or an exported character first; Restore Backup lists its backups.");
+    // The unsaved changes first: a Save keeps a copy, and the list then
+    // holds it and nothing it rotated away.
+    if (!doc.SaveModified()) return;
+    // The open file; else one that would not open, whose copies matter most;
+    // else the one the user points at.
+    std::string file, name;
+    if (doc.isOpen()) {
+        file = doc.path;
+        name = doc.displayName();
+    } else if (!unopened_.path.empty()) {
+        file = unopened_.path;
+        name = unopened_.name;
+    } else if (!chooseBackedUpFile(file, name)) {
         return;
     }
-    const std::vector<BackupEntry> entries = backups_->list(doc.path);
+    const std::vector<BackupEntry> entries = backups_->list(file);
     if (entries.empty()) {
-        messages_->inform("There is no backup of " + doc.displayName() +
+        messages_->inform("There is no backup of " + name +
                           " yet. One is kept each time the editor first saves over it.");
         return;
     }
-    const int chosen = runRestoreBackupDialog(frame_.get(), doc.displayName(), entries);
-    if (chosen < 0 || !doc.SaveModified()) return;
+    const int chosen = runRestoreBackupDialog(frame_.get(), name, entries);
+    if (chosen < 0) return;
     std::string why;
-    if (!backups_->restore(files_, doc.path, entries[size_t(chosen)].path, why)) {
+    if (!backups_->restore(files_, file, entries[size_t(chosen)].path, why)) {
         messages_->warn(why);
         return;
     }
-    doc.reload();
+    if (doc.isOpen() && sameFile(doc.path, file)) {
+        doc.reload();
+        noteOpen(file, name);
+    } else {
+        open(file, name);
+    }
 }
 
 } // namespace wh

@@ -63,6 +63,18 @@ private:
     // The game path for a picker: when start-up found none and the user has
     // set none, the launchers' prefixes are searched the first time.
     const std::string& gamePathForPicker();
+    // Opens path under name; when that fails, Restore Backup offers its copies.
+    void open(const std::string& path, const std::string& name);
+    void noteOpen(const std::string& path, const std::string& name);
+    // The file whose backups to list when nothing is open and no open failed.
+    bool chooseBackedUpFile(std::string& path, std::string& name);
+
+    // The file an open last failed on, while nothing is open.
+    struct Unopened {
+        std::string path, name;
+    };
+    Unopened unopened_;
+    Unopened picked_; // what the last picker chose
 
     DiskFileStore files_;
     std::unique_ptr<Backups> backups_;

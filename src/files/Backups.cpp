@@ -249,6 +249,7 @@ bool Backups::linkFile(const std::string& from, const std::string& to) {
 
 bool Backups::beforeCommit(const std::string& target) {
     failure_.clear();
+    reason_.clear();
     pending_.clear();
     // A new file has nothing to keep.
     const std::optional<FileIdentity> now = plain_.identityOf(target);
@@ -261,18 +262,21 @@ bool Backups::beforeCommit(const std::string& target) {
 
 bool Backups::keep(const std::string& target, const std::string& folder) {
     if (root_.empty()) {
+        reason_ = "there is no data folder";
         failure_ = "The file was not saved: there is no data folder to keep its backup in.";
         return false;
     }
     const std::string refused = "The file was not saved: its backup could not be written to " + folder + " (";
     if (!makeFolders(folder)) {
-        failure_ = refused + reason(errno) + ").";
+        reason_ = reason(errno);
+        failure_ = refused + reason_ + ").";
         return false;
     }
     const std::vector<Copy> copies = copiesIn(folder);
     struct stat live;
     if (::stat(target.c_str(), &live) != 0) {
-        failure_ = refused + reason(errno) + ").";
+        reason_ = reason(errno);
+        failure_ = refused + reason_ + ").";
         return false;
     }
     // Links a killed save left are the live file itself; the copy taken now
@@ -299,14 +303,16 @@ bool Backups::keep(const std::string& target, const std::string& folder) {
     std::vector<uint8_t> bytes;
     const ReadResult read = readRegularFile(target, UINT32_MAX, bytes);
     if (!read.ok()) {
-        failure_ = refused + describeRead(read) + ").";
+        reason_ = describeRead(read);
+        failure_ = refused + reason_ + ").";
         return false;
     }
     // Owner-only stays owner-only: the copy has the original's permission bits.
     DiskFileStore& writer = copyStore();
     if (!writer.replaceFileWithMode(copy, bytes, unsigned(live.st_mode & 0777))) {
         const std::string why = writer.lastFailure().reason;
-        failure_ = refused + (why.empty() ? reason(0) : why) + ").";
+        reason_ = why.empty() ? reason(0) : why;
+        failure_ = refused + reason_ + ").";
         return false;
     }
     pending_ = copy;

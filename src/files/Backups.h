@@ -53,6 +53,7 @@ public:
     void commitFailed(const std::string& target) override;
     void committed(const std::string& target) override;
     std::string takeFailure() override;
+    std::string lastReason() const override { return reason_; }
 
 protected:
     virtual bool linkFile(const std::string& from, const std::string& to);
@@ -69,6 +70,7 @@ private:
     std::map<std::string, FileIdentity> written_; // by canonical path: what this session left there
     std::string pending_;                         // the copy taken for the replace under way
     std::string failure_;
+    std::string reason_; // the system's part of failure_
 };
 
 // The absolute path with links and "." and ".." resolved, as far as the

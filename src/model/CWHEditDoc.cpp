@@ -24,6 +24,11 @@ std::string lengthWarning(const std::string& name, uint64_t stored, uint64_t exp
            "Loading?";
 }
 
+// Word for word, with the system's reason ("No space left on device").
+std::string withoutBackupQuestion(const std::string& reason) {
+    return "The backup could not be written (" + reason + "). Save without a backup?";
+}
+
 // Frees the memory too, so an emptied document holds nothing.
 void release(std::vector<uint8_t>& v) {
     std::vector<uint8_t>().swap(v);
@@ -338,25 +343,45 @@ bool CWHEditDoc::OnSave() {
     // Checked again just before the rename, while other saves of the file
     // wait: a write since the question asks (or refuses) once more.
     files_.setCommitCheck([this](const std::string&) { return unchangedSinceConfirmed(); });
-    bool written = false;
-    do {
-        if (!confirmOverwrite()) {
-            files_.setCommitCheck({});
-            return false;
+    struct Restore {
+        FileStore& files;
+        ReplaceHook* hook;
+        ~Restore() {
+            files.setCommitCheck({});
+            files.setReplaceHook(hook);
         }
-        if (hook) hook->takeFailure();
-        written = isExportedCharacter ? files_.replaceFile(path, out)
-                                      : files_.replaceFileGathered(path, layout.pieces);
-    } while (!written && files_.lastFailure().fault == FileFault::ChangedOnDisk);
-    files_.setCommitCheck({});
+    } restore{files_, hook};
+    // False with declined set when the user would not replace an outside change.
+    auto write = [&](bool& declined) {
+        for (;;) {
+            if (!confirmOverwrite()) return !(declined = true);
+            if (ReplaceHook* now = files_.replaceHook()) now->takeFailure();
+            const bool ok = isExportedCharacter ? files_.replaceFile(path, out)
+                                                : files_.replaceFileGathered(path, layout.pieces);
+            if (ok || files_.lastFailure().fault != FileFault::ChangedOnDisk) return ok;
+        }
+    };
+    bool declined = false;
+    bool written = write(declined);
+    if (declined) return false;
+    // A refusal of the backup step speaks for itself; any other failure
+    // keeps the described text and says why beside it.
+    const std::string why = written || !hook ? std::string() : hook->takeFailure();
+    if (!why.empty() && backupPolicy_ == BackupRefused::Refuse) {
+        messages_.warn(why);
+        return false;
+    }
+    if (!why.empty()) {
+        // Only the user may give up the copy; No keeps the edits to save later.
+        if (messages_.show(withoutBackupQuestion(hook->lastReason()), kAppTitle, MsgButtons::YesNoDefaultNo,
+                           MsgIcon::Warning) != MsgAnswer::Yes)
+            return false;
+        files_.setReplaceHook(nullptr);
+        written = write(declined);
+        if (declined) return false;
+    }
     if (!written) {
-        // A refusal of the backup step speaks for itself; any other failure
-        // keeps the described text and says why beside it.
-        const std::string why = hook ? hook->takeFailure() : std::string();
-        if (!why.empty())
-            messages_.warn(why);
-        else
-            messages_.warnWithDetail(kUnableToOpen, failureDetail(path, files_.lastFailure()));
+        messages_.warnWithDetail(kUnableToOpen, failureDetail(path, files_.lastFailure()));
         return false;
     }
     ContentHash hash;

@@ -37,6 +37,9 @@ public:
 
 // What Save does when the file on disk is no longer the one that was opened.
 enum class ChangedOnDisk { Ask, Refuse };
+// What Save does when the copy kept before a replace cannot be written: the
+// editor asks whether to save without it, the command line refuses.
+enum class BackupRefused { Ask, Refuse };
 
 // One character record held by the document.
 struct EditBuffer {
@@ -72,6 +75,7 @@ public:
     // True when the file at path is no longer the bytes last read or written.
     bool changedOnDisk();
     void setChangedOnDisk(ChangedOnDisk policy) { onDiskPolicy_ = policy; }
+    void setBackupRefused(BackupRefused policy) { backupPolicy_ = policy; }
     // The name the caption shows for the open file.
     const std::string& displayName() const { return displayName_; }
 
@@ -133,6 +137,7 @@ private:
     // The size and hash of an outside write the user agreed to replace.
     std::optional<std::pair<uint64_t, uint64_t>> agreedOverwrite_;
     ChangedOnDisk onDiskPolicy_ = ChangedOnDisk::Ask;
+    BackupRefused backupPolicy_ = BackupRefused::Refuse;
 };
 
 } // namespace wh

@@ -66,6 +66,9 @@ public:
     virtual void committed(const std::string& target) = 0;
     // Why the last beforeCommit refused, once; empty when it did not.
     virtual std::string takeFailure() = 0;
+    // The system's words alone for that refusal ("No space left on device"),
+    // kept until the next beforeCommit.
+    virtual std::string lastReason() const { return {}; }
 };
 
 // Whole-file access. Replacing is atomic: the old file survives any failure.
