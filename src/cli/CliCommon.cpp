@@ -357,6 +357,7 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     const QCommandLineOption quietOption(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
     const QCommandLineOption check(QStringLiteral("check"));
     const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("STATE.json"));
+    const QCommandLineOption noBackup(QStringLiteral("no-backup"));
     parser.addOption(help);
     if (allowed.yes) parser.addOption(yes);
     if (allowed.member) parser.addOption(member);
@@ -367,6 +368,7 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     if (allowed.check) parser.addOption(check);
     if (allowed.from) parser.addOption(from);
     if (allowed.backup) parser.addOption(backup);
+    if (allowed.noBackup) parser.addOption(noBackup);
 
     rest.prepend(QStringLiteral("saveforge-cli"));
     if (!parser.parse(rest)) {
@@ -381,6 +383,7 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     if (allowed.backup && parser.isSet(backup)) parsed.backup = parser.value(backup);
     parsed.quiet = allowed.quiet && parser.isSet(quietOption);
     parsed.check = allowed.check && parser.isSet(check);
+    parsed.noBackup = allowed.noBackup && parser.isSet(noBackup);
     if (allowed.from && parser.isSet(from)) parsed.from = parser.value(from);
     if (allowed.member && parser.isSet(member)) {
         bool ok = false;

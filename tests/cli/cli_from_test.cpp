@@ -244,7 +244,7 @@ TEST_P(CliFromRefused, SaysWhyAndChangesNothing) {
     EXPECT_EQ(r.err, err);
     EXPECT_EQ(readBytes(f), game);
     // Not even the copy a save keeps.
-    EXPECT_FALSE(fs::exists(data / "saveforge" / "backups") && !fs::is_empty(data / "saveforge" / "backups"));
+    EXPECT_FALSE(fs::exists(data) && !fs::is_empty(data));
 }
 
 std::vector<uint8_t> edited(QJsonObject s, const char* key, const QJsonValue& v) {

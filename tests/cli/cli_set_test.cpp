@@ -432,4 +432,40 @@ TEST(CliSet, AFailedCommitWritesNothing) {
                            after.begin() + recordOffset(after, 0)));
 }
 
+// A backup that cannot be written stops set, unless it is told to save
+// without one.
+TEST(CliSet, SavesWithoutABackupOnlyWhenTold) {
+    TempFolder tmp;
+    const std::vector<uint8_t> bytes = buildSavedGame(typicalGame(2, 1));
+    const fs::path f = tmp.file("Wyrmhold.gam", bytes);
+    // No folder can be made below a plain file.
+    const fs::path blocker = tmp.file("plain", {});
+    const std::string data = "XDG_DATA_HOME=" + (blocker / "data").string();
+
+    const CliResult refused = runCli({"set", f.string(), "gold=9"}, "", {data});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("its backup could not be written"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out.find("File Saved."), std::string::npos);
+    EXPECT_EQ(readBytes(f), bytes);
+
+    const CliResult saved = runCli({"set", f.string(), "--no-backup", "gold=9"}, "", {data});
+    EXPECT_EQ(saved.code, 0) << saved.err;
+    EXPECT_EQ(saved.out, "saveforge-cli: " + f.string() + ": File Saved.\n");
+    EXPECT_EQ(saved.err, "");
+    const fs::path expected = tmp.file("expected.gam", bytes);
+    ASSERT_EQ(runCli({"set", expected.string(), "gold=9"}).code, 0);
+    EXPECT_EQ(firstDifference(readBytes(f), readBytes(expected)), "equal");
+    EXPECT_NE(readBytes(f), bytes);
+    EXPECT_EQ(readBytes(blocker), std::vector<uint8_t>{});
+
+    // With a backup folder at hand, --no-backup leaves it alone.
+    const fs::path home = tmp / "home";
+    ASSERT_EQ(
+        runCli({"set", f.string(), "-q", "--no-backup", "gold=10"}, "", {"XDG_DATA_HOME=" + home.string()})
+            .code,
+        0);
+    EXPECT_FALSE(fs::exists(home) && !fs::is_empty(home));
+    EXPECT_NE(runCli({"set", "--help"}).out.find("--no-backup"), std::string::npos);
+}
+
 } // namespace
