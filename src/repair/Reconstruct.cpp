@@ -314,6 +314,15 @@ void checkRebuilt(Bytes rebuilt) {
     }
 }
 
+const char* const kNoBackup = "Unable to create a backup file. Repair canceled.";
+
+// The same path, or the same file on disk (a symbolic or a hard link).
+bool isTheGameFile(FileStore& files, const std::string& backup, const std::string& game) {
+    if (backup == game) return true;
+    const auto a = files.identityOf(backup), b = files.identityOf(game);
+    return a && b && a->device == b->device && a->inode == b->inode;
+}
+
 bool isSeparator(char c) {
 #ifdef _WIN32
     return c == '/' || c == '\\';
@@ -372,9 +381,15 @@ bool reconstructSavedGame(const std::string& gameFilePath, FileStore& files, Mes
         return false;
     }
 
-    if (!files.replaceFile(backupPathFor(gameFilePath), source)) {
-        messages.warnWithDetail("Unable to create a backup file. Repair canceled.",
-                                failureDetail(backupPathFor(gameFilePath), files.lastFailure()));
+    const std::string backup = backupPathFor(gameFilePath);
+    // A game file named .bak, or reached through a link to its own backup,
+    // would be its only copy's backup: writing it would lose the copy.
+    if (isTheGameFile(files, backup, gameFilePath)) {
+        messages.warnWithDetail(kNoBackup, backup + ": this is the saved game file itself");
+        return false;
+    }
+    if (!files.replaceFile(backup, source)) {
+        messages.warnWithDetail(kNoBackup, failureDetail(backup, files.lastFailure()));
         return false;
     }
 

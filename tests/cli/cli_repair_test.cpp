@@ -68,6 +68,27 @@ TEST(CliRepair, MendsTheFileAndKeepsABackup) {
     EXPECT_EQ(show.err, "");
 }
 
+// The backup would be the file itself: by its name, or a link to it.
+TEST(CliRepair, RefusesWhenTheBackupWouldBeTheFileItself) {
+    const std::vector<uint8_t> damaged = buildSavedGame(miscountedGame());
+    for (const char* kind : {"named", "symbolic link", "hard link"}) {
+        TempFolder tmp;
+        const fs::path bak = tmp.file("Wyrmhold.bak", damaged), gam = tmp / "Wyrmhold.gam";
+        if (kind == std::string("symbolic link")) fs::create_symlink("Wyrmhold.bak", gam);
+        if (kind == std::string("hard link")) fs::create_hard_link(bak, gam);
+        const fs::path f = kind == std::string("named") ? bak : gam;
+        const CliResult r = runCli({"repair", f.string(), "--yes"});
+        EXPECT_EQ(r.code, 1) << kind;
+        EXPECT_NE(
+            r.err.find("saveforge-cli: " + f.string() + ": Unable to create a backup file. Repair canceled."),
+            std::string::npos)
+            << kind << r.err;
+        EXPECT_EQ(r.out.find(kDone), std::string::npos) << kind;
+        EXPECT_EQ(readBytes(bak), damaged) << kind;
+        EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), {}), f == bak ? 1 : 2) << kind;
+    }
+}
+
 struct ConfirmCase {
     std::string typed;
     int code;

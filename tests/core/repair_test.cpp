@@ -1,5 +1,6 @@
 #include "repair/Reconstruct.h"
 
+#include "files/DiskFileStore.h"
 #include "format/CharacterRecord.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
@@ -9,10 +10,14 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
+#include <stdlib.h>
 
 using namespace wh;
 using namespace wh::test;
@@ -289,6 +294,49 @@ TEST(ReconstructPreparation, FailedBackupLeavesTheGameFileAlone) {
     EXPECT_EQ(o.shown, between({plain("Unable to create a backup file. Repair canceled.")}, false));
     EXPECT_TRUE(o.store.replaced.empty());
     EXPECT_EQ(o.game(), image);
+}
+
+// A backup that would be the game file itself would take the only copy:
+// whether the names agree or a link leads from one to the other, nothing is
+// written.
+TEST(ReconstructPreparation, ABackupThatIsTheGameFileIsRefused) {
+    Image image = soundImage();
+    setField(image, 0, rec::knownSpellsCount, 1);
+    const std::vector<Shown> refused =
+        between({plain("Unable to create a backup file. Repair canceled.")}, false);
+
+    MemoryStore store;
+    store.files[kBackup] = image;
+    RecordingMessages m;
+    m.answers = {MsgAnswer::Yes};
+    EXPECT_FALSE(reconstructSavedGame(kBackup, store, m));
+    EXPECT_EQ(m.shown, refused);
+    EXPECT_TRUE(store.replaced.empty());
+    EXPECT_EQ(store.files.at(kBackup), image);
+
+    enum class Kind { Named, SymbolicLink, HardLink };
+    for (Kind kind : {Kind::Named, Kind::SymbolicLink, Kind::HardLink}) {
+        SCOPED_TRACE(int(kind));
+        std::string tmpl = (std::filesystem::temp_directory_path() / "saveforge-repair-XXXXXX").string();
+        const std::filesystem::path dir = ::mkdtemp(tmpl.data());
+        const std::filesystem::path bak = dir / "Wyrmhold.bak", gam = dir / "Wyrmhold.gam";
+        std::ofstream(bak, std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+        if (kind == Kind::SymbolicLink) std::filesystem::create_symlink("Wyrmhold.bak", gam);
+        if (kind == Kind::HardLink) std::filesystem::create_hard_link(bak, gam);
+        const std::filesystem::path game = kind == Kind::Named ? bak : gam;
+
+        DiskFileStore disk;
+        RecordingMessages onDisk;
+        onDisk.answers = {MsgAnswer::Yes};
+        EXPECT_FALSE(reconstructSavedGame(game.string(), disk, onDisk));
+        EXPECT_EQ(onDisk.shown, refused);
+        std::ifstream in(bak, std::ios::binary);
+        EXPECT_EQ(Image(std::istreambuf_iterator<char>(in), {}), image);
+        EXPECT_EQ(std::filesystem::is_symlink(gam), kind == Kind::SymbolicLink);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), kind == Kind::Named ? 1 : 2);
+        std::filesystem::remove_all(dir);
+    }
 }
 
 TEST(ReconstructPreparation, FailedWriteOfTheGameFileIsAnError) {
