@@ -89,6 +89,25 @@ TEST(CliRepair, RefusesWhenTheBackupWouldBeTheFileItself) {
     }
 }
 
+// A tail offset the header got wrong: the repaired file is one --check
+// and a second repair take as they are.
+TEST(CliRepair, ARepairedFileIsOneTheCheckLeavesAlone) {
+    TempFolder tmp;
+    std::vector<uint8_t> damaged = buildSavedGame(miscountedGame());
+    wr32(MutableBytes(damaged), 0x38, 0);
+    const fs::path f = tmp.file("Wyrmhold.gam", damaged);
+    ASSERT_EQ(runCli({"repair", f.string(), "--yes", "-q"}).code, 0);
+    const std::vector<uint8_t> repaired = readBytes(f);
+    const CliResult check = runCli({"repair", "--check", f.string()});
+    EXPECT_EQ(check.code, 0) << check.err;
+    EXPECT_EQ(check.out, "saveforge-cli: " + f.string() + ": repair would leave the file as it is.\n");
+    EXPECT_EQ(runCli({"show", f.string()}).err, "");
+    const CliResult again = runCli({"repair", f.string(), "--yes"});
+    EXPECT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(again.out.find("Bad Data"), std::string::npos) << again.out;
+    EXPECT_EQ(readBytes(f), repaired);
+}
+
 struct ConfirmCase {
     std::string typed;
     int code;

@@ -868,3 +868,59 @@ TEST(ReconstructRows, TheLastRowCountsItsSpell) {
     EXPECT_EQ(rdText(rec.memorizedSpell(1), 0, 8), "SPWI305");
     expectEditorOpensIt(out);
 }
+
+// --- the tail's offsets -----------------------------------------------------------
+
+// Whatever the header says of the tail, a repair that succeeds leaves a
+// file its own check takes as it is: the inner offset inside the file, and
+// a second repair that finds nothing to mend.
+TEST(ReconstructTail, ASucceededRepairIsOneASecondLeavesAlone) {
+    const Image sound = soundImage(2, 2);
+    Image gapped = sound; // the walk ends 16 bytes before where the tail was
+    insertGap(gapped, GameHeaderView(Bytes(gapped)).nonPartyOffset(), 16);
+    int repaired = 0;
+    for (const Image* base : {&sound, static_cast<const Image*>(&gapped)}) {
+        const uint32_t size = uint32_t(base->size());
+        std::vector<std::pair<size_t, uint32_t>> damages;
+        for (uint32_t v = 0; v <= size + 1; ++v)
+            for (size_t f : {kTailOffsetField, kTailInnerField})
+                damages.push_back({f, v});
+        damages.push_back({kTailOffsetField, 0xFFFFFFFF});
+        for (auto [field, value] : damages) {
+            Image damaged = *base;
+            wr32(damaged, field, value);
+            SCOPED_TRACE(testing::Message() << (base == &sound ? "sound" : "gapped") << ", field 0x"
+                                            << std::hex << field << " = " << std::dec << value);
+            RecordingMessages m;
+            const auto first = reconstructImage(damaged, m);
+            if (!first) continue;
+            ++repaired;
+            const GameHeaderView h{Bytes(*first)};
+            ASSERT_TRUE(bool(checkSavedGame(*first)));
+            ASSERT_LE(h.tailInnerOffset(), first->size());
+            RecordingMessages again;
+            const auto second = reconstructImage(*first, again);
+            ASSERT_TRUE(second.has_value());
+            ASSERT_EQ(*second, *first);
+            ASSERT_TRUE(again.shown.empty()) << again.shown.front();
+        }
+    }
+    EXPECT_GT(repaired, 100);
+}
+
+// A tail offset the header got wrong alone: the inner offset's distance is
+// taken from where the walk found the tail, and the file comes back whole.
+TEST(ReconstructTail, AWrongTailOffsetAloneIsMendedFromTheWalk) {
+    const Image sound = soundImage(2, 2);
+    const uint32_t tailAt = GameHeaderView(Bytes(sound)).tailOffset();
+    for (uint32_t wrong : {tailAt + 41, uint32_t(sound.size()), tailAt - 200}) {
+        Image damaged = sound;
+        wr32(damaged, kTailOffsetField, wrong);
+        Outcome o = repair(damaged);
+        EXPECT_TRUE(o.ok) << wrong;
+        EXPECT_EQ(GameHeaderView(Bytes(o.game())).tailInnerOffset(),
+                  GameHeaderView(Bytes(sound)).tailInnerOffset())
+            << wrong;
+        EXPECT_EQ(o.game(), sound) << wrong;
+    }
+}
