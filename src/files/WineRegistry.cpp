@@ -49,8 +49,9 @@ int hexDigit(char c) {
 
 // One character of the text from line at i up to the unescaped end
 // character, with the escapes Wine writes: \\ \" \a \b \e \f \n \r \t \v,
-// \x and up to four hex digits, and up to three octal digits. False at the
-// end character (i then after it) or at the end of the line.
+// \x and up to four hex digits, and up to three octal digits: Char with it
+// in out, End at the end character (i then after it), Unterminated at the
+// end of the line.
 enum class Step { Char, End, Unterminated };
 
 Step nextUnescaped(std::string_view line, size_t& i, char end, char32_t& out) {
