@@ -99,8 +99,9 @@ public:
             }
             // The code is as it was: an edited text says what is wanted.
             const QString textKey = key + kTextSuffix;
-            if (wanted.contains(textKey) && wanted[textKey].isString() && wanted[textKey] != current[textKey])
-                if (auto bad = assign(key + QLatin1Char('=') + wanted[textKey].toString())) return bad;
+            if (!wanted.contains(textKey) || wanted[textKey] == current[textKey]) continue;
+            if (!wanted[textKey].isString()) return textKey + QLatin1String(": takes a text.");
+            if (auto bad = assign(key + QLatin1Char('=') + wanted[textKey].toString())) return bad;
         }
         return std::nullopt;
     }

@@ -362,6 +362,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return entryEdited(s, inEntry("knownSpells", "resource", "SPWI101", "resource", 1));
                     },
                     "{F}: knownSpells: each resource takes a text."},
+        FromRefusal{"a code's text that is no text", [](QJsonObject s) { return edited(s, "sexText", 2); },
+                    "{F}: sexText: takes a text."},
         FromRefusal{"a name that is no text", [](QJsonObject s) { return edited(s, "name", 5); },
                     "{F}: name: takes a text."},
         FromRefusal{"a member no field changes", [](QJsonObject s) { return edited(s, "lore", 77); },
