@@ -1,6 +1,7 @@
 // Arbitrary bytes through the reconstruction. A failed repair must leave the
 // game file as it was; a successful one must write a file the editor opens
-// without a length warning, and keep the input as the backup.
+// without a length warning, keep the input as the backup, and be one that a
+// second repair takes as it is.
 #include "FuzzCommon.h"
 
 #include "format/CharacterRecord.h"
@@ -28,6 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PartyEntryView e(partyEntryBytes(Bytes(after), int(i)));
         FUZZ_CHECK(RecordLength(Bytes(after).subspan(e.recordOffset(), e.recordSize())) == e.recordSize());
     }
+    // Repairing the repaired file changes nothing and finds nothing to mend.
+    test::RecordingMessages again;
+    const auto second = reconstructImage(after, again);
+    FUZZ_CHECK(second.has_value());
+    FUZZ_CHECK(*second == after);
+    FUZZ_CHECK(again.shown.empty());
     // And the editor itself agrees: it opens the result without asking anything.
     test::RecordingMessages opening;
     opening.fallback = MsgAnswer::No;

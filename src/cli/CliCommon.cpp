@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 namespace wh::cli {
@@ -54,6 +57,55 @@ bool looksLikeAssignment(const QString& arg) {
         if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('_')) return false;
     }
     return true;
+}
+
+// "--files -": one path a line, as the bytes given; a CR of a CRLF file is
+// no part of the name. A line longer than any path the system takes is
+// refused by its number, and only that much of it is ever held.
+bool readPathLines(std::vector<std::string>& files) {
+    constexpr size_t kLongest = PATH_MAX - 1; // PATH_MAX counts the terminating NUL
+    std::vector<uint64_t> overlong;
+    uint64_t number = 1;
+    std::string line;
+    bool tooLong = false;
+    auto endLine = [&] {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (tooLong || line.size() > kLongest)
+            overlong.push_back(number);
+        else if (!line.empty())
+            files.push_back(line);
+        line.clear();
+        tooLong = false;
+        ++number;
+    };
+    char buffer[1 << 16];
+    for (;;) {
+        const size_t n = std::fread(buffer, 1, sizeof buffer, stdin);
+        if (n == 0) break;
+        for (size_t i = 0; i < n;) {
+            const char* nl = static_cast<const char*>(std::memchr(buffer + i, '\n', n - i));
+            const size_t end = nl ? size_t(nl - buffer) : n;
+            // One byte past the longest, for the CR.
+            if (!tooLong) {
+                const size_t room = kLongest + 1 - std::min(line.size(), kLongest + 1);
+                line.append(buffer + i, std::min(end - i, room));
+                tooLong = end - i > room;
+            }
+            i = end;
+            if (nl) {
+                endLine();
+                ++i;
+            }
+        }
+    }
+    if (!line.empty() || tooLong) endLine();
+    for (uint64_t at : overlong)
+        err(QStringLiteral(
+                "saveforge-cli: --files -: line %1 is longer than the longest path the system takes "
+                "(%2 bytes).\n")
+                .arg(at)
+                .arg(kLongest));
+    return overlong.empty();
 }
 
 int severity(int code) {
@@ -235,10 +287,8 @@ std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, boo
     std::vector<uint8_t> bytes;
     if (!files.readFile(path, bytes)) {
         const FileFailure failure = files.lastFailure();
-        QString text =
-            failure.fault == FileFault::TooLarge
-                ? QString::fromLatin1(kTooLargeText)
-                : QStringLiteral("Unable to open the file.");
+        QString text = failure.fault == FileFault::TooLarge ? QString::fromLatin1(kTooLargeText)
+                                                            : QStringLiteral("Unable to open the file.");
         if (!failure.reason.empty())
             text += QLatin1String(" (") + fromPath(failure.reason) + QLatin1Char(')');
         complainAbout(path, text);
@@ -357,6 +407,7 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     const QCommandLineOption quietOption(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
     const QCommandLineOption check(QStringLiteral("check"));
     const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("STATE.json"));
+    const QCommandLineOption noBackup(QStringLiteral("no-backup"));
     parser.addOption(help);
     if (allowed.yes) parser.addOption(yes);
     if (allowed.member) parser.addOption(member);
@@ -367,6 +418,7 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     if (allowed.check) parser.addOption(check);
     if (allowed.from) parser.addOption(from);
     if (allowed.backup) parser.addOption(backup);
+    if (allowed.noBackup) parser.addOption(noBackup);
 
     rest.prepend(QStringLiteral("saveforge-cli"));
     if (!parser.parse(rest)) {
@@ -381,6 +433,7 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
     if (allowed.backup && parser.isSet(backup)) parsed.backup = parser.value(backup);
     parsed.quiet = allowed.quiet && parser.isSet(quietOption);
     parsed.check = allowed.check && parser.isSet(check);
+    parsed.noBackup = allowed.noBackup && parser.isSet(noBackup);
     if (allowed.from && parser.isSet(from)) parsed.from = parser.value(from);
     if (allowed.member && parser.isSet(member)) {
         bool ok = false;
@@ -409,13 +462,7 @@ bool parseArgs(const QStringList& args, const OptionSet& allowed, ParsedArgs& pa
             }
             if (stdinRead) continue;
             stdinRead = true;
-            // One path a line, as the bytes given; a CR of a CRLF file is
-            // no part of the name.
-            std::string line;
-            while (std::getline(std::cin, line)) {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                if (!line.empty()) files.push_back(line);
-            }
+            if (!readPathLines(files)) return false;
         }
         if (files.empty()) {
             err(QStringLiteral("saveforge-cli: --files lists no file.\n"));

@@ -141,6 +141,7 @@ struct ParsedArgs {
     bool json = false;
     bool quiet = false;
     bool check = false;
+    bool noBackup = false;
     std::optional<int64_t> member;
     std::optional<QString> backup;
     std::optional<QString> from;
@@ -160,6 +161,7 @@ struct OptionSet {
     bool check = false;
     bool from = false;
     bool files = false;
+    bool noBackup = false;
 };
 
 // False on bad usage, with the complaint printed. --member must be a number

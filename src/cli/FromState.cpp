@@ -10,6 +10,10 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <QLocale>
+#include <QVariant>
+
+#include <cmath>
 #include <map>
 
 namespace wh::cli {
@@ -28,6 +32,7 @@ const char* const kNotMembers[] = {"file",
                                    "memorizationRowCount",
                                    "memorizationRows"};
 const QString kTextSuffix = QStringLiteral("Text");
+const QString kMemorizedPrefix = QStringLiteral("memorized.");
 
 bool notAMember(const QString& key) {
     for (const char* k : kNotMembers)
@@ -35,11 +40,28 @@ bool notAMember(const QString& key) {
     return false;
 }
 
-// A value as an assignment's text: numbers in decimal, texts as they are.
+// A value as an assignment's text, so the field's own check sees what the
+// command line would: texts as they are, a whole number within 64 bits in
+// decimal. The parser keeps any other number (a fraction, one past 64 bits)
+// as a double, which a conversion to an integer would turn into 0: it keeps
+// a form the field refuses, as it refuses the typed text.
 std::optional<QString> valueText(const QJsonValue& v) {
     if (v.isString()) return v.toString();
-    if (v.isDouble()) return QString::number(v.toInteger(), 10);
-    return std::nullopt;
+    if (!v.isDouble()) return std::nullopt;
+    const QVariant number = v.toVariant();
+    if (number.typeId() == QMetaType::LongLong) return QString::number(number.toLongLong());
+    const double d = v.toDouble();
+    // Past 64 bits a whole number is still a number, too large for any field.
+    if (std::trunc(d) == d) return QString::number(d, 'f', 0);
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+// The member of an inventory or spell entry as its assignment's text: a
+// missing one is 0, as the entries show prints always hold it.
+std::optional<QString> entryNumber(const QJsonObject& entry, const char* key) {
+    const QJsonValue v = entry[QLatin1String(key)];
+    if (v.isUndefined()) return QStringLiteral("0");
+    return valueText(v);
 }
 
 bool hasQuantity(const QString& resource) {
@@ -77,8 +99,9 @@ public:
             }
             // The code is as it was: an edited text says what is wanted.
             const QString textKey = key + kTextSuffix;
-            if (wanted.contains(textKey) && wanted[textKey].isString() && wanted[textKey] != current[textKey])
-                if (auto bad = assign(key + QLatin1Char('=') + wanted[textKey].toString())) return bad;
+            if (!wanted.contains(textKey) || wanted[textKey] == current[textKey]) continue;
+            if (!wanted[textKey].isString()) return textKey + QLatin1String(": takes a text.");
+            if (auto bad = assign(key + QLatin1Char('=') + wanted[textKey].toString())) return bad;
         }
         return std::nullopt;
     }
@@ -98,25 +121,41 @@ public:
 
     std::optional<QString> inventory(const QJsonObject& wanted) {
         if (!wanted.contains(QStringLiteral("inventory"))) return std::nullopt;
-        std::map<int, QJsonObject> want, current;
-        for (const QJsonValue& v : wanted[QStringLiteral("inventory")].toArray())
-            want[v[QStringLiteral("position")].toInt(-1)] = v.toObject();
+        struct Wanted {
+            QString resource, quantity;
+        };
+        std::map<int, Wanted> want;
+        std::map<int, QJsonObject> current;
+        for (const QJsonValue& v : wanted[QStringLiteral("inventory")].toArray()) {
+            if (!v.isObject()) return QStringLiteral("inventory: each entry takes an object.");
+            const QJsonObject slot = v.toObject();
+            // The position through the same check as item.P's.
+            const auto position = valueText(slot[QStringLiteral("position")]);
+            if (!position) return QStringLiteral("inventory: each entry takes a position.");
+            Assignment a;
+            if (auto bad = parseAssignment(QStringLiteral("item.%1=").arg(*position), a)) return bad;
+            const QString label = a.target;
+            const QJsonValue resource = slot[QStringLiteral("resource")];
+            if (!resource.isString()) return label + QLatin1String(": the resource takes a text.");
+            const auto quantity = entryNumber(slot, "quantity");
+            if (!quantity) return label + QLatin1String(": the quantity takes a number.");
+            want[label.mid(5).toInt()] = {resource.toString(), *quantity};
+        }
         for (const QJsonValue& v : now()[QStringLiteral("inventory")].toArray())
             current[v[QStringLiteral("position")].toInt()] = v.toObject();
         for (const auto& [p, slot] : current)
             if (!want.count(p))
                 if (auto bad = assign(QStringLiteral("item.%1=").arg(p))) return bad;
         for (const auto& [p, slot] : want) {
-            const QString resource = slot[QStringLiteral("resource")].toString();
-            const qint64 quantity = slot[QStringLiteral("quantity")].toInteger();
             const auto it = current.find(p);
             if (it != current.end() &&
-                it->second[QStringLiteral("resource")].toString().compare(resource, Qt::CaseInsensitive) ==
-                    0 &&
-                it->second[QStringLiteral("quantity")].toInteger() == quantity)
+                it->second[QStringLiteral("resource")].toString().compare(slot.resource,
+                                                                          Qt::CaseInsensitive) == 0 &&
+                QString::number(it->second[QStringLiteral("quantity")].toInteger()) == slot.quantity)
                 continue;
-            QString arg = QStringLiteral("item.%1=%2").arg(p).arg(resource);
-            if (quantity != 0 || hasQuantity(resource)) arg += QLatin1Char(':') + QString::number(quantity);
+            QString arg = QStringLiteral("item.%1=%2").arg(p).arg(slot.resource);
+            if (slot.quantity != QLatin1String("0") || hasQuantity(slot.resource))
+                arg += QLatin1Char(':') + slot.quantity;
             if (auto bad = assign(arg)) return bad;
         }
         return std::nullopt;
@@ -124,15 +163,23 @@ public:
 
     std::optional<QString> spells(const QJsonObject& wanted) {
         if (!wanted.contains(QStringLiteral("knownSpells"))) return std::nullopt;
-        auto byResource = [](const QJsonArray& list) {
-            std::map<QString, qint64> m;
-            for (const QJsonValue& v : list)
-                m[v[QStringLiteral("resource")].toString().toUpper()] =
-                    v[QStringLiteral("timesMemorized")].toInteger();
-            return m;
+        // By resource: the memorized count as its assignment's text.
+        auto byResource = [](const QJsonArray& list,
+                             std::map<QString, QString>& m) -> std::optional<QString> {
+            for (const QJsonValue& v : list) {
+                if (!v.isObject()) return QStringLiteral("knownSpells: each entry takes an object.");
+                const QJsonValue resource = v[QStringLiteral("resource")];
+                if (!resource.isString()) return QStringLiteral("knownSpells: each resource takes a text.");
+                const QString r = resource.toString().toUpper();
+                const auto times = entryNumber(v.toObject(), "timesMemorized");
+                if (!times) return kMemorizedPrefix + r + QLatin1String(": takes a number.");
+                m[r] = *times;
+            }
+            return std::nullopt;
         };
-        const auto want = byResource(wanted[QStringLiteral("knownSpells")].toArray());
-        const auto current = byResource(now()[QStringLiteral("knownSpells")].toArray());
+        std::map<QString, QString> want, current, after;
+        if (auto bad = byResource(wanted[QStringLiteral("knownSpells")].toArray(), want)) return bad;
+        byResource(now()[QStringLiteral("knownSpells")].toArray(), current);
         // Removals first, so the additions find free slots.
         for (const auto& [r, n] : current)
             if (!want.count(r))
@@ -140,11 +187,11 @@ public:
         for (const auto& [r, n] : want)
             if (!current.count(r))
                 if (auto bad = assign(QStringLiteral("spell+=") + r)) return bad;
-        const auto after = byResource(now()[QStringLiteral("knownSpells")].toArray());
+        byResource(now()[QStringLiteral("knownSpells")].toArray(), after);
         for (const auto& [r, n] : want) {
             const auto it = after.find(r);
             if (it != after.end() && it->second == n) continue;
-            if (auto bad = assign(QStringLiteral("memorized.%1=%2").arg(r).arg(n))) return bad;
+            if (auto bad = assign(kMemorizedPrefix + r + QLatin1Char('=') + n)) return bad;
         }
         return std::nullopt;
     }
@@ -208,6 +255,8 @@ std::optional<QString> applyState(const QJsonObject& wanted, StateEditor& edits,
     if (auto bad = applier.scalars(wanted, order)) return bad;
     for (const char* key : {"proficiency", "firstClassProficiency"})
         if (auto bad = applier.array(wanted, QLatin1String(key))) return bad;
+    if (wanted.contains(QStringLiteral("name")) && !wanted[QStringLiteral("name")].isString())
+        return QStringLiteral("name: takes a text.");
     if (wanted.contains(QStringLiteral("name")) && wanted[QStringLiteral("name")].toString() != currentName)
         if (auto bad = applier.assign(QStringLiteral("name=") + wanted[QStringLiteral("name")].toString()))
             return bad;

@@ -16,7 +16,8 @@ namespace wh::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: saveforge-cli set FILE [--member N] [--yes] [--quiet] [--from STATE.json] [NAME=VALUE...]\n"
+    "Usage: saveforge-cli set FILE [--member N] [--yes] [--quiet] [--from STATE.json] [--no-backup]\n"
+    "                                [NAME=VALUE...]\n"
     "       saveforge-cli set --files FILE... [--] [options] [NAME=VALUE...]\n"
     "       saveforge-cli set --files - [options] [NAME=VALUE...]  (paths on standard input)\n";
 
@@ -32,7 +33,8 @@ QString setHelp() {
                "a refused value names the field, changes nothing and exits 2. A commit that fails\n"
                "writes nothing and exits 1, and so does a FILE that something else wrote while set\n"
                "was working on it. Before FILE is replaced, it is kept as the editor keeps it (see\n"
-               "saveforge-cli backups). Every message starts with saveforge-cli: FILE:.\n"
+               "saveforge-cli backups); when that copy cannot be written nothing is saved (exit 1)\n"
+               "unless --no-backup is given. Every message starts with saveforge-cli: FILE:.\n"
                "saveforge-cli fields lists every NAME with its range or its texts.\n\n"
                "Assignments:\n"
                "  strength=18, gold=5000, ...     any scalar member of the edit state by its name\n"
@@ -66,6 +68,7 @@ QString setHelp() {
                "  --yes              answer Yes to the editor's record-length warning (default: No)\n"
                "  --from STATE.json  apply the state show printed\n"
                "  --files FILE...|-  edit several files\n"
+               "  --no-backup        save without keeping the file as it was first\n"
                "  -q, --quiet        leave out \"File Saved.\"\n")
                .arg(fields::proficiency.count - 1)
                .arg(fields::proficiency.lo)
@@ -83,7 +86,7 @@ int setOne(const std::string& path, const ParsedArgs& parsed, const std::optiona
     ReadOnceStore files;
     // The file as it was is kept first, where the editor keeps its backups.
     Backups backups(backupFolder());
-    files.setReplaceHook(&backups);
+    if (!parsed.noBackup) files.setReplaceHook(&backups);
     CliMessages messages(path, parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
                          true);
     CliHost host;
@@ -141,7 +144,9 @@ int setOne(const std::string& path, const ParsedArgs& parsed, const std::optiona
 
 int runSet(const QStringList& args) {
     ParsedArgs parsed;
-    if (!parseArgs(args, {.yes = true, .member = true, .quiet = true, .from = true, .files = true}, parsed))
+    if (!parseArgs(
+            args, {.yes = true, .member = true, .quiet = true, .from = true, .files = true, .noBackup = true},
+            parsed))
         return usageError(QString(), QLatin1String(kUsage));
     // With --files every positional is an assignment.
     std::vector<std::string> paths;

@@ -17,15 +17,6 @@ char foldAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
-bool equalsIgnoringAsciiCase(const std::u32string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char32_t c = a[i];
-        if (c > 0x7f || foldAscii(char(c)) != foldAscii(b[i])) return false;
-    }
-    return true;
-}
-
 std::string toUtf8(const std::u32string& s) {
     std::string out;
     for (char32_t c : s)
@@ -56,97 +47,112 @@ int hexDigit(char c) {
     return -1;
 }
 
-// Text from line at i up to the unescaped end character, with the escapes
-// Wine writes: \\ \" \a \b \e \f \n \r \t \v, \x and up to four hex digits,
-// and up to three octal digits. i ends after the end character.
-std::optional<std::u32string> unescape(std::string_view line, size_t& i, char end) {
-    std::u32string out;
-    while (i < line.size()) {
-        char c = line[i];
-        if (c == end) {
-            ++i;
-            return out;
-        }
-        if (c != '\\' || i + 1 >= line.size()) {
-            out += nextCodePoint(line, i);
-            continue;
-        }
-        char e = line[i + 1];
-        i += 2;
-        switch (e) {
-        case 'a':
-            out += U'\a';
-            break;
-        case 'b':
-            out += U'\b';
-            break;
-        case 'e':
-            out += char32_t(0x1B);
-            break;
-        case 'f':
-            out += U'\f';
-            break;
-        case 'n':
-            out += U'\n';
-            break;
-        case 'r':
-            out += U'\r';
-            break;
-        case 't':
-            out += U'\t';
-            break;
-        case 'v':
-            out += U'\v';
-            break;
-        case 'x': {
-            char32_t v = 0;
-            int n = 0;
-            while (n < 4 && i < line.size() && hexDigit(line[i]) >= 0)
-                v = v * 16 + char32_t(hexDigit(line[i++])), ++n;
-            out += n ? v : U'x';
-            break;
-        }
-        default:
-            if (e >= '0' && e <= '7') {
-                char32_t v = char32_t(e - '0');
-                for (int n = 1; n < 3 && i < line.size() && line[i] >= '0' && line[i] <= '7'; ++n)
-                    v = v * 8 + char32_t(line[i++] - '0');
-                out += v;
-            } else {
-                --i;
-                out += nextCodePoint(line, i);
-            }
+// One character of the text from line at i up to the unescaped end
+// character, with the escapes Wine writes: \\ \" \a \b \e \f \n \r \t \v,
+// \x and up to four hex digits, and up to three octal digits: Char with it
+// in out, End at the end character (i then after it), Unterminated at the
+// end of the line.
+enum class Step { Char, End, Unterminated };
+
+Step nextUnescaped(std::string_view line, size_t& i, char end, char32_t& out) {
+    if (i >= line.size()) return Step::Unterminated;
+    char c = line[i];
+    if (c == end) {
+        ++i;
+        return Step::End;
+    }
+    if (c != '\\' || i + 1 >= line.size()) {
+        out = nextCodePoint(line, i);
+        return Step::Char;
+    }
+    char e = line[i + 1];
+    i += 2;
+    switch (e) {
+    case 'a':
+        out = U'\a';
+        break;
+    case 'b':
+        out = U'\b';
+        break;
+    case 'e':
+        out = char32_t(0x1B);
+        break;
+    case 'f':
+        out = U'\f';
+        break;
+    case 'n':
+        out = U'\n';
+        break;
+    case 'r':
+        out = U'\r';
+        break;
+    case 't':
+        out = U'\t';
+        break;
+    case 'v':
+        out = U'\v';
+        break;
+    case 'x': {
+        char32_t v = 0;
+        int n = 0;
+        while (n < 4 && i < line.size() && hexDigit(line[i]) >= 0)
+            v = v * 16 + char32_t(hexDigit(line[i++])), ++n;
+        out = n ? v : U'x';
+        break;
+    }
+    default:
+        if (e >= '0' && e <= '7') {
+            char32_t v = char32_t(e - '0');
+            for (int n = 1; n < 3 && i < line.size() && line[i] >= '0' && line[i] <= '7'; ++n)
+                v = v * 8 + char32_t(line[i++] - '0');
+            out = v;
+        } else {
+            --i;
+            out = nextCodePoint(line, i);
         }
     }
-    return std::nullopt;
+    return Step::Char;
 }
 
-// Whether the key line ("[name] time") names keyPath. Real files hold tens of
-// thousands of keys, so the usual case (plain ASCII with doubled backslashes,
-// differing early) is decided without unescaping the line.
-bool keyLineNames(std::string_view line, const std::string& keyPath) {
+// Whether the text from line at i up to the end character, unescaped, is
+// name ignoring ASCII case. Decided at the first character that differs, so
+// a line of any length costs no more than name; i ends after the end
+// character when it is.
+bool unescapedIs(std::string_view line, size_t& i, char end, const std::string& name) {
     size_t j = 0;
-    for (size_t i = 1; i < line.size();) {
-        char c = line[i];
-        if (c == ']') return j == keyPath.size();
-        if (c == '\\') {
-            if (i + 1 >= line.size() || line[i + 1] != '\\') break;
-            ++i;
-        } else if ((unsigned char)c >= 0x80) {
-            break;
-        }
-        if (j >= keyPath.size() || foldAscii(c) != foldAscii(keyPath[j])) return false;
-        ++i, ++j;
+    for (char32_t c = 0;;) {
+        const Step step = nextUnescaped(line, i, end, c);
+        if (step == Step::Unterminated) return false;
+        if (step == Step::End) return j == name.size();
+        if (j >= name.size() || c > 0x7f || foldAscii(char(c)) != foldAscii(name[j])) return false;
+        ++j;
     }
-    size_t i = 1;
-    auto key = unescape(line, i, ']');
-    return key && equalsIgnoringAsciiCase(*key, keyPath);
 }
 
-std::optional<std::string> fileText(const std::string& path) {
+// The text up to the end character, unescaped, when it is terminated and
+// fits in maxChars characters; i ends after the end character.
+std::optional<std::u32string> unescapedUpTo(std::string_view line, size_t& i, char end, size_t maxChars) {
+    std::u32string out;
+    for (char32_t c = 0;;) {
+        const Step step = nextUnescaped(line, i, end, c);
+        if (step == Step::Unterminated) return std::nullopt;
+        if (step == Step::End) return out;
+        if (out.size() == maxChars) return std::nullopt;
+        out += c;
+    }
+}
+
+// Whether the key line ("[name] time") names keyPath.
+bool keyLineNames(std::string_view line, const std::string& keyPath) {
+    size_t i = 1;
+    return unescapedIs(line, i, ']', keyPath);
+}
+
+// The file's bytes, read whole: the parse looks at them in place.
+std::optional<std::vector<uint8_t>> fileBytes(const std::string& path) {
     std::vector<uint8_t> bytes;
     if (!readRegularFile(path, kSystemRegMaxSize, bytes).ok()) return std::nullopt;
-    return std::string(bytes.begin(), bytes.end());
+    return bytes;
 }
 
 } // namespace
@@ -173,8 +179,7 @@ std::optional<std::string> readRegistryString(std::string_view regText, const st
         }
         if (!inKey || line[0] != '"') continue;
         size_t i = 1;
-        auto name = unescape(line, i, '"');
-        if (!name || !equalsIgnoringAsciiCase(*name, valueName)) continue;
+        if (!unescapedIs(line, i, '"', valueName)) continue;
         if (line.compare(i, 1, "=") != 0) return std::nullopt;
         ++i;
         // REG_SZ is written as "text", REG_EXPAND_SZ as str(2):"text"; other
@@ -182,8 +187,9 @@ std::optional<std::string> readRegistryString(std::string_view regText, const st
         if (line.compare(i, 7, "str(2):") == 0) i += 7;
         if (line.compare(i, 1, "\"") != 0) return std::nullopt;
         ++i;
-        auto value = unescape(line, i, '"');
-        if (!value || value->size() + 1 > kRegistrationBufferSize) return std::nullopt;
+        // The registry's buffer holds the text and its terminating NUL.
+        auto value = unescapedUpTo(line, i, '"', kRegistrationBufferSize - 1);
+        if (!value) return std::nullopt;
         return toUtf8(*value);
     }
     return std::nullopt;
@@ -225,9 +231,10 @@ std::optional<std::string> registeredGamePath(std::string_view regText) {
 
 std::optional<std::string> wineGameRegistration(const std::string& prefixFolder) {
     if (prefixFolder.empty()) return std::nullopt;
-    auto text = fileText(joinPath(prefixFolder, "system.reg"));
-    if (!text) return std::nullopt;
-    auto value = registeredGamePath(*text);
+    const auto bytes = fileBytes(joinPath(prefixFolder, "system.reg"));
+    if (!bytes) return std::nullopt;
+    auto value =
+        registeredGamePath(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!value) return std::nullopt;
     return mapWindowsPath(prefixFolder, *value);
 }

@@ -255,10 +255,26 @@ private:
     void tail() {
         GameHeaderView h(src_);
         GameHeader out(out_);
-        // A tail offset past the end says nothing; the tail starts where the walk is.
-        const uint32_t tailAt = h.tailOffset() <= src_.size() ? h.tailOffset() : uint32_t(off_);
+        const int64_t end = int64_t(pos_ + (src_.size() - off_));
+        const int64_t innerAt = h.tailInnerOffset();
+        // The inner offset keeps its distance from the tail's start: the
+        // header's where the inner offset lies behind it and inside the
+        // rebuilt tail, else the start the walk found. An inner offset before
+        // either keeps its distance from the header's, as long as that stays
+        // inside the file.
+        auto from = [&](int64_t tailAt) { return int64_t(pos_) + (innerAt - tailAt); };
+        const bool headerSays = h.tailOffset() <= src_.size();
+        int64_t inner = -1;
+        if (headerSays && h.tailOffset() <= innerAt && from(h.tailOffset()) <= end)
+            inner = from(h.tailOffset());
+        else if (int64_t(off_) <= innerAt)
+            inner = from(int64_t(off_));
+        else if (headerSays)
+            inner = from(h.tailOffset());
+        if (inner < 0 || inner > end)
+            refuse("The header's inner tail offset points outside the tail. Can't repair.");
         out.setTailOffset(uint32_t(pos_));
-        out.setTailInnerOffset(uint32_t(pos_) + (h.tailInnerOffset() - tailAt));
+        out.setTailInnerOffset(uint32_t(inner));
         copy(src_.size() - off_, "The tail");
     }
 
@@ -306,12 +322,25 @@ void checkRebuilt(Bytes rebuilt) {
     if (!check)
         throw Refusal{"The rebuilt file would still not open: " + describeFault(check) + " Can't repair."};
     GameHeaderView h(rebuilt);
+    // What the walk starts from must hold in its own result, or a second
+    // repair would refuse the first one's file.
+    if (h.tailInnerOffset() > rebuilt.size())
+        throw Refusal{"The rebuilt file's inner tail offset would point past its end. Can't repair."};
     for (uint32_t i = 0; i < h.partyCount(); ++i) {
         PartyEntryView e(partyEntryBytes(rebuilt, int(i)));
         if (RecordLength(rebuilt.subspan(e.recordOffset(), e.recordSize())) != e.recordSize())
             throw Refusal{"Party member " + std::to_string(i + 1) +
                           ": the rebuilt record's length disagrees with its counts. Can't repair."};
     }
+}
+
+const char* const kNoBackup = "Unable to create a backup file. Repair canceled.";
+
+// The same path, or the same file on disk (a symbolic or a hard link).
+bool isTheGameFile(FileStore& files, const std::string& backup, const std::string& game) {
+    if (backup == game) return true;
+    const auto a = files.identityOf(backup), b = files.identityOf(game);
+    return a && b && a->device == b->device && a->inode == b->inode;
 }
 
 bool isSeparator(char c) {
@@ -372,9 +401,15 @@ bool reconstructSavedGame(const std::string& gameFilePath, FileStore& files, Mes
         return false;
     }
 
-    if (!files.replaceFile(backupPathFor(gameFilePath), source)) {
-        messages.warnWithDetail("Unable to create a backup file. Repair canceled.",
-                                failureDetail(backupPathFor(gameFilePath), files.lastFailure()));
+    const std::string backup = backupPathFor(gameFilePath);
+    // A game file named .bak, or reached through a link to its own backup,
+    // would be its only copy's backup: writing it would lose the copy.
+    if (isTheGameFile(files, backup, gameFilePath)) {
+        messages.warnWithDetail(kNoBackup, backup + ": this is the saved game file itself");
+        return false;
+    }
+    if (!files.replaceFile(backup, source)) {
+        messages.warnWithDetail(kNoBackup, failureDetail(backup, files.lastFailure()));
         return false;
     }
 

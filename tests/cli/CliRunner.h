@@ -123,8 +123,9 @@ struct BoundedResult {
 };
 
 // Runs saveforge-cli with args passed as raw bytes (no shell), standard
-// input empty, and kills it after `seconds`.
-inline BoundedResult runCliBounded(const std::vector<std::string>& args, int seconds = 10) {
+// input from inputPath (empty by default), and kills it after `seconds`.
+inline BoundedResult runCliBounded(const std::vector<std::string>& args, int seconds = 10,
+                                   const std::string& inputPath = "/dev/null") {
     TempFolder io;
     const std::string outPath = (io / "out").string(), errPath = (io / "err").string();
     std::vector<char*> argv;
@@ -141,7 +142,7 @@ inline BoundedResult runCliBounded(const std::vector<std::string>& args, int sec
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        const int in = ::open("/dev/null", O_RDONLY);
+        const int in = ::open(inputPath.c_str(), O_RDONLY);
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(in, 0);

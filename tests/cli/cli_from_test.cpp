@@ -233,7 +233,9 @@ TEST_P(CliFromRefused, SaysWhyAndChangesNothing) {
     const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
     const fs::path f = tmp.file("a.gam", game);
     const fs::path s = tmp.file("s.json", c.state(shown(f, 0)));
-    const CliResult r = runCli({"set", f.string(), "--from", s.string()});
+    const fs::path data = tmp / "data";
+    const CliResult r =
+        runCli({"set", f.string(), "--from", s.string()}, "", {"XDG_DATA_HOME=" + data.string()});
     EXPECT_EQ(r.code, 2);
     std::string err = "saveforge-cli: " + c.err + "\n";
     for (const auto& [key, path] :
@@ -241,10 +243,39 @@ TEST_P(CliFromRefused, SaysWhyAndChangesNothing) {
         if (const size_t at = err.find(key); at != std::string::npos) err.replace(at, key.size(), path);
     EXPECT_EQ(r.err, err);
     EXPECT_EQ(readBytes(f), game);
+    // Not even the copy a save keeps.
+    EXPECT_FALSE(fs::exists(data) && !fs::is_empty(data));
 }
 
 std::vector<uint8_t> edited(QJsonObject s, const char* key, const QJsonValue& v) {
     s[QLatin1String(key)] = v;
+    return jsonBytes(s);
+}
+
+// The state with one value in its JSON text as written (a number the
+// parser cannot keep exactly), put where change leaves the marker.
+const QString kRaw = QStringLiteral("@raw@");
+std::vector<uint8_t> rawText(QJsonObject s, const std::function<void(QJsonObject&)>& change,
+                             const std::string& text) {
+    change(s);
+    std::string json = QJsonDocument(s).toJson().toStdString();
+    const std::string marker = "\"" + kRaw.toStdString() + "\"";
+    json.replace(json.find(marker), marker.size(), text);
+    return std::vector<uint8_t>(json.begin(), json.end());
+}
+std::vector<uint8_t> rawText(const QJsonObject& s, const char* key, const std::string& text) {
+    return rawText(
+        s, [&](QJsonObject& o) { o[QLatin1String(key)] = kRaw; }, text);
+}
+std::function<void(QJsonObject&)> inEntry(const char* list, const char* by, const QJsonValue& which,
+                                          const char* key, const QJsonValue& v) {
+    return [=](QJsonObject& s) {
+        s[QLatin1String(list)] = withEach(s[QLatin1String(list)].toArray(), by, which,
+                                          [&](QJsonObject& e) { e[QLatin1String(key)] = v; });
+    };
+}
+std::vector<uint8_t> entryEdited(QJsonObject s, const std::function<void(QJsonObject&)>& change) {
+    change(s);
     return jsonBytes(s);
 }
 
@@ -255,6 +286,86 @@ INSTANTIATE_TEST_SUITE_P(
                     "{F}: strength: Please enter an integer between 3 and 25."},
         FromRefusal{"too large", [](QJsonObject s) { return edited(s, "gold", 99999999999.0); },
                     "{F}: gold: Please enter an integer between 0 and 5000000."},
+        // A number the field cannot hold is refused as the typed text would
+        // be, never taken as 0.
+        FromRefusal{"a fraction", [](QJsonObject s) { return rawText(s, "gold", "5000.5"); },
+                    "{F}: gold: Please enter a positive integer."},
+        FromRefusal{"an exponent past 64 bits",
+                    [](QJsonObject s) { return rawText(s, "experience", "1e30"); },
+                    "{F}: experience: Please enter an integer between 0 and 100000000."},
+        FromRefusal{"digits past 64 bits",
+                    [](QJsonObject s) { return rawText(s, "positionX", "18446744073709551621"); },
+                    "{F}: positionX: Please enter an integer between 0 and 5119."},
+        FromRefusal{"a negative fraction", [](QJsonObject s) { return rawText(s, "armorClass", "-0.5"); },
+                    "{F}: armorClass: Please enter an integer."},
+        FromRefusal{"a fraction of a proficiency",
+                    [](QJsonObject s) {
+                        return rawText(
+                            s,
+                            [](QJsonObject& o) {
+                                QJsonArray p = o["proficiency"].toArray();
+                                p[2] = kRaw;
+                                o["proficiency"] = p;
+                            },
+                            "2.5");
+                    },
+                    "{F}: proficiency.2: Please enter a positive integer."},
+        FromRefusal{"a fraction of a memorized count",
+                    [](QJsonObject s) {
+                        return rawText(
+                            s, inEntry("knownSpells", "resource", "SPWI101", "timesMemorized", kRaw), "2.9");
+                    },
+                    "{F}: memorized.SPWI101: Please enter an integer."},
+        FromRefusal{"a memorized count past 64 bits",
+                    [](QJsonObject s) {
+                        return rawText(s,
+                                       inEntry("knownSpells", "resource", "SPWI101", "timesMemorized", kRaw),
+                                       "18446744073709551621");
+                    },
+                    "{F}: memorized.SPWI101: Please enter an integer between 0 and 15."},
+        FromRefusal{"a fraction of a quantity",
+                    [](QJsonObject s) {
+                        return rawText(s, inEntry("inventory", "position", 13, "quantity", kRaw), "7.5");
+                    },
+                    "{F}: item.13: Please enter a positive integer."},
+        FromRefusal{"a quantity past 64 bits",
+                    [](QJsonObject s) {
+                        return rawText(s, inEntry("inventory", "position", 13, "quantity", kRaw), "1e20");
+                    },
+                    "{F}: item.13: Please enter an integer between 0 and 4294967295."},
+        FromRefusal{"a fraction of a position",
+                    [](QJsonObject s) {
+                        return rawText(s, inEntry("inventory", "position", 13, "position", kRaw), "13.5");
+                    },
+                    "{F}: item.13.5: Please enter a positive integer."},
+        // A value of the wrong kind changes nothing either.
+        FromRefusal{"a quantity that is no number",
+                    [](QJsonObject s) {
+                        return entryEdited(s, inEntry("inventory", "position", 13, "quantity", true));
+                    },
+                    "{F}: item.13: the quantity takes a number."},
+        FromRefusal{
+            "a resource that is no text",
+            [](QJsonObject s) { return entryEdited(s, inEntry("inventory", "position", 13, "resource", 7)); },
+            "{F}: item.13: the resource takes a text."},
+        FromRefusal{"an inventory entry that is no object",
+                    [](QJsonObject s) { return edited(s, "inventory", QJsonArray{13}); },
+                    "{F}: inventory: each entry takes an object."},
+        FromRefusal{"a memorized count that is no number",
+                    [](QJsonObject s) {
+                        return entryEdited(
+                            s, inEntry("knownSpells", "resource", "SPWI101", "timesMemorized", QJsonArray{}));
+                    },
+                    "{F}: memorized.SPWI101: takes a number."},
+        FromRefusal{"a spell resource that is no text",
+                    [](QJsonObject s) {
+                        return entryEdited(s, inEntry("knownSpells", "resource", "SPWI101", "resource", 1));
+                    },
+                    "{F}: knownSpells: each resource takes a text."},
+        FromRefusal{"a code's text that is no text", [](QJsonObject s) { return edited(s, "sexText", 2); },
+                    "{F}: sexText: takes a text."},
+        FromRefusal{"a name that is no text", [](QJsonObject s) { return edited(s, "name", 5); },
+                    "{F}: name: takes a text."},
         FromRefusal{"a member no field changes", [](QJsonObject s) { return edited(s, "lore", 77); },
                     "{F}: lore: no field of the editor changes this value."},
         FromRefusal{"a misspelt member", [](QJsonObject s) { return edited(s, "strenght", 12); },
@@ -281,6 +392,21 @@ INSTANTIATE_TEST_SUITE_P(
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// JSON writes one whole number in several ways; each is that number.
+TEST(CliFrom, AWholeNumberInAnyFormIsThatNumber) {
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
+    const fs::path expected = tmp.file("expected.gam", game);
+    ASSERT_EQ(runCli({"set", expected.string(), "-q", "gold=4000"}).code, 0);
+    for (const char* text : {"4000", "4000.0", "4e3", "4.0E+3"}) {
+        const fs::path f = tmp.file("a.gam", game);
+        const fs::path s = tmp.file("s.json", rawText(shown(f, 0), "gold", text));
+        const CliResult r = runCli({"set", f.string(), "-q", "--from", s.string()});
+        EXPECT_EQ(r.code, 0) << text << r.err;
+        EXPECT_EQ(firstDifference(readBytes(f), readBytes(expected)), "equal") << text;
+    }
+}
 
 TEST(CliFrom, AMissingStateFileIsBadUsage) {
     TempFolder tmp;

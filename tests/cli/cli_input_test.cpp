@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 using namespace wh;
@@ -182,6 +183,53 @@ TEST(CliInput, AMemberOutsideTheFileIsBadUsage) {
         EXPECT_EQ(runCli({"set", f.string(), "--member", m, "strength=10"}).code, 2) << m;
     }
     EXPECT_EQ(readBytes(f), bytes);
+}
+
+// Paths on standard input: a line longer than any path is refused by its
+// number before any file is touched, in little memory however long it is;
+// the longest path the system takes is still a path.
+TEST(CliInput, AnOverlongLineOfFilesIsRefusedByItsNumber) {
+    TempFolder tmp;
+    const std::vector<uint8_t> bytes = game();
+    const fs::path f = tmp.file("Wyrmhold.gam", bytes);
+    const std::string longest(PATH_MAX - 1, 'a');
+    const std::string huge = "@huge@"; // 64 MB of one letter, written in pieces
+    struct Case {
+        std::vector<std::string> input;
+        int code;
+        std::string err; // a part of it
+    };
+    const Case cases[] = {
+        {{f.string() + "\n", huge, "\n" + f.string() + "\n"},
+         2,
+         "saveforge-cli: --files -: line 2 is longer than the longest path the system takes (" +
+             std::to_string(PATH_MAX - 1) + " bytes).\n"},
+        {{f.string() + "\r\n\n" + longest + "b\r\n"}, 2, "--files -: line 3 is longer"},
+        {{huge}, 2, "--files -: line 1 is longer"},
+        // At the limit it is a path, one no file has.
+        {{longest + "\r\n"}, 1, ": Unable to open the file."},
+    };
+    for (const Case& c : cases) {
+        // Written without holding it: the child starts as a copy of this
+        // process, and its peak counts whatever this one holds.
+        const fs::path in = tmp / "in";
+        {
+            std::ofstream out(in, std::ios::binary | std::ios::trunc);
+            const std::string piece(1u << 20, 'a');
+            for (const std::string& part : c.input)
+                if (part == huge)
+                    for (int i = 0; i < 64; ++i)
+                        out << piece;
+                else
+                    out << part;
+        }
+        const BoundedResult b = runCliBounded({"set", "--files", "-", "strength=12"}, 20, in.string());
+        EXPECT_FALSE(b.timedOut);
+        EXPECT_EQ(b.result.code, c.code) << b.result.err.substr(0, 300);
+        EXPECT_NE(b.result.err.find(c.err), std::string::npos) << b.result.err.substr(0, 300);
+        EXPECT_LT(b.maxRssKb, 100 * 1024);
+        EXPECT_EQ(readBytes(f), bytes);
+    }
 }
 
 } // namespace

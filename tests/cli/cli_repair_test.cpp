@@ -68,6 +68,46 @@ TEST(CliRepair, MendsTheFileAndKeepsABackup) {
     EXPECT_EQ(show.err, "");
 }
 
+// The backup would be the file itself: by its name, or a link to it.
+TEST(CliRepair, RefusesWhenTheBackupWouldBeTheFileItself) {
+    const std::vector<uint8_t> damaged = buildSavedGame(miscountedGame());
+    for (const char* kind : {"named", "symbolic link", "hard link"}) {
+        TempFolder tmp;
+        const fs::path bak = tmp.file("Wyrmhold.bak", damaged), gam = tmp / "Wyrmhold.gam";
+        if (kind == std::string("symbolic link")) fs::create_symlink("Wyrmhold.bak", gam);
+        if (kind == std::string("hard link")) fs::create_hard_link(bak, gam);
+        const fs::path f = kind == std::string("named") ? bak : gam;
+        const CliResult r = runCli({"repair", f.string(), "--yes"});
+        EXPECT_EQ(r.code, 1) << kind;
+        EXPECT_NE(
+            r.err.find("saveforge-cli: " + f.string() + ": Unable to create a backup file. Repair canceled."),
+            std::string::npos)
+            << kind << r.err;
+        EXPECT_EQ(r.out.find(kDone), std::string::npos) << kind;
+        EXPECT_EQ(readBytes(bak), damaged) << kind;
+        EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), {}), f == bak ? 1 : 2) << kind;
+    }
+}
+
+// A tail offset the header got wrong: the repaired file is one --check
+// and a second repair take as they are.
+TEST(CliRepair, ARepairedFileIsOneTheCheckLeavesAlone) {
+    TempFolder tmp;
+    std::vector<uint8_t> damaged = buildSavedGame(miscountedGame());
+    wr32(MutableBytes(damaged), 0x38, 0);
+    const fs::path f = tmp.file("Wyrmhold.gam", damaged);
+    ASSERT_EQ(runCli({"repair", f.string(), "--yes", "-q"}).code, 0);
+    const std::vector<uint8_t> repaired = readBytes(f);
+    const CliResult check = runCli({"repair", "--check", f.string()});
+    EXPECT_EQ(check.code, 0) << check.err;
+    EXPECT_EQ(check.out, "saveforge-cli: " + f.string() + ": repair would leave the file as it is.\n");
+    EXPECT_EQ(runCli({"show", f.string()}).err, "");
+    const CliResult again = runCli({"repair", f.string(), "--yes"});
+    EXPECT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(again.out.find("Bad Data"), std::string::npos) << again.out;
+    EXPECT_EQ(readBytes(f), repaired);
+}
+
 struct ConfirmCase {
     std::string typed;
     int code;

@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
 
 using namespace wh;
 using namespace wh::test;
@@ -430,6 +435,168 @@ TEST(CliSet, AFailedCommitWritesNothing) {
     EXPECT_EQ(after[at + rec::strength], 12);
     EXPECT_TRUE(std::equal(g.party[0].record.begin(), g.party[0].record.end(),
                            after.begin() + recordOffset(after, 0)));
+}
+
+// A backup that cannot be written stops set, unless it is told to save
+// without one.
+TEST(CliSet, SavesWithoutABackupOnlyWhenTold) {
+    TempFolder tmp;
+    const std::vector<uint8_t> bytes = buildSavedGame(typicalGame(2, 1));
+    const fs::path f = tmp.file("Wyrmhold.gam", bytes);
+    // No folder can be made below a plain file.
+    const fs::path blocker = tmp.file("plain", {});
+    const std::string data = "XDG_DATA_HOME=" + (blocker / "data").string();
+
+    const CliResult refused = runCli({"set", f.string(), "gold=9"}, "", {data});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("its backup could not be written"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out.find("File Saved."), std::string::npos);
+    EXPECT_EQ(readBytes(f), bytes);
+
+    const CliResult saved = runCli({"set", f.string(), "--no-backup", "gold=9"}, "", {data});
+    EXPECT_EQ(saved.code, 0) << saved.err;
+    EXPECT_EQ(saved.out, "saveforge-cli: " + f.string() + ": File Saved.\n");
+    EXPECT_EQ(saved.err, "");
+    const fs::path expected = tmp.file("expected.gam", bytes);
+    ASSERT_EQ(runCli({"set", expected.string(), "gold=9"}).code, 0);
+    EXPECT_EQ(firstDifference(readBytes(f), readBytes(expected)), "equal");
+    EXPECT_NE(readBytes(f), bytes);
+    EXPECT_EQ(readBytes(blocker), std::vector<uint8_t>{});
+
+    // With a backup folder at hand, --no-backup leaves it alone.
+    const fs::path home = tmp / "home";
+    ASSERT_EQ(
+        runCli({"set", f.string(), "-q", "--no-backup", "gold=10"}, "", {"XDG_DATA_HOME=" + home.string()})
+            .code,
+        0);
+    EXPECT_FALSE(fs::exists(home) && !fs::is_empty(home));
+    EXPECT_NE(runCli({"set", "--help"}).out.find("--no-backup"), std::string::npos);
+}
+
+// Every range set states, written out: each name of `fields` with a range
+// takes its last values and refuses the first ones past them, as the file
+// then shows; a range that moves shows here.
+TEST(CliSet, EveryListedRangeHoldsOnBothSides) {
+    const std::map<std::string, std::pair<int64_t, int64_t>> ranges = {
+        {"strength", {3, 25}},
+        {"strengthBonus", {0, 100}},
+        {"dexterity", {3, 25}},
+        {"charisma", {3, 25}},
+        {"constitution", {3, 25}},
+        {"intelligence", {3, 25}},
+        {"wisdom", {3, 25}},
+        {"experience", {0, 100000000}},
+        {"gold", {0, 5000000}},
+        {"hitPoints", {1, 32000}},
+        {"findTraps", {0, 100}},
+        {"openLocks", {0, 100}},
+        {"pickPockets", {0, 100}},
+        {"moveSilently", {0, 100}},
+        {"saveBreath", {1, 20}},
+        {"savePolymorph", {1, 20}},
+        {"saveDeath", {1, 20}},
+        {"saveWands", {1, 20}},
+        {"saveSpells", {1, 20}},
+        {"thac0", {1, 20}},
+        {"armorClass", {0, 10}},
+        {"magicResistance", {0, 100}},
+        {"proficiency.N", {0, 5}},
+        {"level1", {1, 50}},
+        {"firstClassProficiency.N", {0, 5}},
+        {"positionX", {0, 5119}},
+        {"positionY", {0, 3839}},
+        {"memorized.RES", {0, 15}},
+    };
+    const CliResult listing = runCli({"fields"});
+    ASSERT_EQ(listing.code, 0);
+    std::map<std::string, std::pair<int64_t, int64_t>> listed;
+    std::istringstream in(listing.out);
+    for (std::string line; std::getline(in, line);) {
+        const size_t tab = line.find('\t'), dots = line.find("..", tab);
+        if (tab == std::string::npos || dots == std::string::npos || line.find('|', tab) != std::string::npos)
+            continue;
+        listed[line.substr(0, tab)] = {std::stoll(line.substr(tab + 1, dots - tab - 1)),
+                                       std::stoll(line.substr(dots + 2))};
+    }
+    EXPECT_EQ(listed, ranges);
+
+    TempFolder tmp;
+    GameSpec g = typicalGame(2, 0);
+    g.party[0].record[0x10] = 0x08; // dual-classed, so the first class is offered
+    const std::vector<uint8_t> game = buildSavedGame(g);
+    // The value show prints for the name.
+    auto shownValue = [](const fs::path& f, const std::string& name) -> qint64 {
+        const CliResult r = runCli({"show", f.string()});
+        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+        if (name.starts_with("memorized."))
+            for (const QJsonValue& k : o["knownSpells"].toArray())
+                if (k["resource"] == "SPWI101") return k["timesMemorized"].toInteger(-1);
+        const QString key = QString::fromStdString(name.substr(0, name.find('.')));
+        if (name.ends_with(".0")) return o[key].toArray()[0].toInteger(-1);
+        return o[key].toInteger(-1);
+    };
+    for (const auto& [listedName, range] : ranges) {
+        std::string name = listedName;
+        if (name.ends_with(".N")) name.replace(name.size() - 1, 1, "0");
+        if (name.ends_with(".RES")) name.replace(name.size() - 3, 3, "SPWI101");
+        const auto [lo, hi] = range;
+        const fs::path f = tmp.file("a.gam", game);
+        for (int64_t v : {lo, hi}) {
+            const CliResult r = runCli({"set", f.string(), "-q", name + "=" + std::to_string(v)});
+            EXPECT_EQ(r.code, 0) << name << "=" << v << " " << r.err;
+            EXPECT_EQ(shownValue(f, name), v) << name;
+        }
+        const std::vector<uint8_t> before = readBytes(f);
+        const std::string between =
+            "Please enter an integer between " + std::to_string(lo) + " and " + std::to_string(hi) + ".";
+        const bool isSigned = name == "armorClass" || name.starts_with("memorized.");
+        for (int64_t v : {lo - 1, hi + 1}) {
+            const CliResult r = runCli({"set", f.string(), name + "=" + std::to_string(v)});
+            EXPECT_EQ(r.code, 2) << name << "=" << v;
+            const std::string text = v < 0 && !isSigned ? "Please enter a positive integer." : between;
+            EXPECT_EQ(r.err, "saveforge-cli: " + f.string() + ": " + name + ": " + text + "\n") << v;
+        }
+        EXPECT_EQ(readBytes(f), before) << name;
+    }
+}
+
+// The bounds set states besides the ranges: the highest index of an indexed
+// name, an item's quantity and a name's length.
+TEST(CliSet, TheOtherBoundsHoldOnBothSides) {
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
+    struct Case {
+        std::vector<std::string> taken;
+        std::string refused, err;
+        bool aboutTheFile = true; // or refused before any file is opened
+    };
+    const Case cases[] = {
+        {{"proficiency.7=1"},
+         "proficiency.8=1",
+         "proficiency.8: Please enter an integer between 0 and 7.",
+         false},
+        {{"item.37="}, "item.38=", "item.38: Please enter an integer between 0 and 37.", false},
+        {{"item.13=AROW01:0", "item.13=AROW01:4294967295"},
+         "item.13=AROW01:4294967296",
+         "item.13: Please enter an integer between 0 and 4294967295."},
+        {{"--member", "1", "name=" + std::string(20, 'n')},
+         "name=" + std::string(21, 'n'),
+         "name: Please enter no more than 20 characters."},
+    };
+    for (const Case& c : cases) {
+        const fs::path f = tmp.file("a.gam", game);
+        std::vector<std::string> args = {"set", f.string(), "-q"};
+        args.insert(args.end(), c.taken.begin(), c.taken.end());
+        const CliResult taken = runCli(args);
+        EXPECT_EQ(taken.code, 0) << c.taken.back() << " " << taken.err;
+        const std::vector<uint8_t> before = readBytes(f);
+        args.back() = c.refused;
+        const CliResult refused = runCli(args);
+        EXPECT_EQ(refused.code, 2) << c.refused;
+        EXPECT_EQ(refused.err.substr(0, refused.err.find('\n') + 1),
+                  "saveforge-cli: " + (c.aboutTheFile ? f.string() + ": " : "") + c.err + "\n");
+        EXPECT_EQ(readBytes(f), before) << c.refused;
+    }
 }
 
 } // namespace

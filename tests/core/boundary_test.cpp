@@ -4,14 +4,17 @@
 #include "files/DiskFileStore.h"
 #include "files/RegularFile.h"
 #include "files/WineRegistry.h"
+#include "support/FakeHome.h"
 #include "support/SpecialPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -247,6 +250,73 @@ TEST(WineRegistryAtTheBoundary, SystemRegThatIsNoFileIsNotFound) {
     std::ofstream(reg) << text;
     fs::resize_file(reg, (64u << 20) + 1);
     EXPECT_EQ(bounded([&] { return wineGameRegistration(t.path().string()) ? "found" : "none"; }), "none");
+}
+
+// What op gives in a child process, with how much the child grew while it
+// ran (its peak over what it started with) and how long it took.
+struct Measured {
+    std::string text;
+    long grownKb = 0;
+    double seconds = 0;
+};
+Measured measured(const std::function<std::string()>& op) {
+    Measured m;
+    m.text = bounded([&] {
+        struct rusage start;
+        ::getrusage(RUSAGE_SELF, &start);
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::string text = op();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        struct rusage end;
+        ::getrusage(RUSAGE_SELF, &end);
+        return std::to_string(end.ru_maxrss - start.ru_maxrss) + " " + std::to_string(seconds) + " " + text;
+    });
+    std::istringstream in(m.text);
+    in >> m.grownKb >> m.seconds;
+    std::getline(in >> std::ws, m.text);
+    return m;
+}
+
+// A system.reg of 63 MB whose bulk is one line: looked at in place, in
+// little memory and time, and the registration behind it still found.
+TEST(WineRegistryAtTheBoundary, OneHugeLineCostsLittle) {
+    constexpr size_t kLine = 63u << 20;
+    struct Shape {
+        const char* label;
+        std::string before, fill, after; // the line: before, fill up to kLine, after
+        bool found;
+    };
+    const std::string key = "[Software\\\\Microsoft\\\\DirectPlay\\\\Applications\\\\Wyrmhold] 1700000000\n";
+    const Shape shapes[] = {
+        {"a key", "[", "a", "] 1700000000\n", true},
+        {"a key of escapes", "[Software\\\\", "\\x41", "] 1\n", true},
+        {"an unterminated key", "[", "\\\\", "\n", true},
+        {"a value name in the key", key + "\"", "P", "\"=\"C:\\\\Games\\\\Wyrmhold\"\n", true},
+        {"a value too long for the registry", key + "\"Path\"=\"", "C", "\"\n", false},
+        {"no line break at all", "", "x", "", false},
+    };
+    for (const Shape& shape : shapes) {
+        FakeHome home;
+        const std::string folder = home.prefix(".wine", "Wyrmhold");
+        const fs::path reg = home.at(".wine/system.reg");
+        {
+            // Written in pieces: the child starts as a copy of this process.
+            std::ofstream out(reg, std::ios::binary | std::ios::trunc);
+            out << shape.before;
+            std::string piece;
+            while (piece.size() < (1u << 20))
+                piece += shape.fill;
+            for (size_t n = 0; n < kLine; n += piece.size())
+                out << piece;
+            out << shape.after;
+            if (shape.found) out << systemRegText(std::string("C:\\Games\\Wyrmhold"));
+        }
+        const Measured m = measured([&] { return wineGameRegistration(home.at(".wine")).value_or("none"); });
+        EXPECT_EQ(m.text, shape.found ? folder : "none") << shape.label;
+        EXPECT_LT(m.grownKb, 100 * 1024) << shape.label;
+        EXPECT_LT(m.seconds, kSanitized ? 10.0 : 2.0) << shape.label;
+        RecordProperty(shape.label, std::to_string(m.grownKb) + " KB, " + std::to_string(m.seconds) + " s");
+    }
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace wh;
 
@@ -152,6 +156,132 @@ TEST(FieldRules, ClassGatesOpenOnlyToTheirClass) {
     // Not a class gate: the record decides.
     EXPECT_TRUE(openToClass(fields::level1, kClassMage));
     EXPECT_TRUE(openToClass(fields::thac0, 0));
+}
+
+// Every bound the fields state, written out once more: a bound that moves
+// is a rule of the game that changed, and shows here. Each is pinned on both
+// sides, the last value taken and the first one refused.
+struct Bound {
+    std::string_view name;
+    FieldCheck check;
+    int64_t lo, hi;
+    int count = 0; // indexed fields: NAME.0 to NAME.count-1
+};
+
+using enum FieldCheck;
+constexpr Bound kBounds[] = {
+    {"strength", Unsigned, 3, 25},
+    {"strengthBonus", Unsigned, 0, 100},
+    {"dexterity", Unsigned, 3, 25},
+    {"charisma", Unsigned, 3, 25},
+    {"constitution", Unsigned, 3, 25},
+    {"intelligence", Unsigned, 3, 25},
+    {"wisdom", Unsigned, 3, 25},
+    {"experience", Unsigned, 0, 100000000},
+    {"gold", Unsigned, 0, 5000000},
+    {"hitPoints", Unsigned, 1, 32000},
+    {"sex", Code, 0, 0xFF},
+    {"race", Code, 0, 0xFF},
+    {"alignment", Code, 0, 0xFF},
+    {"classId", Code, 0, 0xFF},
+    {"mageSpecialty", Code, 0, 0xFFFF},
+    {"animationLow", AppearanceLow, 0, 0xFF},
+    {"animationHigh", Code, 0, 0xFF},
+    {"findTraps", Unsigned, 0, 100},
+    {"openLocks", Unsigned, 0, 100},
+    {"pickPockets", Unsigned, 0, 100},
+    {"moveSilently", Unsigned, 0, 100},
+    {"saveBreath", Unsigned, 1, 20},
+    {"savePolymorph", Unsigned, 1, 20},
+    {"saveDeath", Unsigned, 1, 20},
+    {"saveWands", Unsigned, 1, 20},
+    {"saveSpells", Unsigned, 1, 20},
+    {"racialEnemy", Code, 0, 0xFF},
+    {"attacks", Code, 0, 0xFF},
+    {"thac0", Unsigned, 1, 20},
+    {"armorClass", Signed, 0, 10},
+    {"magicResistance", Unsigned, 0, 100},
+    {"proficiency", Unsigned, 0, 5, 8},
+    {"level1", Unsigned, 1, 50},
+    {"firstClassProficiency", Unsigned, 0, 5, 8},
+    {"areaName", AreaName, 0, 0},
+    {"positionX", Unsigned, 0, 5119},
+    {"positionY", Unsigned, 0, 3839},
+    {"item", Unsigned, 0, 0xFFFFFFFF, 38},
+    {"memorized", Signed, 0, 15},
+    {"name", Text, 0, 20},
+};
+
+// What the field says of a typed number outside its range: the range, or,
+// for one no field's box could hold, that it is no number the box takes.
+std::string refusalOf(const FieldRule& rule, int64_t v) {
+    const bool fits = rule.check == Signed ? v >= INT32_MIN && v <= INT32_MAX : v >= 0 && v <= 0xFFFFFFFF;
+    if (fits) return rule.rangeText();
+    return rule.check == Signed ? fieldText::integer() : fieldText::positiveInteger();
+}
+
+TEST(FieldRules, EveryBoundHoldsOnBothSides) {
+    std::set<std::string_view> listed;
+    for (const Bound& b : kBounds)
+        listed.insert(b.name);
+    EXPECT_EQ(listed.size(), std::size(kBounds));
+    EXPECT_EQ(fieldRules().size(), std::size(kBounds));
+
+    for (const FieldRule* rule : fieldRules()) {
+        const std::string_view name = rule->name;
+        const auto b = std::find_if(std::begin(kBounds), std::end(kBounds),
+                                    [&](const Bound& x) { return x.name == name; });
+        ASSERT_NE(b, std::end(kBounds)) << name << " has no bound written out";
+        EXPECT_EQ(rule->check, b->check) << name;
+        EXPECT_EQ(rule->lo, b->lo) << name;
+        EXPECT_EQ(rule->hi, b->hi) << name;
+        EXPECT_EQ(rule->count, b->count) << name;
+
+        switch (rule->check) {
+        case Unsigned:
+        case Signed:
+            for (int64_t v : {b->lo, b->hi}) {
+                int64_t value = -1;
+                EXPECT_EQ(rule->read(std::to_string(v), value), std::nullopt) << name << " " << v;
+                EXPECT_EQ(value, v) << name;
+                EXPECT_TRUE(rule->accepts(v)) << name << " " << v;
+            }
+            for (int64_t v : {b->lo - 1, b->hi + 1}) {
+                int64_t value = -7;
+                EXPECT_EQ(rule->read(std::to_string(v), value), refusalOf(*rule, v)) << name << " " << v;
+                EXPECT_EQ(value, -7) << name;
+                EXPECT_FALSE(rule->accepts(v)) << name << " " << v;
+            }
+            break;
+        case Code:
+        case AppearanceLow: {
+            // The stored range bounds every code; the lowest and the highest
+            // code the list offers are taken.
+            EXPECT_FALSE(rule->accepts(b->lo - 1)) << name;
+            EXPECT_FALSE(rule->accepts(b->hi + 1)) << name;
+            std::vector<int64_t> codes;
+            if (rule->check == Code) {
+                for (const VocabularyEntry& e : *rule->vocabulary)
+                    codes.push_back(e.code);
+            } else {
+                for (const VocabularyEntry& g : AppearanceGenderVocabulary)
+                    for (const VocabularyEntry& r : AppearanceRaceVocabulary)
+                        codes.push_back(g.code | r.code);
+            }
+            ASSERT_FALSE(codes.empty()) << name;
+            const auto [low, high] = std::minmax_element(codes.begin(), codes.end());
+            EXPECT_GE(*low, b->lo) << name;
+            EXPECT_LE(*high, b->hi) << name;
+            EXPECT_TRUE(rule->accepts(*low)) << name;
+            EXPECT_TRUE(rule->accepts(*high)) << name;
+            break;
+        }
+        case Text:
+        case AreaName:
+            // A length and a catalog: the command line's checks pin them.
+            break;
+        }
+    }
 }
 
 } // namespace

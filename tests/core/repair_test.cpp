@@ -1,5 +1,6 @@
 #include "repair/Reconstruct.h"
 
+#include "files/DiskFileStore.h"
 #include "format/CharacterRecord.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
@@ -9,10 +10,14 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
+#include <stdlib.h>
 
 using namespace wh;
 using namespace wh::test;
@@ -289,6 +294,49 @@ TEST(ReconstructPreparation, FailedBackupLeavesTheGameFileAlone) {
     EXPECT_EQ(o.shown, between({plain("Unable to create a backup file. Repair canceled.")}, false));
     EXPECT_TRUE(o.store.replaced.empty());
     EXPECT_EQ(o.game(), image);
+}
+
+// A backup that would be the game file itself would take the only copy:
+// whether the names agree or a link leads from one to the other, nothing is
+// written.
+TEST(ReconstructPreparation, ABackupThatIsTheGameFileIsRefused) {
+    Image image = soundImage();
+    setField(image, 0, rec::knownSpellsCount, 1);
+    const std::vector<Shown> refused =
+        between({plain("Unable to create a backup file. Repair canceled.")}, false);
+
+    MemoryStore store;
+    store.files[kBackup] = image;
+    RecordingMessages m;
+    m.answers = {MsgAnswer::Yes};
+    EXPECT_FALSE(reconstructSavedGame(kBackup, store, m));
+    EXPECT_EQ(m.shown, refused);
+    EXPECT_TRUE(store.replaced.empty());
+    EXPECT_EQ(store.files.at(kBackup), image);
+
+    enum class Kind { Named, SymbolicLink, HardLink };
+    for (Kind kind : {Kind::Named, Kind::SymbolicLink, Kind::HardLink}) {
+        SCOPED_TRACE(int(kind));
+        std::string tmpl = (std::filesystem::temp_directory_path() / "saveforge-repair-XXXXXX").string();
+        const std::filesystem::path dir = ::mkdtemp(tmpl.data());
+        const std::filesystem::path bak = dir / "Wyrmhold.bak", gam = dir / "Wyrmhold.gam";
+        std::ofstream(bak, std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+        if (kind == Kind::SymbolicLink) std::filesystem::create_symlink("Wyrmhold.bak", gam);
+        if (kind == Kind::HardLink) std::filesystem::create_hard_link(bak, gam);
+        const std::filesystem::path game = kind == Kind::Named ? bak : gam;
+
+        DiskFileStore disk;
+        RecordingMessages onDisk;
+        onDisk.answers = {MsgAnswer::Yes};
+        EXPECT_FALSE(reconstructSavedGame(game.string(), disk, onDisk));
+        EXPECT_EQ(onDisk.shown, refused);
+        std::ifstream in(bak, std::ios::binary);
+        EXPECT_EQ(Image(std::istreambuf_iterator<char>(in), {}), image);
+        EXPECT_EQ(std::filesystem::is_symlink(gam), kind == Kind::SymbolicLink);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), kind == Kind::Named ? 1 : 2);
+        std::filesystem::remove_all(dir);
+    }
 }
 
 TEST(ReconstructPreparation, FailedWriteOfTheGameFileIsAnError) {
@@ -819,4 +867,60 @@ TEST(ReconstructRows, TheLastRowCountsItsSpell) {
     EXPECT_EQ(rdText(rec.memorizedSpell(0), 0, 8), "SPPR101");
     EXPECT_EQ(rdText(rec.memorizedSpell(1), 0, 8), "SPWI305");
     expectEditorOpensIt(out);
+}
+
+// --- the tail's offsets -----------------------------------------------------------
+
+// Whatever the header says of the tail, a repair that succeeds leaves a
+// file its own check takes as it is: the inner offset inside the file, and
+// a second repair that finds nothing to mend.
+TEST(ReconstructTail, ASucceededRepairIsOneASecondLeavesAlone) {
+    const Image sound = soundImage(2, 2);
+    Image gapped = sound; // the walk ends 16 bytes before where the tail was
+    insertGap(gapped, GameHeaderView(Bytes(gapped)).nonPartyOffset(), 16);
+    int repaired = 0;
+    for (const Image* base : {&sound, static_cast<const Image*>(&gapped)}) {
+        const uint32_t size = uint32_t(base->size());
+        std::vector<std::pair<size_t, uint32_t>> damages;
+        for (uint32_t v = 0; v <= size + 1; ++v)
+            for (size_t f : {kTailOffsetField, kTailInnerField})
+                damages.push_back({f, v});
+        damages.push_back({kTailOffsetField, 0xFFFFFFFF});
+        for (auto [field, value] : damages) {
+            Image damaged = *base;
+            wr32(damaged, field, value);
+            SCOPED_TRACE(testing::Message() << (base == &sound ? "sound" : "gapped") << ", field 0x"
+                                            << std::hex << field << " = " << std::dec << value);
+            RecordingMessages m;
+            const auto first = reconstructImage(damaged, m);
+            if (!first) continue;
+            ++repaired;
+            const GameHeaderView h{Bytes(*first)};
+            ASSERT_TRUE(bool(checkSavedGame(*first)));
+            ASSERT_LE(h.tailInnerOffset(), first->size());
+            RecordingMessages again;
+            const auto second = reconstructImage(*first, again);
+            ASSERT_TRUE(second.has_value());
+            ASSERT_EQ(*second, *first);
+            ASSERT_TRUE(again.shown.empty()) << again.shown.front();
+        }
+    }
+    EXPECT_GT(repaired, 100);
+}
+
+// A tail offset the header got wrong alone: the inner offset's distance is
+// taken from where the walk found the tail, and the file comes back whole.
+TEST(ReconstructTail, AWrongTailOffsetAloneIsMendedFromTheWalk) {
+    const Image sound = soundImage(2, 2);
+    const uint32_t tailAt = GameHeaderView(Bytes(sound)).tailOffset();
+    for (uint32_t wrong : {tailAt + 41, uint32_t(sound.size()), tailAt - 200}) {
+        Image damaged = sound;
+        wr32(damaged, kTailOffsetField, wrong);
+        Outcome o = repair(damaged);
+        EXPECT_TRUE(o.ok) << wrong;
+        EXPECT_EQ(GameHeaderView(Bytes(o.game())).tailInnerOffset(),
+                  GameHeaderView(Bytes(sound)).tailInnerOffset())
+            << wrong;
+        EXPECT_EQ(o.game(), sound) << wrong;
+    }
 }
