@@ -43,7 +43,8 @@ if [[ -f $SCRATCH/started ]]; then
     expect "the editor's arguments" 1 "${started[1]}"
     file=${started[2]:-}
     [[ $file == "$sample"/save/*/Wyrmhold.gam && -f $file ]] || fail "the editor was not given a sample save: $file"
-    "$CLI" show "$file" 2>/dev/null | grep -qE '^    "name": "[^"]+"' || fail "the save it opens shows no character: $file"
+    shown=$("$CLI" show "$file" 2>/dev/null)
+    grep -qE '^    "name": "[^"]+"' <<<"$shown" || fail "the save it opens shows no character: $file"
     expect "the game folder it is pointed at" "$sample" \
         "$(XDG_CONFIG_HOME=$SCRATCH/config "$CLI" game-path --json | sed -n 's/.*"gamePath": *"\([^"]*\)".*/\1/p')"
 else
