@@ -86,6 +86,7 @@ uninstall:
 # DEBFULLNAME and DEBEMAIL, as for the Debian tools.
 package: build
 	@cd $(BUILD) && cpack -G DEB
+	@[ -n "$$DEBEMAIL$$EMAIL" ] || echo "package: no DEBEMAIL given, so the Maintainer field has no address (lintian: malformed-contact)"
 
 # Figures on the largest file the format allows and the start-up, each with
 # its ratio to a floor measured in the same run.

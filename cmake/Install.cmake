@@ -13,17 +13,32 @@ set(SAVEFORGE_APPID org.quillon.saveforge)
 # The package's revision on top of the program's version.
 set(SAVEFORGE_DEB_RELEASE 1)
 
-# The licence and the history in the form a Debian system reads them.
+# The licence and the history in the form a Debian system reads them. The
+# history's entry is signed by whoever packages it (cpack passes the
+# Maintainer field in SAVEFORGE_PACKAGER), else by the project's name.
 configure_file(${SAVEFORGE_DATA}/changelog.in ${CMAKE_BINARY_DIR}/data/changelog.Debian @ONLY)
-add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/data/changelog.Debian.gz
-  COMMAND gzip -9 -n -f -k ${CMAKE_BINARY_DIR}/data/changelog.Debian
-  DEPENDS ${CMAKE_BINARY_DIR}/data/changelog.Debian
-  VERBATIM)
-add_custom_target(changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/data/changelog.Debian.gz)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/ReadMe.txt ${SAVEFORGE_DATA}/copyright
-              ${CMAKE_BINARY_DIR}/data/changelog.Debian.gz
-        DESTINATION ${SAVEFORGE_DOCDIR})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/ReadMe.txt ${SAVEFORGE_DATA}/copyright DESTINATION ${SAVEFORGE_DOCDIR})
+install(CODE "
+  set(_by \"\$ENV{SAVEFORGE_PACKAGER}\")
+  if(_by STREQUAL \"\")
+    set(_by \"Saveforge developers\")
+  endif()
+  file(READ \"${CMAKE_BINARY_DIR}/data/changelog.Debian\" _log)
+  string(REPLACE \"SIGNED-BY\" \"\${_by}\" _log \"\${_log}\")
+  string(RANDOM LENGTH 12 _tag)
+  set(_tmp /tmp)
+  if(IS_DIRECTORY \"\$ENV{TMPDIR}\")
+    set(_tmp \"\$ENV{TMPDIR}\")
+  endif()
+  set(_dir \"\${_tmp}/saveforge-\${_tag}\")
+  file(WRITE \"\${_dir}/changelog.Debian\" \"\${_log}\")
+  execute_process(COMMAND gzip -9 -n \"\${_dir}/changelog.Debian\" RESULT_VARIABLE _rc)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR \"gzip failed on the changelog\")
+  endif()
+  file(INSTALL \"\${_dir}/changelog.Debian.gz\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${SAVEFORGE_DOCDIR}\")
+  file(REMOVE_RECURSE \"\${_dir}\")
+")
 
 foreach(size 16 32 48 64 128 256)
   install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/src/app/icons/saveforge-${size}.png

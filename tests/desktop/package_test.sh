@@ -67,6 +67,8 @@ changelog=$root/usr/share/doc/saveforge/changelog.Debian.gz
 gzip -dc "$changelog" >"$SCRATCH/changelog"
 expect "the changelog's newest version" "$release" "$(dpkg-parsechangelog -l "$SCRATCH/changelog" -S Version 2>/dev/null)"
 expect "the changelog's package" saveforge "$(dpkg-parsechangelog -l "$SCRATCH/changelog" -S Source 2>/dev/null)"
+expect "who signs the changelog with no packager" "Saveforge developers" \
+    "$(sed -n 's/^ -- \(.*\)  .*/\1/p' "$SCRATCH/changelog")"
 
 # A packager's own address, as Debian's tools take it.
 while IFS='|' read -r settings expected; do
@@ -88,6 +90,11 @@ if command -v lintian >/dev/null; then
         "$(errors "$deb")"
     make_deb "$SCRATCH/by" "DEBEMAIL=Jo Packager <jo@packaging.test>"
     expect "lintian's errors" "" "$(errors "$SCRATCH"/by/saveforge_*.deb)"
+    lintian "$SCRATCH"/by/saveforge_*.deb 2>/dev/null | grep -- -changelog && fail "lintian finds fault with the changelog"
+    dpkg-deb --fsys-tarfile "$SCRATCH"/by/saveforge_*.deb | tar -xO ./usr/share/doc/saveforge/changelog.Debian.gz |
+        gzip -dc >"$SCRATCH/changelog"
+    expect "who signs the packager's changelog" "Jo Packager <jo@packaging.test>" \
+        "$(dpkg-parsechangelog -l "$SCRATCH/changelog" -S Maintainer 2>/dev/null)"
 else
     echo "lintian is not installed: the package is not checked by it"
 fi
