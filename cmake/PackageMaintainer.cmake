@@ -19,4 +19,5 @@ elseif(NOT _address STREQUAL "")
   endif()
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${_name} <${_address}>")
 endif()
+# The install cpack runs next signs the changelog with the same.
 set(ENV{SAVEFORGE_PACKAGER} "${CPACK_DEBIAN_PACKAGE_MAINTAINER}")
