@@ -11,30 +11,37 @@ SMOKE_SECONDS ?= 20
 FUZZ_TARGETS = fuzz_savedgame fuzz_exported fuzz_repair fuzz_chrname
 CLANGXX = $(shell command -v clang++-14 || command -v clang++)
 
-.PHONY: deps configure build run test test-main test-asan fuzz fuzz-build fuzz-smoke bench clean install uninstall package
+.PHONY: deps configure build programs run test test-main test-asan fuzz fuzz-build fuzz-smoke bench clean install uninstall package
 
 deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DSAVEFORGE_TESTS=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The two programs alone: none of the test programs, nor what only they need.
+# A first configure leaves the tests out; one that has them keeps them.
+programs:
+	@bash scripts/install-deps.sh --run
+	@cmake -S . -B $(BUILD) -G Ninja $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DSAVEFORGE_TESTS=OFF) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target saveforge saveforge-cli
+
 # The editor runs on a sample game folder made by the program itself, with
-# settings of its own under $(BUILD)/config, so the user's are never touched.
+# settings of its own under $(BUILD)/config, so the user's are never touched,
+# and opens one of its saves, so a first start shows a character.
 SAMPLE = $(abspath $(BUILD))/sample
 RUN_CONFIG = $(abspath $(BUILD))/config
+RUN_EDITOR = $(BUILD)/saveforge
 
-run: build
+run: programs
 	@test -d "$(SAMPLE)" || $(BUILD)/saveforge-cli sample "$(SAMPLE)" >/dev/null
 	@XDG_CONFIG_HOME="$(RUN_CONFIG)" $(BUILD)/saveforge-cli sample "$(SAMPLE)" --store-game-path >/dev/null
-	@if [ -x $(BUILD)/saveforge ]; then \
-	  XDG_CONFIG_HOME="$(RUN_CONFIG)" $(BUILD)/saveforge; \
-	else \
-	  for f in "$(SAMPLE)"/save/*/Wyrmhold.gam; do $(BUILD)/saveforge-cli info "$$f"; break; done; \
-	fi
+	@for f in "$(SAMPLE)"/save/*/Wyrmhold.gam; do \
+	  XDG_CONFIG_HOME="$(RUN_CONFIG)" $(RUN_EDITOR) "$$f"; exit; \
+	done
 
 # Every suite, then the core and command-line suites again under ASan and
 # UBSan, then a short run of each fuzz target.
@@ -62,23 +69,24 @@ fuzz-smoke: fuzz-build
 	@FUZZ_BUILD=$(FUZZ_BUILD) bash fuzz/run.sh $(SMOKE_SECONDS) $(FUZZ_TARGETS)
 
 # `make install PREFIX=/usr DESTDIR=/tmp/stage` stages a copy; without
-# DESTDIR it goes straight under PREFIX. The list of what went where is kept
-# apart from cmake's own manifest, which `make package` overwrites.
+# DESTDIR it goes straight under PREFIX and refreshes the file type, menu and
+# icon caches there. It builds nothing, so `sudo make install` leaves the
+# build folder the user's; what it put in place is kept in $(RECORD).
 PREFIX ?= /usr/local
-INSTALLED = $(BUILD)/installed-files.txt
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
-	@{ cat $(BUILD)/install_manifest.txt; echo; } | sed -e '/^$$/d' -e 's|^|$(DESTDIR)|' > $(INSTALLED)
+RECORD = $(BUILD)/installed
+install:
+	@bash scripts/install-tree.sh install "$(BUILD)" "$(PREFIX)" "$(DESTDIR)" "$(RECORD)"
 
-# Removes what the last `make install` from $(BUILD) put in place.
+# Removes what the last `make install` from $(BUILD) put in place, and the
+# folders it made once they are empty.
 uninstall:
-	@test -f $(INSTALLED) || { echo "uninstall: nothing was installed from $(BUILD)"; exit 1; }
-	@while IFS= read -r f; do rm -fv "$$f"; done < $(INSTALLED)
-	@rm -f $(INSTALLED)
+	@bash scripts/install-tree.sh uninstall "$(RECORD)"
 
-# $(BUILD)/saveforge_VERSION_ARCH.deb, installed to /usr.
+# $(BUILD)/saveforge_VERSION-1_ARCH.deb, installed to /usr. Its Maintainer is
+# DEBFULLNAME and DEBEMAIL, as for the Debian tools.
 package: build
 	@cd $(BUILD) && cpack -G DEB
+	@[ -n "$$DEBEMAIL$$EMAIL" ] || echo "package: no DEBEMAIL given, so the Maintainer field has no address (lintian: malformed-contact)"
 
 # Figures on the largest file the format allows and the start-up, each with
 # its ratio to a floor measured in the same run.

@@ -4,12 +4,41 @@
 
 set(SAVEFORGE_DOCDIR share/doc/saveforge)
 set(SAVEFORGE_DATA ${CMAKE_CURRENT_SOURCE_DIR}/data)
-# Where the metadata's screenshot is published; the picture is data/screenshots/.
-set(SAVEFORGE_HOMEPAGE "https://saveforge.example.org" CACHE STRING "The project's home page")
 set(SAVEFORGE_RELEASE_DATE 2026-12-24)
+# The same day as seconds since 1970, UTC.
+set(SAVEFORGE_RELEASE_EPOCH 1798070400)
+# The menu entry is named after the metadata's id, and the editor gives
+# Wayland the same name, so the window is matched to its entry.
 set(SAVEFORGE_APPID org.quillon.saveforge)
+# The package's revision on top of the program's version.
+set(SAVEFORGE_DEB_RELEASE 1)
 
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/ReadMe.txt DESTINATION ${SAVEFORGE_DOCDIR})
+# The licence and the history in the form a Debian system reads them. The
+# history's entry is signed by whoever packages it (cpack passes the
+# Maintainer field in SAVEFORGE_PACKAGER), else by the project's name.
+configure_file(${SAVEFORGE_DATA}/changelog.in ${CMAKE_BINARY_DIR}/data/changelog.Debian @ONLY)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/ReadMe.txt ${SAVEFORGE_DATA}/copyright DESTINATION ${SAVEFORGE_DOCDIR})
+install(CODE "
+  set(_by \"\$ENV{SAVEFORGE_PACKAGER}\")
+  if(_by STREQUAL \"\")
+    set(_by \"Saveforge developers\")
+  endif()
+  file(READ \"${CMAKE_BINARY_DIR}/data/changelog.Debian\" _log)
+  string(REPLACE \"SIGNED-BY\" \"\${_by}\" _log \"\${_log}\")
+  string(RANDOM LENGTH 12 _tag)
+  set(_tmp /tmp)
+  if(IS_DIRECTORY \"\$ENV{TMPDIR}\")
+    set(_tmp \"\$ENV{TMPDIR}\")
+  endif()
+  set(_dir \"\${_tmp}/saveforge-\${_tag}\")
+  file(WRITE \"\${_dir}/changelog.Debian\" \"\${_log}\")
+  execute_process(COMMAND gzip -9 -n \"\${_dir}/changelog.Debian\" RESULT_VARIABLE _rc)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR \"gzip failed on the changelog\")
+  endif()
+  file(INSTALL \"\${_dir}/changelog.Debian.gz\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${SAVEFORGE_DOCDIR}\")
+  file(REMOVE_RECURSE \"\${_dir}\")
+")
 
 foreach(size 16 32 48 64 128 256)
   install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/src/app/icons/saveforge-${size}.png
@@ -31,25 +60,39 @@ install(FILES ${SAVEFORGE_DATA}/saveforge-cli.bash DESTINATION share/bash-comple
 # known at install time (cmake --install --prefix), so the line is added then.
 install(CODE "
   set(_prefix \"\${CMAKE_INSTALL_PREFIX}\")
-  file(READ \"${SAVEFORGE_DATA}/saveforge.desktop\" _entry)
+  file(READ \"${SAVEFORGE_DATA}/${SAVEFORGE_APPID}.desktop\" _entry)
   string(APPEND _entry \"Path=\${_prefix}/${SAVEFORGE_DOCDIR}\\n\")
   # A name of its own for each install, so two at once (a package and a
-  # staged copy) never read each other's half-written entry.
+  # staged copy) never read each other's half-written entry; outside the
+  # build folder, which `sudo make install` must leave as the user's.
   string(RANDOM LENGTH 12 _tag)
-  set(_staged \"${CMAKE_BINARY_DIR}/data/install/saveforge-\${_tag}.desktop\")
+  set(_tmp /tmp)
+  if(IS_DIRECTORY \"\$ENV{TMPDIR}\")
+    set(_tmp \"\$ENV{TMPDIR}\")
+  endif()
+  set(_staged \"\${_tmp}/saveforge-\${_tag}.desktop\")
   file(WRITE \"\${_staged}\" \"\${_entry}\")
-  file(INSTALL \"\${_staged}\" DESTINATION \"\${_prefix}/share/applications\" RENAME saveforge.desktop)
+  file(INSTALL \"\${_staged}\" DESTINATION \"\${_prefix}/share/applications\" RENAME ${SAVEFORGE_APPID}.desktop)
   file(REMOVE \"\${_staged}\")
 ")
 
 # Man pages from the programs' own --help, so they never drift from it. The
 # command line's page also carries each command's help.
 find_program(HELP2MAN help2man)
-find_program(GZIP gzip)
-if(NOT HELP2MAN OR NOT GZIP)
-  message(FATAL_ERROR "help2man and gzip make the man pages: run scripts/install-deps.sh")
-endif()
+find_program(GZIP gzip REQUIRED)
 set(_man ${CMAKE_BINARY_DIR}/man)
+install(FILES ${_man}/saveforge.1.gz ${_man}/saveforge-cli.1.gz DESTINATION share/man/man1)
+if(NOT HELP2MAN)
+  # `make run` builds the two programs alone and so needs no help2man; the
+  # rest of the build stops here until it is installed.
+  add_custom_target(manpages ALL
+    COMMAND ${CMAKE_COMMAND} -E echo "help2man makes the man pages: run scripts/install-deps.sh"
+    COMMAND ${CMAKE_COMMAND} -E false
+    VERBATIM)
+  return()
+endif()
+# The pages carry the release's date, not the day they were built.
+set(_h2m ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${SAVEFORGE_RELEASE_EPOCH} ${HELP2MAN})
 file(MAKE_DIRECTORY ${_man})
 add_custom_command(
   OUTPUT ${_man}/saveforge-cli-commands.h2m
@@ -59,7 +102,7 @@ add_custom_command(
   VERBATIM)
 add_custom_command(
   OUTPUT ${_man}/saveforge-cli.1 ${_man}/saveforge-cli.1.gz
-  COMMAND ${HELP2MAN} --no-info --section=1 --name "the command-line companion of the Saveforge editor"
+  COMMAND ${_h2m} --no-info --section=1 --name "the command-line companion of the Saveforge editor"
           --include ${_man}/saveforge-cli-commands.h2m --include ${SAVEFORGE_DATA}/saveforge-cli.h2m
           --output ${_man}/saveforge-cli.1 $<TARGET_FILE:saveforge-cli>
   COMMAND ${GZIP} -9 -n -f -k ${_man}/saveforge-cli.1
@@ -67,10 +110,9 @@ add_custom_command(
   VERBATIM)
 add_custom_command(
   OUTPUT ${_man}/saveforge.1 ${_man}/saveforge.1.gz
-  COMMAND ${HELP2MAN} --no-info --section=1 --name "edit Wyrmhold's saved games and exported characters"
+  COMMAND ${_h2m} --no-info --section=1 --name "edit Wyrmhold's saved games and exported characters"
           --include ${SAVEFORGE_DATA}/saveforge.h2m --output ${_man}/saveforge.1 $<TARGET_FILE:saveforge>
   COMMAND ${GZIP} -9 -n -f -k ${_man}/saveforge.1
   DEPENDS saveforge ${SAVEFORGE_DATA}/saveforge.h2m
   VERBATIM)
 add_custom_target(manpages ALL DEPENDS ${_man}/saveforge.1.gz ${_man}/saveforge-cli.1.gz)
-install(FILES ${_man}/saveforge.1.gz ${_man}/saveforge-cli.1.gz DESTINATION share/man/man1)

@@ -1,17 +1,36 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
+#   install-deps.sh          everything `make build` and `make test` use
+#   install-deps.sh --run    only what building the two programs needs (make run)
+#   install-deps.sh --bench  everything, and what `make bench` adds
+# LIST_ONLY=1 prints the packages of the mode, one a line, and installs nothing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make qt6-base-dev libgtest-dev clang-14 libclang-rt-14-dev libbenchmark-dev)
-# Man pages, the package and the checks of the desktop files.
-packages+=(help2man dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin)
-# --bench adds what only `make bench` needs: an X server, the damage
-# extension's headers, and xdotool to drive the editor.
-if [ "${1:-}" = "--bench" ]; then
-  shift
-  packages+=(xvfb xauth libx11-dev libxdamage-dev xdotool)
-fi
+# The two programs, and the display plugins the editor opens its window with.
+packages=(cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins)
+mode=${1:-}
+case "$mode" in
+--run) shift ;;
+*)
+  [ "$mode" = "--bench" ] && shift
+  # The test suites, the sanitizer and fuzz builds and the benchmarks.
+  packages+=(libgtest-dev clang-14 libclang-rt-14-dev libbenchmark-dev)
+  # Man pages, the package, and the checks of the desktop files, the package
+  # and an install's caches.
+  packages+=(help2man dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils shared-mime-info
+             libglib2.0-bin gtk-update-icon-cache lintian)
+  # --bench adds what only `make bench` needs: an X server, the damage
+  # extension's headers, and xdotool to drive the editor.
+  if [ "$mode" = "--bench" ]; then
+    packages+=(xvfb xauth libx11-dev libxdamage-dev xdotool)
+  fi
+  ;;
+esac
 packages+=("$@")
+if [ "${LIST_ONLY:-}" = 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -41,6 +41,7 @@ CWHEditApp::CWHEditApp(int& argc, char** argv) : QApplication(argc, argv) {
     // The settings live under the company and the program name.
     setOrganizationName(QStringLiteral("Quillon"));
     setApplicationName(QString::fromLatin1(kAppTitle));
+    setDesktopFileName(QStringLiteral("org.quillon.saveforge")); // Wayland matches the window to its entry
     // No display name: the platform would append it to every window title.
     installEventFilter(new ChordTextFilter(this));
 }

@@ -27,8 +27,8 @@ QString backupsHelp() {
                "\nLists the copies of FILE that the editor and saveforge-cli set kept before they\n"
                "replaced it, newest first, as JSON: each copy's index (1 is the newest), the\n"
                "time it was taken (ISO 8601, UTC), its size and its path. They are kept in the\n"
-               "editor's data folder, ") +
-           fromPath(backupFolder()) + QStringLiteral(", the newest 10 of each file.\n");
+               "editor's data folder, $XDG_DATA_HOME/Quillon/Saveforge/backups\n"
+               "(~/.local/share/Quillon/Saveforge/backups when unset), the newest 10 of each file.\n");
 }
 
 QString restoreHelp() {

@@ -2,7 +2,7 @@
 # naming each other, and the file type matching saved games by name only.
 source "$(dirname "$0")/lib.sh"
 
-entry=$SOURCE_DIR/data/saveforge.desktop
+entry=$SOURCE_DIR/data/$APP_ID.desktop
 mime=$SOURCE_DIR/data/saveforge-mime.xml
 metainfo=$BUILD_DIR/data/$APP_ID.metainfo.xml
 
@@ -16,12 +16,21 @@ expect "the type the MIME file defines" "$MIME_TYPE" \
     "$(xmllint --xpath 'string(//*[local-name()="mime-type"]/@type)' "$mime")"
 expect "the metadata's media type" "$MIME_TYPE" \
     "$(xmllint --xpath 'string(//provides/mediatype)' "$metainfo")"
-expect "the metadata's launchable" "saveforge.desktop" \
+# The entry is named after the metadata's id, so a software centre and a
+# Wayland compositor both find it from the id.
+expect "the metadata's launchable" "$APP_ID.desktop" \
     "$(xmllint --xpath 'string(//launchable[@type="desktop-id"])' "$metainfo")"
+expect "the metadata's id" "$APP_ID" "$(xmllint --xpath 'string(/component/id)' "$metainfo")"
 expect "the metadata's release" "$(program_version)" "$(xmllint --xpath 'string(//release/@version)' "$metainfo")"
+expect "the program's licence" GPL-3.0-or-later "$(xmllint --xpath 'string(//project_license)' "$metainfo")"
+[[ $(xmllint --xpath 'string(//metadata_license)' "$metainfo") =~ ^(FSFAP|CC0-1.0)$ ]] ||
+    fail "the metadata's own licence: $(xmllint --xpath 'string(//metadata_license)' "$metainfo")"
 [[ -n $(xmllint --xpath 'string(//description)' "$metainfo") ]] || fail "the metadata has no description"
-[[ $(xmllint --xpath 'string(//screenshot/image)' "$metainfo") == https://*.png ]] ||
-    fail "the metadata has no screenshot"
+# The project has no web site: no address in the metadata or the entry, so
+# none points at a host that does not exist.
+for file in "$metainfo" "$entry"; do
+    grep -nE '[a-z]+://|@[a-z0-9-]+\.[a-z]' "$file" && fail "$(basename "$file") names an address"
+done
 xmllint --xpath '//content_rating[@type="oars-1.1"]' "$metainfo" >/dev/null || fail "the metadata has no content rating"
 [[ -f $SOURCE_DIR/data/screenshots/main-window.png ]] || fail "the screenshot is not in data/screenshots"
 

@@ -15,13 +15,15 @@ MIME_TYPE=application/x-wyrmhold-saved-game
 INSTALLED_FILES=(
     bin/saveforge
     bin/saveforge-cli
-    share/applications/saveforge.desktop
+    share/applications/$APP_ID.desktop
     share/mime/packages/saveforge.xml
     share/metainfo/$APP_ID.metainfo.xml
     share/man/man1/saveforge.1.gz
     share/man/man1/saveforge-cli.1.gz
     share/bash-completion/completions/saveforge-cli
     share/doc/saveforge/ReadMe.txt
+    share/doc/saveforge/copyright
+    share/doc/saveforge/changelog.Debian.gz
 )
 for size in 16 32 48 64 128 256; do
     INSTALLED_FILES+=("share/icons/hicolor/${size}x${size}/apps/saveforge.png")

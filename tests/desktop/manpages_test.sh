@@ -29,4 +29,43 @@ for command in $commands; do
     grep -qF "Usage: saveforge-cli $command" "$man/saveforge-cli.1" || fail "saveforge-cli.1 has no usage of $command"
 done
 
+# The pages are the same whoever builds them: no command's help names the
+# folders of the one running it.
+elsewhere=$SCRATCH/builder
+for command in "" $commands; do
+    help=$(HOME=$elsewhere/home XDG_DATA_HOME=$elsewhere/data XDG_CONFIG_HOME=$elsewhere/config \
+        "$CLI" $command --help 2>&1)
+    [[ $help == *"$elsewhere"* ]] && fail "saveforge-cli $command --help names the builder's folders"
+done
+expect "where backups --help says the copies are" \
+    'editor'"'"'s data folder, $XDG_DATA_HOME/Quillon/Saveforge/backups' \
+    "$("$CLI" backups --help | grep -o "editor's data folder, [^ ]*")"
+grep -F "$HOME" "$man/saveforge.1" "$man/saveforge-cli.1" && fail "a man page names $HOME"
+
+# What the editor reads and writes, and every place it looks for the game.
+files=$(sed -n '/^\.SH FILES/,/^\.SH /p' "$man/saveforge.1")
+while IFS='|' read -r what text; do
+    grep -qF -- "$text" <<<"$files" || fail "saveforge.1 FILES lacks $what ($text)"
+done <<'CASES'
+the settings|$XDG_CONFIG_HOME/Quillon/Saveforge.conf
+the settings' default|~/.config/Quillon/Saveforge.conf
+the backups|$XDG_DATA_HOME/Quillon/Saveforge/backups
+the backups' default|~/.local/share/Quillon/Saveforge/backups
+the Wine prefix named|$WINEPREFIX
+the default Wine prefix|~/.wine
+Steam's prefixes|steamapps/compatdata/*/pfx
+Steam's own folder|~/.local/share/Steam
+the Flatpak Steam|~/.var/app/com.valvesoftware.Steam/.local/share/Steam
+Steam's library folders|steamapps/libraryfolders.vdf
+Lutris|~/.config/lutris/games/*.yml
+the Flatpak Lutris|~/.var/app/net.lutris.Lutris/config/lutris/games/
+the bottles|~/.local/share/bottles/bottles/
+the Flatpak bottles|~/.var/app/com.usebottles.bottles/data/bottles/bottles/
+PlayOnLinux|~/.PlayOnLinux/wineprefix/
+CASES
+cli_files=$(sed -n '/^\.SH FILES/,/^\.SH /p' "$man/saveforge-cli.1")
+for text in '$XDG_CONFIG_HOME/Quillon/Saveforge.conf' '$XDG_DATA_HOME/Quillon/Saveforge/backups'; do
+    grep -qF -- "$text" <<<"$cli_files" || fail "saveforge-cli.1 FILES lacks $text"
+done
+
 finish

@@ -16,7 +16,7 @@ done
 outside=$(find "$stage" -mindepth 1 -maxdepth 1 ! -name usr)
 [[ -z $outside ]] || fail "installed outside /usr: $outside"
 
-entry=$stage/usr/share/applications/saveforge.desktop
+entry=$stage/usr/share/applications/$APP_ID.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate on the installed entry"
 expect "the installed entry's folder" /usr/share/doc/saveforge "$(desktop_value "$entry" Path)"
 expect "the installed entry's command" "saveforge %f" "$(desktop_value "$entry" Exec)"
