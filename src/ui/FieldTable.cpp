@@ -27,11 +27,11 @@ QComboBox* FieldBoxes::list(const FieldRule& rule) const {
     return qobject_cast<QComboBox*>(box(rule));
 }
 
+namespace {
+
 bool isListRule(const FieldRule& rule) {
     return rule.check == FieldCheck::Code;
 }
-
-namespace {
 
 const StateMember& memberOf(const FieldRule& rule) {
     const StateMember* m = stateMember(rule);

@@ -9,8 +9,6 @@
 #include "model/CharacterEditState.h"
 #include "model/FieldRules.h"
 
-#include <QWidget>
-
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -18,6 +16,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QWidget;
 
 namespace wh {
 
@@ -88,8 +87,6 @@ public:
 private:
     std::vector<std::pair<const FieldRule*, QWidget*>> boxes_;
 };
-
-bool isListRule(const FieldRule& rule);
 
 // The state member a rule edits, narrowed as the dialog holds it: the stored
 // width, sign-extended for a Signed rule; and back, cut to the stored width.
