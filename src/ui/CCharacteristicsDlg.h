@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/FieldTable.h"
+
 #include <QDialog>
 
 #include <cstdint>
+#include <span>
 
 class QComboBox;
 class QPushButton;
@@ -26,22 +29,21 @@ public:
     uint8_t alignment = 0;
     uint16_t mageSpecialty = 0;
 
-    QComboBox* sexList() const { return sex_; }
-    QComboBox* raceList() const { return race_; }
-    QComboBox* alignmentList() const { return alignment_; }
-    QComboBox* classList() const { return class_; }
-    QComboBox* specialtyList() const { return specialty_; }
+    QComboBox* sexList() const { return boxes_.list(fields::sex); }
+    QComboBox* raceList() const { return boxes_.list(fields::race); }
+    QComboBox* alignmentList() const { return boxes_.list(fields::alignment); }
+    QComboBox* classList() const { return boxes_.list(fields::classId); }
+    QComboBox* specialtyList() const { return boxes_.list(fields::mageSpecialty); }
     QPushButton* okButton() const { return ok_; }
+
+    // The lists top to bottom.
+    static std::span<const FieldRow<CCharacteristicsDlg>> fieldTable();
 
 private:
     void applyClassRule();
     void onOK();
 
-    QComboBox* sex_;
-    QComboBox* race_;
-    QComboBox* alignment_;
-    QComboBox* class_;
-    QComboBox* specialty_;
+    FieldBoxes boxes_;
     QPushButton* ok_;
     bool initialized_ = false;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/FieldTable.h"
+
 #include <QDialog>
 
 #include <cstdint>
+#include <span>
 
 class QComboBox;
 class QLineEdit;
@@ -27,21 +30,20 @@ public:
     uint8_t racialEnemy = 0;
     uint8_t attacks = 0;
 
-    QLineEdit* thac0Field() const { return thac0_; }
-    QLineEdit* armorClassField() const { return armorClass_; }
-    QLineEdit* magicResistField() const { return magicResist_; }
-    QComboBox* attacksList() const { return attacks_; }
-    QComboBox* racialEnemyList() const { return racialEnemy_; }
+    QLineEdit* thac0Field() const { return boxes_.number(fields::thac0); }
+    QLineEdit* armorClassField() const { return boxes_.number(fields::armorClass); }
+    QLineEdit* magicResistField() const { return boxes_.number(fields::magicResistance); }
+    QComboBox* attacksList() const { return boxes_.list(fields::attacks); }
+    QComboBox* racialEnemyList() const { return boxes_.list(fields::racialEnemy); }
     QPushButton* okButton() const { return ok_; }
+
+    // The fields top to bottom.
+    static std::span<const FieldRow<CProficienciesDlg>> fieldTable();
 
 private:
     void onOK();
 
-    QLineEdit* thac0_;
-    QLineEdit* armorClass_;
-    QLineEdit* magicResist_;
-    QComboBox* attacks_;
-    QComboBox* racialEnemy_;
+    FieldBoxes boxes_;
     QPushButton* ok_;
     bool initialized_ = false;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/FieldTable.h"
+
 #include <QDialog>
 
 #include <cstdint>
+#include <span>
 
 class QLineEdit;
 class QPushButton;
@@ -24,21 +27,20 @@ public:
     uint32_t saveBreath = 1;
     uint32_t saveSpells = 1;
 
-    QLineEdit* deathField() const { return death_; }
-    QLineEdit* wandsField() const { return wands_; }
-    QLineEdit* polymorphField() const { return polymorph_; }
-    QLineEdit* breathField() const { return breath_; }
-    QLineEdit* spellsField() const { return spells_; }
+    QLineEdit* deathField() const { return boxes_.number(fields::saveDeath); }
+    QLineEdit* wandsField() const { return boxes_.number(fields::saveWands); }
+    QLineEdit* polymorphField() const { return boxes_.number(fields::savePolymorph); }
+    QLineEdit* breathField() const { return boxes_.number(fields::saveBreath); }
+    QLineEdit* spellsField() const { return boxes_.number(fields::saveSpells); }
     QPushButton* okButton() const { return ok_; }
+
+    // The fields top to bottom.
+    static std::span<const FieldRow<CSavingThrowsDlg>> fieldTable();
 
 private:
     void onOK();
 
-    QLineEdit* death_;
-    QLineEdit* wands_;
-    QLineEdit* polymorph_;
-    QLineEdit* breath_;
-    QLineEdit* spells_;
+    FieldBoxes boxes_;
     QPushButton* ok_;
     bool initialized_ = false;
 };

@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace wh {
 
 namespace {
@@ -41,18 +39,32 @@ constexpr Row ThiefDexterityBonusTable[] = {
 constexpr int kHuman = 1;
 constexpr int kFallbackDexterity = 18;
 
-// Each column's field, in the dialog's column order.
-constexpr const FieldRule* kSkillRules[CThievingSkillsDlg::SkillCount] = {
-    &fields::pickPockets, &fields::openLocks, &fields::findTraps, &fields::moveSilently};
+using D = CThievingSkillsDlg;
+
+constexpr FieldRow<D> kFields[D::SkillCount] = {
+    {"&Pick Pockets", &fields::pickPockets, memberAt<&D::assigned, D::PickPockets>()},
+    {"&Open Locks", &fields::openLocks, memberAt<&D::assigned, D::OpenLocks>()},
+    {"&Detect Traps", &fields::findTraps, memberAt<&D::assigned, D::DetectTraps>()},
+    {"&Stealth", &fields::moveSilently, memberAt<&D::assigned, D::Stealth>()},
+};
+
+int columnOf(const FieldRule* rule) {
+    int s = 0;
+    while (s < D::SkillCount && kFields[s].rule != rule)
+        ++s;
+    return s;
+}
 
 } // namespace
+
+std::span<const FieldRow<D>> CThievingSkillsDlg::fieldTable() {
+    return kFields;
+}
 
 CThievingSkillsDlg::CThievingSkillsDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Thieving Skills"));
     const DialogUnits du(this);
 
-    static constexpr const char* kColumnLabels[] = {"&Pick Pockets", "&Open Locks", "&Detect Traps",
-                                                    "&Stealth"};
     constexpr int kColumnX = 66, kColumnStep = 54, kColumnWidth = 48;
     constexpr int kRowY[] = {19, 35, 51, 67, 89};
 
@@ -60,10 +72,10 @@ CThievingSkillsDlg::CThievingSkillsDlg(QWidget* parent) : QDialog(parent) {
     for (int s = 0; s < SkillCount; ++s) {
         const int x = kColumnX + s * kColumnStep;
         auto* field = new QLineEdit(this);
-        auto* label = addLabel(this, du, kColumnLabels[s], field, x, 7, kColumnWidth);
+        auto* label = addLabel(this, du, kFields[s].label, field, x, 7, kColumnWidth);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         du.place(field, x, kRowY[0], kColumnWidth, 12);
-        spin_[s] = new SpinButton(field, int(kSkillRules[s]->lo), int(kSkillRules[s]->hi));
+        spin_[s] = new SpinButton(field, int(kFields[s].rule->lo), int(kFields[s].rule->hi));
         assignedField_[s] = field;
         connect(field, &QLineEdit::textChanged, this, &CThievingSkillsDlg::recompute);
     }
@@ -107,7 +119,7 @@ void CThievingSkillsDlg::initDialog() {
     busy_ = true;
     showFields();
     for (int s = 0; s < SkillCount; ++s)
-        spin_[s]->setRange(int(kSkillRules[s]->lo), int(kSkillRules[s]->hi));
+        spin_[s]->setRange(int(kFields[s].rule->lo), int(kFields[s].rule->hi));
     busy_ = false;
     recompute();
 }
@@ -122,16 +134,15 @@ int CThievingSkillsDlg::exec() {
 // leaves the member as it was. Returns the refused field, or null.
 QLineEdit* CThievingSkillsDlg::readAssigned() {
     for (const FieldRule* rule : fieldRulesOf(FieldEditor::ThievingSkills)) {
-        const int s =
-            int(std::find(std::begin(kSkillRules), std::end(kSkillRules), rule) - std::begin(kSkillRules));
+        const int s = columnOf(rule);
         QLineEdit* field = assignedField_[s];
         const auto typed = parseUnsignedField(field->text().toStdString());
         qint64 value = 0;
         if (!readField(field, *rule, value, appMessages())) {
-            if (typed) assigned[s] = uint32_t(*typed);
+            if (typed) kFields[s].member.set(*this, *typed);
             return field;
         }
-        assigned[s] = uint32_t(value);
+        kFields[s].member.set(*this, value);
     }
     return nullptr;
 }
@@ -173,15 +184,9 @@ bool editThievingSkills(QWidget* parent, CharacterEditState& state) {
     CThievingSkillsDlg dlg(parent);
     dlg.raceCode = state.race;
     dlg.dexterity = state.dexterity;
-    dlg.assigned[CThievingSkillsDlg::PickPockets] = uint8_t(state.pickPockets);
-    dlg.assigned[CThievingSkillsDlg::OpenLocks] = uint8_t(state.openLocks);
-    dlg.assigned[CThievingSkillsDlg::DetectTraps] = uint8_t(state.findTraps);
-    dlg.assigned[CThievingSkillsDlg::Stealth] = uint8_t(state.moveSilently);
+    loadFieldRows(dlg, D::fieldTable(), state);
     if (dlg.exec() != QDialog::Accepted) return false;
-    state.pickPockets = int(dlg.assigned[CThievingSkillsDlg::PickPockets] & 0xFF);
-    state.openLocks = int(dlg.assigned[CThievingSkillsDlg::OpenLocks] & 0xFF);
-    state.findTraps = int(dlg.assigned[CThievingSkillsDlg::DetectTraps] & 0xFF);
-    state.moveSilently = int(dlg.assigned[CThievingSkillsDlg::Stealth] & 0xFF);
+    storeFieldRows(dlg, D::fieldTable(), state);
     return true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/FieldTable.h"
+
 #include <QDialog>
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 class QLineEdit;
 class QPushButton;
@@ -41,6 +44,9 @@ public:
     QLineEdit* actualField(Skill s) const { return actualField_[s]; }
     SpinButton* spinButton(Skill s) const { return spin_[s]; }
     QPushButton* okButton() const { return ok_; }
+
+    // The assigned points, one column each in Skill order.
+    static std::span<const FieldRow<CThievingSkillsDlg>> fieldTable();
 
 private:
     QLineEdit* readAssigned();
