@@ -10,6 +10,8 @@ FUZZ_SECONDS ?= 60
 SMOKE_SECONDS ?= 20
 FUZZ_TARGETS = fuzz_savedgame fuzz_exported fuzz_repair fuzz_chrname
 CLANGXX = $(shell command -v clang++-14 || command -v clang++)
+# Warnings stop the build in CI and in the sanitizer build; at a desk they only warn.
+WERROR ?= $(if $(CI),ON,OFF)
 
 .PHONY: deps configure build programs run test test-main test-asan fuzz fuzz-build fuzz-smoke bench clean install uninstall package
 
@@ -17,7 +19,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DSAVEFORGE_TESTS=ON >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DSAVEFORGE_TESTS=ON -DSAVEFORGE_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -51,7 +53,7 @@ test-main: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DSAVEFORGE_SANITIZE=ON -DSAVEFORGE_GUI=OFF >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DSAVEFORGE_SANITIZE=ON -DSAVEFORGE_GUI=OFF -DSAVEFORGE_WERROR=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
