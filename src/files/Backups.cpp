@@ -231,13 +231,12 @@ bool Backups::restore(FileStore& store, const std::string& file, const std::stri
         return false;
     }
     forget(file);
-    takeFailure();
     if (!store.replaceFile(file, bytes)) {
-        why = takeFailure();
-        const std::string reason = store.lastFailure().reason;
-        if (why.empty())
-            why = "Unable to write " + file + (reason.empty() ? "" : " (" + reason + ")") +
-                  "; it was not changed.";
+        const FileFailure failure = store.lastFailure();
+        why = failure.fault == FileFault::HookRefused
+                  ? failure.hookText
+                  : "Unable to write " + file + (failure.reason.empty() ? "" : " (" + failure.reason + ")") +
+                        "; it was not changed.";
         return false;
     }
     return true;
@@ -247,37 +246,33 @@ bool Backups::linkFile(const std::string& from, const std::string& to) {
     return ::link(from.c_str(), to.c_str()) == 0;
 }
 
-bool Backups::beforeCommit(const std::string& target) {
-    failure_.clear();
-    reason_.clear();
+std::optional<HookRefusal> Backups::beforeCommit(const std::string& target) {
     pending_.clear();
     // A new file has nothing to keep.
     const std::optional<FileIdentity> now = plain_.identityOf(target);
-    if (!now) return true;
+    if (!now) return std::nullopt;
     const std::string path = canonicalPath(target);
     auto it = written_.find(path);
-    if (it != written_.end() && it->second == *now) return true;
+    if (it != written_.end() && it->second == *now) return std::nullopt;
     return keep(target, folderFor(path));
 }
 
-bool Backups::keep(const std::string& target, const std::string& folder) {
-    if (root_.empty()) {
-        reason_ = "there is no data folder";
-        failure_ = "The file was not saved: there is no data folder to keep its backup in.";
-        return false;
-    }
-    const std::string refused = "The file was not saved: its backup could not be written to " + folder + " (";
+std::optional<HookRefusal> Backups::keep(const std::string& target, const std::string& folder) {
+    if (root_.empty())
+        return HookRefusal{"The file was not saved: there is no data folder to keep its backup in.",
+                           "there is no data folder"};
+    auto refused = [&](std::string why) {
+        return HookRefusal{"The file was not saved: its backup could not be written to " + folder + " (" + why +
+                               ").",
+                           why};
+    };
     if (!makeFolders(folder)) {
-        reason_ = reason(errno);
-        failure_ = refused + reason_ + ").";
-        return false;
+        return refused(reason(errno));
     }
     const std::vector<Copy> copies = copiesIn(folder);
     struct stat live;
     if (::stat(target.c_str(), &live) != 0) {
-        reason_ = reason(errno);
-        failure_ = refused + reason_ + ").";
-        return false;
+        return refused(reason(errno));
     }
     // Links a killed save left are the live file itself; the copy taken now
     // holds what they hold, under its true time.
@@ -298,25 +293,21 @@ bool Backups::keep(const std::string& target, const std::string& folder) {
     if (linkFile(target, copy)) {
         syncFolder(folder);
         pending_ = copy;
-        return true;
+        return std::nullopt;
     }
     std::vector<uint8_t> bytes;
     const ReadResult read = readRegularFile(target, UINT32_MAX, bytes);
     if (!read.ok()) {
-        reason_ = describeRead(read);
-        failure_ = refused + reason_ + ").";
-        return false;
+        return refused(describeRead(read));
     }
     // Owner-only stays owner-only: the copy has the original's permission bits.
     DiskFileStore& writer = copyStore();
     if (!writer.replaceFileWithMode(copy, bytes, unsigned(live.st_mode & 0777))) {
         const std::string why = writer.lastFailure().reason;
-        reason_ = why.empty() ? reason(0) : why;
-        failure_ = refused + reason_ + ").";
-        return false;
+        return refused(why.empty() ? reason(0) : why);
     }
     pending_ = copy;
-    return true;
+    return std::nullopt;
 }
 
 void Backups::commitFailed(const std::string&) {
@@ -328,10 +319,6 @@ void Backups::committed(const std::string& target) {
     if (!pending_.empty()) rotate(folderOf(pending_), baseName(pending_));
     pending_.clear();
     if (const auto now = plain_.identityOf(target)) written_[canonicalPath(target)] = *now;
-}
-
-std::string Backups::takeFailure() {
-    return std::exchange(failure_, std::string());
 }
 
 void Backups::rotate(const std::string& folder, const std::string& taken) const {

@@ -49,11 +49,9 @@ public:
     // must have this as its replace hook. False with the reason in why.
     bool restore(FileStore& store, const std::string& file, const std::string& copy, std::string& why);
 
-    bool beforeCommit(const std::string& target) override;
+    std::optional<HookRefusal> beforeCommit(const std::string& target) override;
     void commitFailed(const std::string& target) override;
     void committed(const std::string& target) override;
-    std::string takeFailure() override;
-    std::string lastReason() const override { return reason_; }
 
 protected:
     virtual bool linkFile(const std::string& from, const std::string& to);
@@ -61,7 +59,7 @@ protected:
     virtual DiskFileStore& copyStore() { return plain_; }
 
 private:
-    bool keep(const std::string& target, const std::string& folder);
+    std::optional<HookRefusal> keep(const std::string& target, const std::string& folder);
     // Leaves the newest kKept copies in folder, taken (a copy's name) among them.
     void rotate(const std::string& folder, const std::string& taken) const;
 
@@ -69,8 +67,6 @@ private:
     DiskFileStore plain_;
     std::map<std::string, FileIdentity> written_; // by canonical path: what this session left there
     std::string pending_;                         // the copy taken for the replace under way
-    std::string failure_;
-    std::string reason_; // the system's part of failure_
 };
 
 // The absolute path with links and "." and ".." resolved, as far as the

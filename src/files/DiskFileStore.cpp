@@ -202,7 +202,7 @@ std::string DiskFileStore::tempPrefixFor(const std::string& fileName) {
 }
 
 bool DiskFileStore::fail(FileFault fault, std::string reason) {
-    failure_ = {fault, std::move(reason)};
+    failure_ = {fault, std::move(reason), {}};
     return false;
 }
 
@@ -440,10 +440,15 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
         ::unlink(temp.c_str());
         return fail(FileFault::ChangedOnDisk, "The file was written by someone else since it was read");
     }
-    // The last moment the old file is still there to be kept; the hook says
-    // why it refused through its own failure text.
+    // The last moment the old file is still there to be kept.
     ReplaceHook* hook = replaceHook();
-    ok = ok && (!hook || hook->beforeCommit(target));
+    if (ok && hook) {
+        if (auto refusal = hook->beforeCommit(target)) {
+            ::unlink(temp.c_str());
+            failure_ = {FileFault::HookRefused, std::move(refusal->reason), std::move(refusal->text)};
+            return false;
+        }
+    }
     errno = 0;
     if (ok && !step(renameFile(temp, target), "Unable to put the new file in place")) {
         if (hook) hook->commitFailed(target);

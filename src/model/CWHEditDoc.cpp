@@ -355,7 +355,6 @@ bool CWHEditDoc::OnSave() {
     auto write = [&](bool& declined) {
         for (;;) {
             if (!confirmOverwrite()) return !(declined = true);
-            if (ReplaceHook* now = files_.replaceHook()) now->takeFailure();
             const bool ok = isExportedCharacter ? files_.replaceFile(path, out)
                                                 : files_.replaceFileGathered(path, layout.pieces);
             if (ok || files_.lastFailure().fault != FileFault::ChangedOnDisk) return ok;
@@ -366,14 +365,14 @@ bool CWHEditDoc::OnSave() {
     if (declined) return false;
     // A refusal of the backup step speaks for itself; any other failure
     // keeps the described text and says why beside it.
-    const std::string why = written || !hook ? std::string() : hook->takeFailure();
-    if (!why.empty() && backupPolicy_ == BackupRefused::Refuse) {
-        messages_.warn(why);
+    const FileFailure refused = written ? FileFailure{} : files_.lastFailure();
+    if (refused.fault == FileFault::HookRefused && backupPolicy_ == BackupRefused::Refuse) {
+        messages_.warn(refused.hookText);
         return false;
     }
-    if (!why.empty()) {
+    if (refused.fault == FileFault::HookRefused) {
         // Only the user may give up the copy; No keeps the edits to save later.
-        if (messages_.show(withoutBackupQuestion(hook->lastReason()), kAppTitle, MsgButtons::YesNoDefaultNo,
+        if (messages_.show(withoutBackupQuestion(refused.reason), kAppTitle, MsgButtons::YesNoDefaultNo,
                            MsgIcon::Warning) != MsgAnswer::Yes)
             return false;
         files_.setReplaceHook(nullptr);

@@ -32,11 +32,14 @@ enum class FileFault {
     ReadFailed, // opened, but the bytes did not all arrive
     WriteFailed,
     ChangedOnDisk, // the commit check found the file written by someone else since
+    HookRefused,   // the replace hook (the backup) would not let it go on
 };
 
 struct FileFailure {
     FileFault fault = FileFault::None;
     std::string reason; // the system's words ("No space left on device"); may be empty
+    // FileFault::HookRefused: the hook's whole text, which names its own folder.
+    std::string hookText;
 };
 
 // "PATH: REASON", the detail of a message about a file that failed.
@@ -55,20 +58,23 @@ struct FileIdentity {
 
 // Told by a replace just before it commits, so the file about to be replaced
 // can be kept somewhere first.
+// Why a hook stopped a replace: the text to show, and the system's words
+// alone ("No space left on device") for a question that quotes them.
+struct HookRefusal {
+    std::string text;
+    std::string reason;
+};
+
 class ReplaceHook {
 public:
     virtual ~ReplaceHook() = default;
-    // The new content is ready beside target and target is about to go;
-    // false stops the replace with nothing changed (failure() says why).
-    virtual bool beforeCommit(const std::string& target) = 0;
+    // The new content is ready beside target and target is about to go; a
+    // refusal stops the replace with nothing changed, and the store reports
+    // it as FileFault::HookRefused.
+    virtual std::optional<HookRefusal> beforeCommit(const std::string& target) = 0;
     // After beforeCommit agreed: the commit failed, or it succeeded.
     virtual void commitFailed(const std::string& target) = 0;
     virtual void committed(const std::string& target) = 0;
-    // Why the last beforeCommit refused, once; empty when it did not.
-    virtual std::string takeFailure() = 0;
-    // The system's words alone for that refusal ("No space left on device"),
-    // kept until the next beforeCommit.
-    virtual std::string lastReason() const { return {}; }
 };
 
 // Whole-file access. Replacing is atomic: the old file survives any failure.

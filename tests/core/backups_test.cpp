@@ -154,7 +154,8 @@ TEST_P(BackupsTest, ABackupThatCannotBeWrittenStopsTheSave) {
     EXPECT_FALSE(replace("new"));
     EXPECT_EQ(readAll(game), bytesOf("old"));
     EXPECT_EQ(std::distance(fs::directory_iterator(game.parent_path()), fs::directory_iterator()), 1);
-    const std::string why = blocked->takeFailure();
+    ASSERT_EQ(store.lastFailure().fault, FileFault::HookRefused);
+    const std::string why = store.lastFailure().hookText;
     EXPECT_NE(why.find("The file was not saved: its backup could not be written to"), std::string::npos)
         << why;
 
@@ -344,7 +345,9 @@ TEST(BackupFailure, ACopyThatDoesNotFitSaysSo) {
     store.setReplaceHook(&backups);
     EXPECT_FALSE(store.replaceFile(game, bytesOf("new")));
     EXPECT_EQ(readAll(game), bytesOf("old"));
-    const std::string why = backups.takeFailure();
+    ASSERT_EQ(store.lastFailure().fault, FileFault::HookRefused);
+    EXPECT_EQ(store.lastFailure().reason, "No space left on device");
+    const std::string why = store.lastFailure().hookText;
     EXPECT_NE(why.find("its backup could not be written to"), std::string::npos) << why;
     EXPECT_NE(why.find("(No space left on device)"), std::string::npos) << why;
     fs::remove_all(dir);

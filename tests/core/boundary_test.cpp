@@ -129,6 +129,8 @@ const char* faultName(FileFault f) {
         return "write failed";
     case FileFault::ChangedOnDisk:
         return "changed on disk";
+    case FileFault::HookRefused:
+        return "hook refused";
     }
     return "";
 }
