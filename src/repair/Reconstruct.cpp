@@ -4,6 +4,7 @@
 #include "format/CharacterRecord.h"
 #include "format/SavedGame.h"
 
+#include <array>
 #include <new>
 #include <vector>
 
@@ -28,7 +29,6 @@ const char* const kTooLong =
 
 constexpr uint32_t kMaxRecoveredItems = 33;
 constexpr uint32_t kInnateRow = 16;
-constexpr size_t kRowCount = 0xC; // low half of memorizedEntries
 
 // A file the walk cannot mend; the text is shown as it is.
 struct Refusal {
@@ -120,8 +120,9 @@ private:
         const uint64_t rowsAt = pos_;
         const uint32_t rows = field(rec::memorizationCount);
         copy(uint64_t(rows) * kMemorizationInfoSize, who + ": the memorization table");
+        // Only the low half of each row's count is the walk's to set.
         for (uint32_t r = 0; r < rows; ++r)
-            wr16(out_, size_t(rowsAt + r * kMemorizationInfoSize + kRowCount), 0);
+            wr16(out_, size_t(rowsAt + r * kMemorizationInfoSize + memInfo::memorizedEntries), 0);
 
         if (field(rec::memorizedCount) != 0 && field(rec::memorizedOffset) != rel()) {
             report("Mismatched memorized spell offset -- repaired.");
@@ -134,7 +135,7 @@ private:
             copy(kMemorizedSpellSize, who + ": the memorized spell list");
             ++memorized;
             const size_t countAt =
-                size_t(rowsAt + memorizationRow(at, rows, who) * kMemorizationInfoSize + kRowCount);
+                size_t(rowsAt + memorizationRow(at, rows, who) * kMemorizationInfoSize + memInfo::memorizedEntries);
             wr16(out_, countAt, uint16_t(rd16(out_, countAt) + 1));
         }
         if (memorized != field(rec::memorizedCount)) {
@@ -183,7 +184,8 @@ private:
             refuse("Unknown spell type. Can't repair.");
         }
         if (row >= rows)
-            refuse(who + ": the memorized spell " + rdText(src_, size_t(at), kResourceWidth) +
+            refuse(who + ": the memorized spell " +
+                   readMemorizedSpell(src_.subspan(size_t(at), kMemorizedSpellSize)).resource +
                    " has no row in the memorization table (it has " + std::to_string(rows) +
                    " rows). Can't repair.");
         return row;
@@ -192,7 +194,8 @@ private:
     // Every used slot names an existing item, and no item sits in two of the
     // slots 0 to 36 (slot 37 is only range-checked).
     bool slotTableSound(uint64_t slotsAt, uint32_t items) const {
-        auto slot = [&](int k) { return rd16(out_, size_t(slotsAt + 2 * k)); };
+        const Bytes table = Bytes(out_).subspan(size_t(slotsAt), kItemSlotTableSize);
+        auto slot = [&](int k) { return readItemSlot(table, k); };
         for (int k = 0; k < kItemSlotCount; ++k) {
             const uint16_t v = slot(k);
             if (v == kEmptyItemSlot) continue;
@@ -222,16 +225,15 @@ private:
         }
         setField(rec::itemsCount, count);
 
-        for (int k = 0; k < kItemSlotCount; ++k)
-            wr16(out_, size_t(slotsAt + 2 * k), kEmptyItemSlot);
-        wr16(out_, size_t(slotsAt + itemSlots::selectedWeapon), kNoWeaponSelected);
-        wr16(out_, size_t(slotsAt + itemSlots::selectedWeaponAbility), 0);
+        std::array<uint16_t, kItemSlotCount> slots;
+        slots.fill(kEmptyItemSlot);
         // Weapons 2 to 4 and the unused slot are skipped: items there would
         // be taken for equipped weapons.
         for (uint32_t j = 0; j < count; ++j) {
             const uint32_t k = j < 10 ? j : j < 13 ? j + 3 : j + 4;
-            wr16(out_, size_t(slotsAt + 2 * k), uint16_t(j));
+            slots[k] = uint16_t(j);
         }
+        writeItemSlotTable(out_.subspan(size_t(slotsAt), kItemSlotTableSize), slots);
         report("Corrupt Inventory -- repaired.");
     }
 
