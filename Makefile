@@ -13,10 +13,19 @@ CLANGXX = $(shell command -v clang++-14 || command -v clang++)
 # Warnings stop the build in CI and in the sanitizer build; at a desk they only warn.
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: deps configure build programs run test test-main test-asan fuzz fuzz-build fuzz-smoke bench clean install uninstall package
+.PHONY: format format-check deps configure build programs run test test-main test-asan fuzz fuzz-build fuzz-smoke bench clean install uninstall package
 
 deps:
 	@bash scripts/install-deps.sh
+
+# The house style, includes in their order: own header, project, Qt, std.
+FORMATTED = git ls-files -z -- '*.cpp' '*.h' '*.c'
+CLANG_FORMAT = $(shell command -v clang-format-14 || command -v clang-format)
+format: deps
+	@$(FORMATTED) | xargs -0 $(CLANG_FORMAT) -i
+
+format-check: deps
+	@$(FORMATTED) | xargs -0 $(CLANG_FORMAT) --dry-run --Werror
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DSAVEFORGE_TESTS=ON -DSAVEFORGE_WERROR=$(WERROR) >/dev/null

@@ -15,6 +15,8 @@ case "$mode" in
   [ "$mode" = "--bench" ] && shift
   # The test suites, the sanitizer and fuzz builds and the benchmarks.
   packages+=(libgtest-dev clang-14 libclang-rt-14-dev libbenchmark-dev)
+  # The house style that CI checks.
+  packages+=(clang-format)
   # Man pages, the package, and the checks of the desktop files, the package
   # and an install's caches.
   packages+=(help2man dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils shared-mime-info
