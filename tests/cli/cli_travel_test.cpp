@@ -30,7 +30,7 @@ Image recordOfExport(const Image& chr) {
 // A header the game wrote: bytes of its own outside the three fields.
 Image gameWrittenModel() {
     Image chr = buildExportedCharacter(buildRecord(typicalRecord(7)), "Quillane");
-    for (size_t i = 0x30; i < kExportHeaderSize; ++i)
+    for (size_t i = exportHeader::exportRecordSize + 4; i < kExportHeaderSize; ++i)
         chr[i] = uint8_t(0xA0 + i);
     return chr;
 }

@@ -112,7 +112,9 @@ TEST(WriteExportFromModel, KeepsEveryHeaderByteButNameOffsetAndSize) {
             (i >= exportHeader::exportName && i < nameEnd) ||
             (i >= exportHeader::exportRecordOffset && i < exportHeader::exportRecordOffset + 4) ||
             (i >= exportHeader::exportRecordSize && i < exportHeader::exportRecordSize + 4);
-        if (!replaced) EXPECT_EQ(out[i], model[i]) << "header byte " << i;
+        if (!replaced) {
+            EXPECT_EQ(out[i], model[i]) << "header byte " << i;
+        }
     }
     // The name field is the name and NULs: nothing of the model's name is left.
     for (size_t i = exportHeader::exportName + 5; i < nameEnd; ++i)
