@@ -83,6 +83,12 @@ _saveforge_cli() {
         return 0
     fi
 
+    # save-as's NAME is the user's to type.
+    if [[ $command == save-as ]] && ((positional >= 1)); then
+        compopt +o default 2>/dev/null
+        return 0
+    fi
+
     # A folder where the usage line asks for one, else a file.
     local usage
     usage=$("$prog" "$command" --help 2>/dev/null | head -n 1)

@@ -36,6 +36,10 @@ CMainFrame::CMainFrame(QWidget* parent)
     openExported_ = addEntry(file, "fileOpenExportedCharacter", "Open &Exported Character...",
                              {QKeySequence(Qt::CTRL | Qt::Key_E)});
     save_ = addEntry(file, "fileSave", "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    exportCharacter_ = addEntry(file, "fileExportCharacter", "Expor&t Character...");
+    importCharacter_ = addEntry(file, "fileImportCharacter", "&Import Character...");
+    saveAsNew_ = addEntry(file, "fileSaveAsNewGame", "Save &As New Game...");
+    revert_ = addEntry(file, "fileRevert", "&Revert");
     restoreBackup_ = addEntry(file, "fileRestoreBackup", "Restore &Backup...");
     file->addSeparator();
     exit_ = addEntry(file, "fileExit", "E&xit");

@@ -19,6 +19,10 @@ public:
     QAction* openSavedGameAction() const { return openSaved_; }
     QAction* openExportedAction() const { return openExported_; }
     QAction* saveAction() const { return save_; }
+    QAction* saveAsNewGameAction() const { return saveAsNew_; }
+    QAction* exportCharacterAction() const { return exportCharacter_; }
+    QAction* importCharacterAction() const { return importCharacter_; }
+    QAction* revertAction() const { return revert_; }
     QAction* restoreBackupAction() const { return restoreBackup_; }
     QAction* exitAction() const { return exit_; }
     QAction* gameLocationAction() const { return gameLocation_; }
@@ -39,6 +43,10 @@ private:
     QAction* openSaved_;
     QAction* openExported_;
     QAction* save_;
+    QAction* saveAsNew_;
+    QAction* exportCharacter_;
+    QAction* importCharacter_;
+    QAction* revert_;
     QAction* restoreBackup_;
     QAction* exit_;
     QAction* gameLocation_;

@@ -3,6 +3,9 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/ProgramIcon.h"
+#include "files/CharacterTravel.h"
+#include "files/ExportedCharacterList.h"
+#include "files/GamePath.h"
 #include "files/OpenedFile.h"
 #include "ui/pickers/FileDialogs.h"
 #include "settings/Settings.h"
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QTimer>
 
 namespace wh {
@@ -109,6 +113,10 @@ bool CWHEditApp::initInstance() {
         noteOpen(picked_.path, picked_.name);
     });
     connect(frame_->saveAction(), &QAction::triggered, this, [doc] { doc->OnSave(); });
+    connect(frame_->saveAsNewGameAction(), &QAction::triggered, this, &CWHEditApp::onSaveAsNewGame);
+    connect(frame_->exportCharacterAction(), &QAction::triggered, this, &CWHEditApp::onExportCharacter);
+    connect(frame_->importCharacterAction(), &QAction::triggered, this, &CWHEditApp::onImportCharacter);
+    connect(frame_->revertAction(), &QAction::triggered, this, &CWHEditApp::onRevert);
     connect(frame_->restoreBackupAction(), &QAction::triggered, this, &CWHEditApp::onRestoreBackup);
     connect(frame_->exitAction(), &QAction::triggered, this, &CWHEditApp::onAppExit);
     frame_->setCloseCheck([doc] { return doc->SaveModified(); });
@@ -233,6 +241,62 @@ void CWHEditApp::onRestoreBackup() {
     } else {
         open(file, name);
     }
+}
+
+void CWHEditApp::onSaveAsNewGame() {
+    CWHEditDoc& doc = *doc_;
+    if (!doc.isOpen()) return;
+    if (doc.isExportedCharacter) {
+        messages_->warn("Save As New Game makes a new saved game; an exported character is saved with Save.");
+        return;
+    }
+    bool ok = false;
+    const QString name = QInputDialog::getText(
+        frame_.get(), QStringLiteral("Save As New Game"), QStringLiteral("Name of the new save:"),
+        QLineEdit::Normal, QFile::decodeName(QByteArray::fromStdString(doc.displayName())), &ok);
+    if (!ok) return;
+    std::string made;
+    if (saveAsNewGame(doc, QFile::encodeName(name).toStdString(), made)) noteOpen(made, doc.displayName());
+}
+
+void CWHEditApp::onExportCharacter() {
+    CWHEditDoc& doc = *doc_;
+    if (!doc.isOpen()) return;
+    const int member = view_->selectedCharacter();
+    // Pending edits go along, as Save would take them.
+    if (!doc.commitEdits()) return;
+    std::string game = gameFolderPrefix(gamePathForPicker());
+    if (game.empty()) game = gameFolderOf(doc.path);
+    const std::string characters = game.empty() ? std::string() : charactersFolder(game);
+    const std::string model = characters.empty() ? std::string() : firstExportedCharacter(files_, characters);
+    if (model.empty()) {
+        messages_->warn(kNoExportModel);
+        return;
+    }
+    QFileDialog dialog(frame_.get(), QStringLiteral("Export Character"),
+                       QFile::decodeName(QByteArray::fromStdString(characters)),
+                       QStringLiteral("Exported characters (*.chr *.CHR)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("chr"));
+    // The replace is asked about with the editor's own question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(
+        QFile::decodeName(QByteArray::fromStdString(exportFileName(doc.characterName(member)))));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    exportCharacter(doc, member, QFile::encodeName(dialog.selectedFiles().first()).toStdString(), model);
+}
+
+void CWHEditApp::onImportCharacter() {
+    if (doc_->isOpen()) doc_->OnImportCharacter(view_->selectedCharacter());
+}
+
+void CWHEditApp::onRevert() {
+    CWHEditDoc& doc = *doc_;
+    if (!doc.isOpen()) return;
+    const Unopened was{doc.path, doc.displayName()};
+    doc.OnRevert();
+    // A file that no longer opens is the one Restore Backup then offers.
+    noteOpen(was.path, was.name);
 }
 
 } // namespace wh

@@ -49,6 +49,10 @@ public:
     void onGameLocation();
     void onAppExit();
     void onRestoreBackup();
+    void onSaveAsNewGame();
+    void onExportCharacter();
+    void onImportCharacter();
+    void onRevert();
 
     CWHEditDoc* document() const { return doc_.get(); }
     CMainFrame* mainFrame() const { return frame_.get(); }

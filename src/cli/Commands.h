@@ -25,6 +25,9 @@ QString sampleHelp();
 QString gamePathHelp();
 QString backupsHelp();
 QString restoreHelp();
+QString exportHelp();
+QString importHelp();
+QString saveAsHelp();
 
 int runInfo(const QStringList& args);
 int runShow(const QStringList& args);
@@ -38,5 +41,8 @@ int runSample(const QStringList& args);
 int runGamePath(const QStringList& args);
 int runBackups(const QStringList& args);
 int runRestore(const QStringList& args);
+int runExport(const QStringList& args);
+int runImport(const QStringList& args);
+int runSaveAs(const QStringList& args);
 
 } // namespace wh::cli

@@ -26,6 +26,9 @@ const Command kCommands[] = {
     {"game-path", "the game folder the editor would use, and where it came from", gamePathHelp, runGamePath},
     {"backups", "the copies kept of a file before it was replaced (JSON)", backupsHelp, runBackups},
     {"restore", "put a kept copy of a file back", restoreHelp, runRestore},
+    {"export", "write a party member as an exported character (JSON)", exportHelp, runExport},
+    {"import", "put an exported character into a party slot, and save (JSON)", importHelp, runImport},
+    {"save-as", "copy a saved game into the next numbered save", saveAsHelp, runSaveAs},
 };
 
 QString toolHelp() {

@@ -41,4 +41,16 @@ std::vector<uint8_t> writeExportedCharacter(Bytes image, Bytes record) {
     return out;
 }
 
+std::vector<uint8_t> writeExportFromModel(Bytes model, std::string_view name, Bytes record) {
+    std::vector<uint8_t> out(kExportHeaderSize + record.size());
+    MutableBytes o(out);
+    copyBytes(o, 0, model, 0, std::min(model.size(), kExportHeaderSize));
+    ExportedCharacterFile f(o);
+    f.setPaddedExportName(name.substr(0, kNameChars));
+    f.setExportRecordOffset(uint32_t(kExportHeaderSize));
+    f.setExportRecordSize(uint32_t(record.size()));
+    copyBytes(o, kExportHeaderSize, record, 0, record.size());
+    return out;
+}
+
 } // namespace wh

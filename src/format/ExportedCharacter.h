@@ -47,4 +47,10 @@ std::string describeFault(ExportFault fault);
 // record at offset 100. Bytes after the loaded record are not carried.
 std::vector<uint8_t> writeExportedCharacter(Bytes image, Bytes record);
 
+// A new exported character: the header of model (an exported character the
+// game wrote, which passed checkExportedCharacter) with only its name, its
+// record offset and its record size replaced, then the record. The rest of
+// the header is the game's own and is never made up here.
+std::vector<uint8_t> writeExportFromModel(Bytes model, std::string_view name, Bytes record);
+
 } // namespace wh

@@ -136,6 +136,75 @@ bool CWHEditDoc::reload() {
     return isExportedCharacter ? openExportedCharacter(file, name) : openSavedGame(file, name);
 }
 
+bool CWHEditDoc::OnRevert() {
+    if (!isOpen()) return false;
+    if (isModified() && messages_.show("Discard the changes to " + displayName_ + "?", kAppTitle,
+                                       MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
+        return false;
+    return reload();
+}
+
+bool CWHEditDoc::commitEdits() {
+    if (!isOpen()) return false;
+    return !host_ || host_->updateViews(hintSaving);
+}
+
+bool CWHEditDoc::importCharacter(int i, const std::string& chrPath) {
+    if (!isOpen() || i < 0 || i >= characterCount()) return false;
+    std::vector<uint8_t> bytes;
+    try {
+        if (!files_.readFile(chrPath, bytes)) {
+            const FileFailure failure = files_.lastFailure();
+            messages_.warnWithDetail(failure.fault == FileFault::TooLarge ? kTooLarge : kUnableToOpen,
+                                     failureDetail(chrPath, failure));
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        messages_.warn(kNoImageMemory);
+        return false;
+    }
+    const ExportFault fault = checkExportedCharacter(bytes);
+    if (fault != ExportFault::None) {
+        messages_.warn("This file cannot be opened as an exported character: " + describeFault(fault));
+        return false;
+    }
+    ExportedCharacterFileView chr{Bytes(bytes)};
+    const std::string name = chr.exportName();
+    std::vector<uint8_t> record(bytes.begin() + chr.exportRecordOffset(),
+                                bytes.begin() + chr.exportRecordOffset() + chr.exportRecordSize());
+    if (isExportedCharacter) {
+        ExportedCharacterFile(MutableBytes(image)).setPaddedExportName(name.substr(0, kNameChars));
+    } else if (auto e = partyEntry(i); e && !e->entryName().empty()) {
+        e->setPaddedEntryName(name.substr(0, kNameChars));
+    }
+    replacePartyBuffer(i, std::move(record));
+    if (host_) host_->updateViews(hintImported);
+    return true;
+}
+
+bool CWHEditDoc::OnImportCharacter(int i) {
+    std::string chosen, name;
+    if (!isOpen() || !host_ || !host_->pickExportedCharacter(chosen, name)) return false;
+    return importCharacter(i, chosen);
+}
+
+bool CWHEditDoc::saveAs(const std::string& newPath, const std::string& name) {
+    if (!isOpen() || isExportedCharacter) return false;
+    const std::string oldPath = path;
+    const auto oldIdentity = diskIdentity_;
+    path = newPath;
+    // Nothing is there yet: no outside change to ask about.
+    diskIdentity_.reset();
+    if (!OnSave()) {
+        path = oldPath;
+        diskIdentity_ = oldIdentity;
+        return false;
+    }
+    displayName_ = name;
+    if (host_) host_->setCaption(kCaptionPrefix + name);
+    return true;
+}
+
 bool CWHEditDoc::changedOnDisk() {
     if (!isOpen()) return false;
     // Untouched since it was read: no need to read it again to know.

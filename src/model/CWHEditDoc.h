@@ -14,7 +14,8 @@
 
 namespace wh {
 
-enum UpdateHint : int { hintOpened = 1, hintSaving = 2, hintEmptied = 3 };
+// hintImported: the shown member's record was replaced by an imported one.
+enum UpdateHint : int { hintOpened = 1, hintSaving = 2, hintEmptied = 3, hintImported = 4 };
 
 // What the document needs from around it: the pickers, the window caption and
 // the views. The GUI answers with dialogs and the form, the command line and
@@ -72,6 +73,26 @@ public:
     bool isModified() { return isOpen() && host_ && host_->hasUnsavedChanges(); }
     // Opens the open file again from disk, as a fresh open would.
     bool reload();
+    // Revert: reload, after "Discard the changes to NAME?" (default No)
+    // when there are changes. True when the file was read again.
+    bool OnRevert();
+    // Commits the shown member's pending edits as Save does, writing
+    // nothing. False when the form refused a value.
+    bool commitEdits();
+    // Import: party member i (0 of an open exported character) takes the
+    // record of the exported character at chrPath, byte for byte. A named
+    // party entry takes that character's name; an unnamed one (the player's
+    // own character, named by its record) stays unnamed. The entry's area,
+    // position and view stay. A file that is no exported character is
+    // refused with the open's own texts and nothing changes. True when the
+    // member was replaced; the document is then modified.
+    bool importCharacter(int i, const std::string& chrPath);
+    // The picker, then importCharacter into member i.
+    bool OnImportCharacter(int i);
+    // Writes the open saved game, with its pending edits, to newPath (a file
+    // not there yet) as Save would, and keeps newPath open under name. On
+    // failure the document still has its old file open.
+    bool saveAs(const std::string& newPath, const std::string& name);
     // True when the file at path is no longer the bytes last read or written.
     bool changedOnDisk();
     void setChangedOnDisk(ChangedOnDisk policy) { onDiskPolicy_ = policy; }

@@ -340,6 +340,17 @@ bool CWHEditView::updateViews(UpdateHint hint) {
         resetForm();
         noteChange();
         return true;
+    case hintImported: {
+        // The shown member is someone else now: its button, its values, and the caption's marker.
+        const int i = selectedCharacter_;
+        const std::string name = capitalizeName(doc_.characterName(i));
+        party_[size_t(i)]->setText(fromLatin1(name));
+        markSelected(i, true);
+        loadMember(i);
+        editor_.noteEdit();
+        noteChange();
+        return true;
+    }
     default:
         return true;
     }

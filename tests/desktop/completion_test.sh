@@ -47,6 +47,11 @@ $CLI set x.gam --member |
 $CLI restore x.gam --backup |
 $CLI info $t/sa|$t/sample $t/sample.chr $t/save.gam $t/saves
 $CLI saves $t/sa|$t/sample $t/saves
+$CLI sav|save-as saves
+$CLI export x.gam --mo|--model
+$CLI export x.gam --model $t/sa|$t/sample $t/sample.chr $t/save.gam $t/saves
+$CLI import x.gam --member 1 $t/sa|$t/sample $t/sample.chr $t/save.gam $t/saves
+$CLI save-as $t/save.gam |
 $fake |fields frobnicate set
 $fake set --|--dry-run --help --member
 $fake frobnicate $t/sa|$t/sample $t/saves

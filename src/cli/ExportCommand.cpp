@@ -1,0 +1,105 @@
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
+#include "cli/TravelCommon.h"
+
+#include "files/Backups.h"
+#include "files/CharacterTravel.h"
+#include "files/ExportedCharacterList.h"
+#include "settings/Settings.h"
+
+#include <QJsonObject>
+
+namespace wh::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: saveforge-cli export FILE --member N [OUT.chr] [--model CHR] [--yes] [--quiet]\n";
+
+} // namespace
+
+QString exportHelp() {
+    return QLatin1String(kUsage) +
+           QStringLiteral(
+               "\nWrites party member N (default 0) of FILE, as the file holds it, to OUT.chr as an\n"
+               "exported character: the member's record byte for byte behind a 100-byte header.\n"
+               "The game writes parts of that header that nothing describes, so the header is\n"
+               "copied from an exported character the game wrote, CHR, with only its name, its\n"
+               "record offset (100) and its record size replaced. By default CHR is the first\n"
+               ".chr of the game folder's Characters folder in the order the editor's picker\n"
+               "lists them; with none there and no --model, nothing is written: export any\n"
+               "character from the game once.\n\n"
+               "The default OUT is the game folder's Characters/NAME.chr, when FILE lies in a\n"
+               "game folder (GAME/save/NNNNNNNNN-NAME/FILE, GAME/mpsave/..., GAME/Characters/).\n"
+               "An existing OUT is replaced only with --yes, after a copy of it is kept as the\n"
+               "editor keeps one (see saveforge-cli backups), through an atomic replace.\n"
+               "--yes also answers Yes to the editor's record-length warning when FILE opens.\n\n"
+               "Output (standard output), JSON:\n"
+               "  {\"file\", \"member\", \"name\", \"out\", \"model\", \"recordSize\"}\n\n"
+               "Exit codes: 0 written; 1 not written (no model, a model that is not an exported\n"
+               "character, OUT exists without --yes, a write that failed); 2 bad usage, or a\n"
+               "member FILE does not have.\n\n"
+               "Options:\n"
+               "  --member N     the party member, counted from 0\n"
+               "  --model CHR    the exported character whose header to copy\n"
+               "  --yes          replace an existing OUT\n"
+               "  -q, --quiet    accepted; the JSON is the only output on success\n");
+}
+
+int runExport(const QStringList& arguments) {
+    QStringList args = arguments;
+    std::optional<QString> modelArg;
+    if (!takeOption(args, QStringLiteral("--model"), modelArg))
+        return usageError(QStringLiteral("--model needs a CHR."), QLatin1String(kUsage));
+    ParsedArgs parsed;
+    if (!parseArgs(args, {.yes = true, .member = true, .quiet = true}, parsed))
+        return usageError(QString(), QLatin1String(kUsage));
+    if (parsed.positional.isEmpty() || parsed.positional.size() > 2)
+        return usageError(QStringLiteral("export takes FILE and at most one OUT.chr."),
+                          QLatin1String(kUsage));
+    const std::string path = pathArg(parsed.positional[0]);
+
+    ReadOnceStore files;
+    Backups backups(backupFolder());
+    files.setReplaceHook(&backups);
+    ResultMessages messages(path, parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
+                            false);
+    CliHost host;
+    CWHEditDoc doc(files, messages, &host);
+    if (!openDocument(doc, files, path)) return kExitFailed;
+    const auto member = memberIndex(path, parsed, doc.characterCount());
+    if (!member) return kExitUsage;
+
+    const std::string game = gameFolderOf(path);
+    std::string outPath;
+    if (parsed.positional.size() == 2) {
+        outPath = pathArg(parsed.positional[1]);
+    } else if (!game.empty()) {
+        outPath = charactersFolder(game) + exportFileName(doc.characterName(*member));
+    } else {
+        complainAbout(path, QStringLiteral("the file lies in no game folder: give OUT.chr."));
+        return kExitUsage;
+    }
+    std::string model;
+    if (modelArg)
+        model = pathArg(*modelArg);
+    else if (!game.empty())
+        model = firstExportedCharacter(files, charactersFolder(game));
+    if (!modelArg && model.empty() && game.empty())
+        complainAbout(path, QStringLiteral("the file lies in no game folder, so there is no Characters "
+                                           "folder to take a model from: give --model CHR."));
+
+    if (!exportCharacter(doc, *member, outPath, model)) return kExitFailed;
+
+    QJsonObject o;
+    o[QStringLiteral("file")] = fromPath(path);
+    o[QStringLiteral("member")] = *member;
+    o[QStringLiteral("name")] = fromGame(doc.characterName(*member));
+    o[QStringLiteral("out")] = fromPath(outPath);
+    o[QStringLiteral("model")] = fromPath(model);
+    o[QStringLiteral("recordSize")] = qint64(doc.partyBuffers[size_t(*member)].size());
+    printJson(QJsonDocument(o));
+    return kExitDone;
+}
+
+} // namespace wh::cli

@@ -1,0 +1,74 @@
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
+#include "cli/TravelCommon.h"
+
+#include "files/Backups.h"
+#include "settings/Settings.h"
+
+#include <QJsonObject>
+
+namespace wh::cli {
+
+namespace {
+
+constexpr const char* kUsage = "Usage: saveforge-cli import FILE --member N CHR [--yes] [--quiet]\n";
+
+} // namespace
+
+QString importHelp() {
+    return QLatin1String(kUsage) +
+           QStringLiteral(
+               "\nPuts the exported character CHR into party member N (default 0) of FILE, as the\n"
+               "editor's File > Import Character... does, and saves FILE as its Save does: a copy\n"
+               "of FILE is kept first (see saveforge-cli backups), then it is replaced atomically.\n"
+               "The member's record becomes CHR's record byte for byte. Its party entry keeps its\n"
+               "area, position and view; a named entry takes CHR's name, the unnamed entry of the\n"
+               "player's own character stays unnamed and shows the record's name. A CHR that is\n"
+               "not an exported character is refused and FILE is not changed.\n"
+               "--yes answers Yes to the editor's record-length warning when FILE opens.\n\n"
+               "Output (standard output), JSON:\n"
+               "  {\"file\", \"member\", \"character\", \"name\", \"recordSize\"}\n\n"
+               "Exit codes: 0 saved; 1 not saved (CHR refused, FILE changed by someone else since\n"
+               "it was read, a write that failed: FILE unchanged); 2 bad usage, or a member FILE\n"
+               "does not have.\n\n"
+               "Options:\n"
+               "  --member N     the party member, counted from 0\n"
+               "  --yes          answer Yes to the record-length warning\n"
+               "  -q, --quiet    accepted; the JSON is the only output on success\n");
+}
+
+int runImport(const QStringList& args) {
+    ParsedArgs parsed;
+    if (!parseArgs(args, {.yes = true, .member = true, .quiet = true}, parsed))
+        return usageError(QString(), QLatin1String(kUsage));
+    if (parsed.positional.size() != 2)
+        return usageError(QStringLiteral("import takes FILE and CHR."), QLatin1String(kUsage));
+    const std::string path = pathArg(parsed.positional[0]);
+    const std::string chr = pathArg(parsed.positional[1]);
+
+    ReadOnceStore files;
+    Backups backups(backupFolder());
+    files.setReplaceHook(&backups);
+    ResultMessages messages(path, parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
+                            false);
+    CliHost host;
+    CWHEditDoc doc(files, messages, &host);
+    doc.setChangedOnDisk(ChangedOnDisk::Refuse);
+    if (!openDocument(doc, files, path)) return kExitFailed;
+    const auto member = memberIndex(path, parsed, doc.characterCount());
+    if (!member) return kExitUsage;
+
+    if (!doc.importCharacter(*member, chr)) return kExitFailed;
+    if (!doc.OnSave()) return kExitFailed;
+
+    QJsonObject o;
+    o[QStringLiteral("file")] = fromPath(path);
+    o[QStringLiteral("member")] = *member;
+    o[QStringLiteral("character")] = fromPath(chr);
+    o[QStringLiteral("name")] = fromGame(doc.characterName(*member));
+    o[QStringLiteral("recordSize")] = qint64(doc.partyBuffers[size_t(*member)].size());
+    printJson(QJsonDocument(o));
+    return kExitDone;
+}
+
+} // namespace wh::cli

@@ -1,0 +1,64 @@
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
+#include "cli/TravelCommon.h"
+
+#include "files/Backups.h"
+#include "files/CharacterTravel.h"
+#include "settings/Settings.h"
+
+namespace wh::cli {
+
+namespace {
+
+constexpr const char* kUsage = "Usage: saveforge-cli save-as FILE NAME [--yes] [--quiet]\n";
+
+} // namespace
+
+QString saveAsHelp() {
+    return QLatin1String(kUsage) +
+           QStringLiteral(
+               "\nCopies the saved game FILE into a new save of the same save or mpsave folder, as\n"
+               "the editor's File > Save As New Game... does: the folder NNNNNNNNN-NAME, its number\n"
+               "the highest there plus 1 (the numbers read as the editor's picker reads them),\n"
+               "every other file of FILE's folder copied along, and the game file written as Save\n"
+               "writes it. FILE and its folder are not touched. NAME cannot be empty, hold\n"
+               "/ \\ : * ? \" < > | or control characters, end in a dot or a space, or be longer\n"
+               "than 245 bytes. Subfolders of FILE's folder are not copied.\n"
+               "--yes answers Yes to the editor's record-length warning when FILE opens.\n\n"
+               "Output (standard output): the new game file's path, one line. No JSON.\n\n"
+               "Exit codes: 0 made; 1 not made (FILE in no save folder, no number left, a write\n"
+               "that failed: nothing new is left behind); 2 bad usage or a NAME that cannot be a\n"
+               "save's name.\n\n"
+               "Options:\n"
+               "  --yes          answer Yes to the record-length warning\n"
+               "  -q, --quiet    accepted; the path is the only output on success\n");
+}
+
+int runSaveAs(const QStringList& args) {
+    ParsedArgs parsed;
+    if (!parseArgs(args, {.yes = true, .quiet = true}, parsed))
+        return usageError(QString(), QLatin1String(kUsage));
+    if (parsed.positional.size() != 2)
+        return usageError(QStringLiteral("save-as takes FILE and NAME."), QLatin1String(kUsage));
+    const std::string path = pathArg(parsed.positional[0]);
+    const std::string name = pathArg(parsed.positional[1]);
+    if (const std::string refusal = saveNameRefusal(name); !refusal.empty()) {
+        complainAbout(path, fromGame(refusal));
+        return kExitUsage;
+    }
+
+    ReadOnceStore files;
+    Backups backups(backupFolder());
+    files.setReplaceHook(&backups);
+    ResultMessages messages(path, parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
+                            false);
+    CliHost host;
+    CWHEditDoc doc(files, messages, &host);
+    if (!openDocument(doc, files, path)) return kExitFailed;
+    std::string made;
+    if (!saveAsNewGame(doc, name, made)) return kExitFailed;
+    out(tidyPath(fromPath(made)) + QLatin1Char('\n'));
+    return kExitDone;
+}
+
+} // namespace wh::cli

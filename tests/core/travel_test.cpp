@@ -1,0 +1,413 @@
+// Characters moving between games: export behind a model's header, import
+// into a party slot, Save As New Game's numbering and copies, Revert.
+#include "files/Backups.h"
+#include "files/CharacterTravel.h"
+#include "files/DiskFileStore.h"
+#include "format/CharacterRecord.h"
+#include "format/ExportedCharacter.h"
+#include "format/SavedGame.h"
+#include "model/CWHEditDoc.h"
+#include "support/Builders.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace wh;
+using namespace wh::test;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Image = std::vector<uint8_t>;
+
+Image readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Image(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeAll(const fs::path& p, const Image& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+Image recordOf(const Image& game, int member) {
+    PartyEntryView e(partyEntryBytes(Bytes(game), member));
+    return {game.begin() + e.recordOffset(), game.begin() + e.recordOffset() + e.recordSize()};
+}
+
+Image recordOfExport(const Image& chr) {
+    ExportedCharacterFileView f{Bytes(chr)};
+    return {chr.begin() + f.exportRecordOffset(),
+            chr.begin() + f.exportRecordOffset() + f.exportRecordSize()};
+}
+
+// A header the game would have written: every byte its own, none zero.
+Image gameWrittenModel() {
+    Image chr = buildExportedCharacter(buildRecord(typicalRecord(7)), "Quillane");
+    for (size_t i = 0; i < kExportHeaderSize; ++i)
+        if (i < exportHeader::exportName || i >= exportHeader::exportName + kExportNameWidth) chr[i] ^= 0x5C;
+    ExportedCharacterFile(MutableBytes(chr)).setExportRecordOffset(uint32_t(kExportHeaderSize));
+    ExportedCharacterFile(MutableBytes(chr)).setExportRecordSize(uint32_t(chr.size() - kExportHeaderSize));
+    return chr;
+}
+
+// Two games in one game folder, a model in its Characters folder, and the
+// editor's backups beside it.
+class Travel : public ::testing::Test {
+protected:
+    fs::path root;
+    fs::path game, quick, road, characters;
+    DiskFileStore store;
+    std::unique_ptr<Backups> backups;
+    RecordingMessages msgs;
+    ScriptedHost host;
+    CWHEditDoc doc{store, msgs, &host};
+
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "saveforge-travel-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        root = tmpl;
+        game = root / "Wyrmhold";
+        quick = game / "save/000000001-Quick Save/Wyrmhold.gam";
+        road = game / "save/000000002-Thornwick Road/Wyrmhold.gam";
+        characters = game / "Characters";
+        writeAll(quick, buildSavedGame(typicalGame(3, 1)));
+        writeAll(road, buildSavedGame(typicalGame(2, 2)));
+        backups = std::make_unique<Backups>((root / "backups").string());
+        store.setReplaceHook(backups.get());
+    }
+    void TearDown() override {
+        store.setReplaceHook(nullptr);
+        fs::remove_all(root);
+    }
+
+    void open(const fs::path& p, const std::string& name = "Quick Save") {
+        ASSERT_TRUE(doc.openSavedGame(p.string(), name));
+    }
+};
+
+} // namespace
+
+TEST(WriteExportFromModel, KeepsEveryHeaderByteButNameOffsetAndSize) {
+    Image model = gameWrittenModel();
+    // A model whose own record is elsewhere in size: only the three fields may follow the new record.
+    const Image record = buildRecord(typicalRecord(2));
+    const Image out = writeExportFromModel(model, "Brisk", record);
+
+    ASSERT_EQ(out.size(), kExportHeaderSize + record.size());
+    ExportedCharacterFileView f{Bytes(out)};
+    EXPECT_EQ(f.exportName(), "Brisk");
+    EXPECT_EQ(f.exportRecordOffset(), kExportHeaderSize);
+    EXPECT_EQ(f.exportRecordSize(), record.size());
+    EXPECT_EQ(recordOfExport(out), record);
+    const size_t nameEnd = exportHeader::exportName + kExportNameWidth;
+    for (size_t i = 0; i < kExportHeaderSize; ++i) {
+        const bool replaced =
+            (i >= exportHeader::exportName && i < nameEnd) ||
+            (i >= exportHeader::exportRecordOffset && i < exportHeader::exportRecordOffset + 4) ||
+            (i >= exportHeader::exportRecordSize && i < exportHeader::exportRecordSize + 4);
+        if (!replaced) {
+            EXPECT_EQ(out[i], model[i]) << "header byte " << i;
+        }
+    }
+    // The name field is the name and NULs: nothing of the model's name is left.
+    for (size_t i = exportHeader::exportName + 5; i < nameEnd; ++i)
+        EXPECT_EQ(out[i], 0) << i;
+}
+
+TEST(GameFolderOf, FindsTheFolderAboveSavesAndCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/g/save/000000001-Quick/Wyrmhold.gam", "/g/"},
+        {"/g/save//000000001-Quick/Wyrmhold.gam", "/g/"}, // as the picker builds it
+        {"/g/MPSAVE/000000004-Fen/WYRMHOLD.GAM", "/g/"},
+        {"/g/characters/rowan.chr", "/g/"},
+        {"/g/Characters/rowan.chr", "/g/"},
+        {"/g/elsewhere/000000001-Quick/Wyrmhold.gam", ""},
+        {"/tmp/Wyrmhold.gam", ""},
+        {"rowan.chr", ""},
+    };
+    for (const auto& [file, folder] : cases)
+        EXPECT_EQ(gameFolderOf(file), folder) << file;
+}
+
+TEST(ExportFileName, TheShownNameWithoutWhatNoFileNameHolds) {
+    EXPECT_EQ(exportFileName("TAMSIN"), "Tamsin.chr");
+    EXPECT_EQ(exportFileName("a/b:c"), "A_b_c.chr");
+    EXPECT_EQ(exportFileName(""), "Character.chr");
+}
+
+TEST_F(Travel, TheDefaultModelIsThePickersFirst) {
+    EXPECT_EQ(firstExportedCharacter(store, characters.string()), "") << "no folder, no model";
+    writeAll(characters / "Yarrow.chr", gameWrittenModel());
+    writeAll(characters / "brannoch.CHR", gameWrittenModel());
+    writeAll(characters / "Alder.txt", gameWrittenModel());
+    fs::create_directories(characters / "aaa.chr");
+    EXPECT_EQ(firstExportedCharacter(store, characters.string()), (characters / "brannoch.CHR").string());
+}
+
+TEST_F(Travel, ExportOfAnUnchangedMemberIsItsRecordBehindTheModelsHeader) {
+    const Image model = gameWrittenModel();
+    writeAll(characters / "model.chr", model);
+    open(quick);
+    const fs::path out = characters / "Hero1.chr";
+    ASSERT_TRUE(exportCharacter(doc, 1, out.string(), (characters / "model.chr").string()));
+
+    const Image written = readAll(out);
+    EXPECT_EQ(written, writeExportFromModel(model, "Hero1", recordOf(readAll(quick), 1)));
+    EXPECT_TRUE(msgs.saw("Character Exported."));
+    EXPECT_FALSE(doc.isModified());
+}
+
+TEST_F(Travel, ExportThenImportIntoAnotherSlotGivesTheSameRecord) {
+    writeAll(characters / "model.chr", gameWrittenModel());
+    const Image quickBefore = readAll(quick);
+    open(quick);
+    const fs::path out = root / "hero2.chr";
+    ASSERT_TRUE(exportCharacter(doc, 2, out.string(), (characters / "model.chr").string()));
+
+    open(road, "Thornwick Road");
+    const Image roadBefore = readAll(road);
+    const PartyEntryView was(partyEntryBytes(Bytes(roadBefore), 1));
+    ASSERT_TRUE(doc.importCharacter(1, out.string()));
+    EXPECT_EQ(host.hints.back(), hintImported);
+    ASSERT_TRUE(doc.OnSave());
+
+    const Image roadAfter = readAll(road);
+    EXPECT_EQ(recordOf(roadAfter, 1), recordOf(quickBefore, 2));
+    EXPECT_EQ(recordOf(roadAfter, 0), recordOf(roadBefore, 0));
+    // The slot stays where it was in the world; a named slot takes the newcomer's name.
+    const PartyEntryView now(partyEntryBytes(Bytes(roadAfter), 1));
+    EXPECT_EQ(now.areaName(), was.areaName());
+    EXPECT_EQ(now.positionX(), was.positionX());
+    EXPECT_EQ(now.positionY(), was.positionY());
+    EXPECT_EQ(now.viewX(), was.viewX());
+    EXPECT_EQ(now.viewY(), was.viewY());
+    EXPECT_EQ(now.entryName(), "Hero2");
+    // The one that was there is kept, as every save keeps it.
+    ASSERT_EQ(backups->list(road.string()).size(), 1u);
+    EXPECT_EQ(readAll(backups->list(road.string())[0].path), roadBefore);
+}
+
+TEST_F(Travel, TheUnnamedPlayerSlotStaysUnnamed) {
+    writeAll(characters / "model.chr", gameWrittenModel());
+    open(quick);
+    ASSERT_TRUE(doc.importCharacter(0, (characters / "model.chr").string()));
+    EXPECT_EQ(doc.partyEntry(0)->entryName(), "");
+    EXPECT_EQ(doc.partyBuffers[0].data, recordOfExport(gameWrittenModel()));
+}
+
+TEST_F(Travel, WithNoModelExportIsRefusedAndSaysHowToGetOne) {
+    open(quick);
+    const fs::path out = characters / "Hero1.chr";
+    EXPECT_FALSE(exportCharacter(doc, 1, out.string(), firstExportedCharacter(store, characters.string())));
+    EXPECT_TRUE(msgs.saw(kNoExportModel));
+    EXPECT_NE(std::string(kNoExportModel).find("Export any character from the game once"), std::string::npos);
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(Travel, AnExistingFileIsReplacedOnlyAfterYesAndIsKeptFirst) {
+    writeAll(characters / "model.chr", gameWrittenModel());
+    const fs::path out = characters / "Hero1.chr";
+    const Image old = buildExportedCharacter(buildRecord(typicalRecord(4)), "Hero1");
+    writeAll(out, old);
+    open(quick);
+
+    msgs.answer(MsgAnswer::No);
+    EXPECT_FALSE(exportCharacter(doc, 1, out.string(), (characters / "model.chr").string()));
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown.back().text, out.string() + " already exists. Overwrite it?");
+    EXPECT_EQ(msgs.shown.back().buttons, MsgButtons::YesNoDefaultNo);
+    EXPECT_EQ(readAll(out), old);
+
+    msgs.answer(MsgAnswer::Yes);
+    ASSERT_TRUE(exportCharacter(doc, 1, out.string(), (characters / "model.chr").string()));
+    EXPECT_EQ(recordOfExport(readAll(out)), recordOf(readAll(quick), 1));
+    ASSERT_EQ(backups->list(out.string()).size(), 1u);
+    EXPECT_EQ(readAll(backups->list(out.string())[0].path), old);
+}
+
+namespace {
+
+struct Hostile {
+    const char* what;
+    Image (*make)();
+    ExportFault fault;
+};
+
+Image truncatedChr() {
+    Image chr = buildExportedCharacter(buildRecord(typicalRecord(3)), "Cut");
+    chr.resize(60);
+    return chr;
+}
+Image misplacedChr() {
+    Image chr = buildExportedCharacter(buildRecord(typicalRecord(3)), "Moved");
+    ExportedCharacterFile(MutableBytes(chr)).setExportRecordOffset(uint32_t(kExportHeaderSize + 4));
+    return chr;
+}
+Image overlongChr() {
+    Image chr = buildExportedCharacter(buildRecord(typicalRecord(3)), "Long");
+    ExportedCharacterFile(MutableBytes(chr)).setExportRecordSize(uint32_t(chr.size()));
+    return chr;
+}
+
+const Hostile kHostile[] = {
+    {"truncated", truncatedChr, ExportFault::TooShort},
+    {"wrong header offset", misplacedChr, ExportFault::RecordMisplaced},
+    {"record longer than the file", overlongChr, ExportFault::RecordOutsideFile},
+};
+
+} // namespace
+
+TEST_F(Travel, HostileCharactersAreRefusedAndNothingIsWritten) {
+    for (const Hostile& h : kHostile) {
+        SCOPED_TRACE(h.what);
+        const fs::path bad = root / "bad.chr";
+        writeAll(bad, h.make());
+        const Image gameBefore = readAll(quick);
+        open(quick);
+        const Image bufferBefore = doc.partyBuffers[1].data;
+        msgs.clear();
+        host.hints.clear();
+
+        // As the record to import.
+        EXPECT_FALSE(doc.importCharacter(1, bad.string()));
+        EXPECT_TRUE(
+            msgs.saw("This file cannot be opened as an exported character: " + describeFault(h.fault)));
+        EXPECT_EQ(doc.partyBuffers[1].data, bufferBefore);
+        EXPECT_TRUE(host.hints.empty());
+
+        // As the model of an export.
+        const fs::path out = root / "out.chr";
+        EXPECT_FALSE(exportCharacter(doc, 1, out.string(), bad.string()));
+        EXPECT_TRUE(
+            msgs.saw(bad.string() + " cannot give its header to an export: " + describeFault(h.fault)));
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_EQ(readAll(quick), gameBefore);
+    }
+}
+
+TEST(SaveNameRefusal, RefusesWhatAFolderCannotHold) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Before the Fen", true},
+        {"Ørnvik \xE6", true},
+        {"", false},
+        {"   ", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {"what?", false},
+        {"tab\there", false},
+        {"trailing.", false},
+        {std::string(245, 'x'), true},
+        {std::string(246, 'x'), false},
+    };
+    for (const auto& [name, ok] : cases)
+        EXPECT_EQ(saveNameRefusal(name).empty(), ok) << name;
+}
+
+TEST_F(Travel, TheNextNumberIsTheHighestAsThePickerReadsItPlusOne) {
+    const fs::path saves = game / "mpsave";
+    EXPECT_EQ(nextSaveNumber(store, saves.string()), 1u) << "no folder yet";
+    struct Case {
+        std::vector<std::string> names;
+        uint32_t next;
+    };
+    const Case cases[] = {
+        {{"000000001-A", "000000007-B", "000000003-C"}, 8},      // gaps
+        {{"000000004-A", "12-short", "  000000020-spaced"}, 13}, // only the first nine characters
+        {{"000000005-A", "000000099", "notanumber-x"}, 6},       // no hyphen: no save
+        {{"000000002-A", "-00000003-wraps"}, 3},                 // a sign is no save number of ours
+        {{"+00000009-plus", "000000001-A"}, 10},                 //
+        {{"000000010-file-not-folder"}, 11}, // a file with a hyphen counts, as in the picker
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(saves);
+        fs::create_directories(saves);
+        for (const std::string& n : c.names) {
+            if (n.find("file") != std::string::npos)
+                writeAll(saves / n, {1});
+            else
+                fs::create_directories(saves / n);
+        }
+        EXPECT_EQ(nextSaveNumber(store, saves.string()), c.next) << c.names.front();
+    }
+    fs::remove_all(saves);
+    fs::create_directories(saves / "999999999-Last");
+    EXPECT_EQ(nextSaveNumber(store, saves.string()), std::nullopt);
+}
+
+TEST_F(Travel, SaveAsNewGameCopiesTheSaveIntoTheNextNumberAndOpensIt) {
+    const fs::path source = quick.parent_path();
+    writeAll(source / "Quick.sav", {1, 2, 3});
+    writeAll(source / "portrait.bmp", {4, 5});
+    fs::create_directories(game / "save/000000009-Far Ahead");
+    const Image before = readAll(quick);
+    open(quick);
+    doc.header()->setPartyGold(4321); // an edit not saved yet
+
+    std::string made;
+    ASSERT_TRUE(saveAsNewGame(doc, "Before the Fen", made));
+    const fs::path folder = game / "save/000000010-Before the Fen";
+    EXPECT_EQ(made, (folder / "Wyrmhold.gam").string());
+    EXPECT_EQ(readAll(folder / "Quick.sav"), (Image{1, 2, 3}));
+    EXPECT_EQ(readAll(folder / "portrait.bmp"), (Image{4, 5}));
+    EXPECT_EQ(GameHeaderView(Bytes(readAll(made))).partyGold(), 4321u);
+    EXPECT_EQ(readAll(quick), before) << "the source is not touched";
+    EXPECT_EQ(doc.path, made);
+    EXPECT_EQ(doc.displayName(), "Before the Fen");
+    EXPECT_EQ(host.captions.back(), std::string(kCaptionPrefix) + "Before the Fen");
+    EXPECT_TRUE(backups->list(quick.string()).empty());
+}
+
+TEST_F(Travel, SaveAsNewGameRefusesABadNameAndLeavesNothing) {
+    open(quick);
+    for (const std::string& name : {std::string(), std::string("a/b"), std::string(300, 'n')}) {
+        std::string made;
+        msgs.clear();
+        EXPECT_FALSE(saveAsNewGame(doc, name, made)) << name;
+        EXPECT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown.at(0).text, saveNameRefusal(name));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(game / "save"), {}), 2);
+    EXPECT_EQ(doc.path, quick.string());
+}
+
+TEST_F(Travel, AFailedSaveAsLeavesNoFolderAndTheOldFileOpen) {
+    open(quick);
+    // The form refuses a value: nothing may be written.
+    host.onHint = [](UpdateHint h) { return h != hintSaving; };
+    std::string made;
+    EXPECT_FALSE(saveAsNewGame(doc, "Refused", made));
+    EXPECT_FALSE(fs::exists(game / "save/000000003-Refused"));
+    EXPECT_EQ(doc.path, quick.string());
+    EXPECT_EQ(doc.displayName(), "Quick Save");
+}
+
+TEST_F(Travel, RevertAsksWithNoAsDefaultAndReadsTheFileAgain) {
+    open(quick);
+    const uint32_t gold = doc.header()->partyGold();
+    doc.header()->setPartyGold(gold + 1);
+    bool unsaved = true;
+    host.unsaved = [&] { return unsaved; };
+
+    msgs.answer(MsgAnswer::No);
+    EXPECT_FALSE(doc.OnRevert());
+    EXPECT_EQ(msgs.shown.back().text, "Discard the changes to Quick Save?");
+    EXPECT_EQ(msgs.shown.back().buttons, MsgButtons::YesNoDefaultNo);
+    EXPECT_EQ(doc.header()->partyGold(), gold + 1);
+
+    msgs.answer(MsgAnswer::Yes);
+    EXPECT_TRUE(doc.OnRevert());
+    EXPECT_EQ(doc.header()->partyGold(), gold);
+
+    // Nothing changed: nothing to ask.
+    unsaved = false;
+    msgs.clear();
+    EXPECT_TRUE(doc.OnRevert());
+    EXPECT_TRUE(msgs.shown.empty());
+}

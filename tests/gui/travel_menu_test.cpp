@@ -1,0 +1,249 @@
+// File > Export Character..., Import Character..., Save As New Game... and
+// Revert, each reached with Alt+F and its letter from the focused field.
+#include "support/DesktopUser.h"
+#include "support/GuiHarness.h"
+
+#include "app/CMainFrame.h"
+#include "files/CharacterTravel.h"
+#include "format/CharacterRecord.h"
+#include "format/ExportedCharacter.h"
+#include "format/SavedGame.h"
+#include "model/CWHEditDoc.h"
+#include "ui/CWHEditView.h"
+#include "ui/pickers/COpenExportedCharDlg.h"
+#include "ui/widgets/QtMessages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace wh;
+using namespace wh::test;
+
+namespace {
+
+using Image = std::vector<uint8_t>;
+
+enum { Strength = 0 };
+
+const QString kQuickSave = QStringLiteral("Quick Save");
+
+Image recordOf(const Image& game, int member) {
+    PartyEntryView e(partyEntryBytes(Bytes(game), member));
+    return {game.begin() + e.recordOffset(), game.begin() + e.recordOffset() + e.recordSize()};
+}
+
+Image recordOfExport(const Image& chr) {
+    ExportedCharacterFileView f{Bytes(chr)};
+    return {chr.begin() + f.exportRecordOffset(),
+            chr.begin() + f.exportRecordOffset() + f.exportRecordSize()};
+}
+
+// Alt+F where the focus is, then the entry's letter where the menu takes
+// keys; arm schedules the driver of the dialog the entry brings up, once the
+// menu is open (waiting for it runs the events a driver waits for).
+void fileEntry(char letter, const std::function<void()>& arm = {}) {
+    QVERIFY(activateFrame());
+    pressAlt('f');
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    if (arm) arm();
+    QTest::keyClick(QApplication::activePopupWidget(), letter);
+    // The window manager gives the window back once the command is done.
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(activateFrame());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(frame()));
+}
+
+// What a window manager does for a dialog that comes up, then Enter where its focus is.
+void enterIn(QWidget* dialog) {
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitFor([dialog] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == dialog;
+    }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// Types over a form field's value, as the user does.
+void typeInto(QLineEdit* box, const QString& text) {
+    QVERIFY(activateFrame());
+    if (QApplication::focusWidget() != box) QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box);
+    box->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+} // namespace
+
+class TravelTest : public AppSuite {
+    Q_OBJECT
+    QTemporaryDir games;
+
+    QString at(const QString& relative) const { return games.path() + QLatin1Char('/') + relative; }
+    std::string file(const QString& relative) const { return at(relative).toStdString(); }
+    std::string quickSave() const { return file(QStringLiteral("save/000000001-Quick Save/Wyrmhold.gam")); }
+    std::string road() const { return file(QStringLiteral("save/000000002-Thornwick Road/Wyrmhold.gam")); }
+
+private slots:
+    void initTestCase() {
+        useSampleFolder(games.path());
+        QVERIFY(activateFrame());
+    }
+    void init() {
+        AppSuite::init();
+        useSampleFolder(games.path());
+        QDir(at(QStringLiteral("save/000000003-Before the Fen"))).removeRecursively();
+        QFile::remove(at(QStringLiteral("Characters/Tamsin.chr")));
+    }
+    void cleanup() {
+        cancelPendingModal();
+        AppSuite::cleanup();
+        app().document()->ClearContents();
+    }
+
+    void exportWritesTheShownMemberWithItsPendingEdits() {
+        QVERIFY(openSampleSave(kQuickSave));
+        QTest::mouseClick(view()->partyButton(2), Qt::LeftButton); // Tamsin
+        typeInto(view()->fieldEdit(Strength), QStringLiteral("16"));
+
+        QString folder, suggested;
+        fileEntry('t', [&] {
+            whenOpens<QFileDialog>([&](QFileDialog& dialog) {
+                folder = dialog.directory().absolutePath();
+                suggested = dialog.selectedFiles().value(0);
+                enterIn(&dialog);
+            });
+        });
+        QVERIFY(modalHandled());
+        QCOMPARE(folder, QDir(at(QStringLiteral("Characters"))).absolutePath());
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Tamsin.chr"));
+        const Image chr = readFile(file(QStringLiteral("Characters/Tamsin.chr")));
+        QCOMPARE(ExportedCharacterFileView(Bytes(chr)).exportName(), std::string("Tamsin"));
+        QCOMPARE(recordOfExport(chr), doc().partyBuffers[2].data);
+        QCOMPARE(int(recordOfExport(chr).at(rec::strength)), 16);
+        QVERIFY(messages.saw("Character Exported."));
+        // Past the three fields, its header is the picker's first character's: the game's own bytes.
+        const Image model =
+            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))));
+        const size_t rest = exportHeader::exportRecordSize + 4;
+        QCOMPARE(Image(chr.begin() + rest, chr.begin() + kExportHeaderSize),
+                 Image(model.begin() + rest, model.begin() + kExportHeaderSize));
+
+        // Again: the file is there now, and No (the default) keeps it.
+        messages.answer(MsgAnswer::No);
+        typeInto(view()->fieldEdit(Strength), QStringLiteral("12"));
+        fileEntry('t', [&] { whenOpens<QFileDialog>([&](QFileDialog& dialog) { enterIn(&dialog); }); });
+        QVERIFY(
+            messages.saw(file(QStringLiteral("Characters/Tamsin.chr")) + " already exists. Overwrite it?"));
+        QCOMPARE(readFile(file(QStringLiteral("Characters/Tamsin.chr"))), chr);
+    }
+
+    void exportWithNoCharacterFromTheGameIsRefused() {
+        QDir(at(QStringLiteral("Characters"))).removeRecursively();
+        QVERIFY(openSampleSave(kQuickSave));
+        bool dialog = false;
+        // Refused before any name is asked for: no file dialog comes up.
+        fileEntry('t', [&] {
+            onNextModal([&](QWidget* d) {
+                dialog = true;
+                d->close();
+            });
+        });
+        QVERIFY(messages.saw(kNoExportModel));
+        QVERIFY(!dialog);
+        cancelPendingModal();
+        QVERIFY(!QDir(at(QStringLiteral("Characters"))).exists());
+    }
+
+    void importPutsThePickedCharacterIntoTheShownSlot() {
+        QVERIFY(openSampleSave(QStringLiteral("Thornwick Road")));
+        QTest::mouseClick(view()->partyButton(1), Qt::LeftButton);
+        view()->fieldEdit(Strength)->setFocus();
+        const Image before = readFile(road());
+        const std::string chrPath = file(QStringLiteral("Characters/Sable.chr"));
+        const Image chr = readFile(chrPath);
+
+        bool picked = false;
+
+        fileEntry('i', [&] {
+            whenOpens<COpenExportedCharDlg>([&](COpenExportedCharDlg& dlg) {
+                const auto rows = dlg.list()->findItems(QStringLiteral("sable.chr"), Qt::MatchExactly);
+                QVERIFY(!rows.isEmpty());
+                dlg.list()->setCurrentItem(rows.front());
+                picked = true;
+                QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
+            });
+        });
+        QVERIFY(picked);
+        QCOMPARE(doc().partyBuffers[1].data, recordOfExport(chr));
+        QVERIFY(shownTitle(frame()).endsWith(QLatin1Char('*')));
+        QCOMPARE(view()->partyButton(1)->text(), QStringLiteral("[Sable]"));
+        // Nothing is written before Save.
+        QCOMPARE(readFile(road()), before);
+
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(messages.saw("File Saved."));
+        const Image after = readFile(road());
+        QCOMPARE(recordOf(after, 1), recordOfExport(chr));
+        PartyEntryView was(partyEntryBytes(Bytes(before), 1)), now(partyEntryBytes(Bytes(after), 1));
+        QCOMPARE(now.areaName(), was.areaName());
+        QCOMPARE(now.positionX(), was.positionX());
+        QCOMPARE(now.viewY(), was.viewY());
+    }
+
+    void saveAsNewGameOpensTheNewSave() {
+        QVERIFY(openSampleSave(kQuickSave));
+        typeInto(view()->fieldEdit(Strength), QStringLiteral("15"));
+        const Image before = readFile(quickSave());
+
+        QString label;
+        fileEntry('a', [&] {
+            whenOpens<QInputDialog>([&](QInputDialog& dialog) {
+                label = dialog.labelText();
+                dialog.activateWindow();
+                QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &dialog);
+                auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                QVERIFY(name);
+                QCOMPARE(name->text(), QStringLiteral("Quick Save")); // the open save's name, to edit
+                name->selectAll();
+                QTest::keyClicks(name, QStringLiteral("Before the Fen"));
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        });
+        QCOMPARE(label, QStringLiteral("Name of the new save:"));
+        const std::string made = file(QStringLiteral("save/000000003-Before the Fen/Wyrmhold.gam"));
+        QCOMPARE(doc().path, made);
+        QCOMPARE(shownTitle(frame()), QStringLiteral("Wyrmhold Game Editor : Before the Fen"));
+        QCOMPARE(int(recordOf(readFile(made), 0).at(rec::strength)), 15);
+        QCOMPARE(readFile(quickSave()), before);
+    }
+
+    void revertAsksThenReadsTheFileAgain() {
+        QVERIFY(openSampleSave(kQuickSave));
+        const QString original = view()->fieldEdit(Strength)->text();
+        typeInto(view()->fieldEdit(Strength), original == QStringLiteral("14") ? "13" : "14");
+        const QString typed = view()->fieldEdit(Strength)->text();
+
+        messages.answer(MsgAnswer::No);
+        fileEntry('r');
+        QVERIFY(messages.saw("Discard the changes to Quick Save?"));
+        QCOMPARE(messages.shown.back().buttons, MsgButtons::YesNoDefaultNo);
+        QCOMPARE(view()->fieldEdit(Strength)->text(), typed);
+
+        messages.answer(MsgAnswer::Yes);
+        fileEntry('r');
+        QCOMPARE(view()->fieldEdit(Strength)->text(), original);
+        QCOMPARE(shownTitle(frame()), QStringLiteral("Wyrmhold Game Editor : Quick Save"));
+    }
+};
+
+SAVEFORGE_APP_TEST_MAIN(TravelTest)
+#include "travel_menu_test.moc"
