@@ -118,12 +118,11 @@ bool exportCharacter(CWHEditDoc& doc, int i, const std::string& out, const std::
         if (exists(out) && messages.show(out + " already exists. Overwrite it?", kAppTitle,
                                          MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
             return false;
-        ReplaceHook* hook = files.replaceHook();
-        if (hook) hook->takeFailure();
         if (!files.replaceFile(out, bytes)) {
-            const std::string why = hook ? hook->takeFailure() : std::string();
-            if (!why.empty())
-                messages.warn(why);
+            // A refusal of the backup step speaks for itself.
+            const FileFailure failure = files.lastFailure();
+            if (failure.fault == FileFault::HookRefused)
+                messages.warn(failure.hookText);
             else
                 messages.warnWithDetail("Unable to write the exported character.",
                                         failureDetail(out, files.lastFailure()));

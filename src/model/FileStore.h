@@ -39,7 +39,7 @@ struct FileFailure {
     FileFault fault = FileFault::None;
     std::string reason; // the system's words ("No space left on device"); may be empty
     // FileFault::HookRefused: the hook's whole text, which names its own folder.
-    std::string hookText;
+    std::string hookText = {};
 };
 
 // "PATH: REASON", the detail of a message about a file that failed.
