@@ -1,6 +1,7 @@
 #include "cli/Assignments.h"
 
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
+#include "cli/Output.h"
 #include "model/FieldRules.h"
 #include "model/StateMembers.h"
 

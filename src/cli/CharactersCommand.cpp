@@ -1,5 +1,6 @@
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 
 #include "files/DiskFileStore.h"
 #include "files/ExportedCharacterList.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr const char* kUsage = "Usage: saveforge-cli characters GAMEFOLDER\n";
 
-} // namespace
-
 QString charactersHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
@@ -26,9 +25,7 @@ QString charactersHelp() {
                "and in ISO 8601, and its path.\n");
 }
 
-int runCharacters(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+int runCharacters(const Arguments& parsed) {
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("characters takes one GAMEFOLDER."), QLatin1String(kUsage));
 
@@ -49,6 +46,20 @@ int runCharacters(const QStringList& args) {
     }
     printJson(QJsonDocument(rows));
     return kExitDone;
+}
+
+} // namespace
+
+const Command& charactersCommand() {
+    static const Command command{
+        .name = "characters",
+        .summary = "the exported characters of a game folder (JSON)",
+        .usage = kUsage,
+        .help = charactersHelp,
+        .options = {},
+        .run = runCharacters,
+    };
+    return command;
 }
 
 } // namespace wh::cli

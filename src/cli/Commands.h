@@ -1,42 +1,38 @@
 #pragma once
 
+// A command of saveforge-cli lists everything the front door needs of it:
+// its name, the line of the tool's help, its usage, its help and its
+// options. The front door answers --help, parses the options the command
+// lists and hands the result to run.
+
+#include "cli/Arguments.h"
+
 #include <QString>
-#include <QStringList>
+
+#include <vector>
 
 namespace wh::cli {
 
-// Each command takes the arguments after its name and returns the exit code.
 struct Command {
     const char* name;
     const char* summary;
+    const char* usage; // printed after a complaint about the command line
     QString (*help)();
-    int (*run)(const QStringList& args);
+    std::vector<Option> options;
+    int (*run)(const Arguments& args);
 };
 
-QString infoHelp();
-QString showHelp();
-QString setHelp();
-QString repairHelp();
-QString diffHelp();
-QString fieldsHelp();
-QString savesHelp();
-QString charactersHelp();
-QString sampleHelp();
-QString gamePathHelp();
-QString backupsHelp();
-QString restoreHelp();
-
-int runInfo(const QStringList& args);
-int runShow(const QStringList& args);
-int runSet(const QStringList& args);
-int runRepair(const QStringList& args);
-int runDiff(const QStringList& args);
-int runFields(const QStringList& args);
-int runSaves(const QStringList& args);
-int runCharacters(const QStringList& args);
-int runSample(const QStringList& args);
-int runGamePath(const QStringList& args);
-int runBackups(const QStringList& args);
-int runRestore(const QStringList& args);
+const Command& infoCommand();
+const Command& showCommand();
+const Command& setCommand();
+const Command& repairCommand();
+const Command& fieldsCommand();
+const Command& diffCommand();
+const Command& savesCommand();
+const Command& charactersCommand();
+const Command& sampleCommand();
+const Command& gamePathCommand();
+const Command& backupsCommand();
+const Command& restoreCommand();
 
 } // namespace wh::cli

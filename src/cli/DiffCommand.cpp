@@ -1,6 +1,8 @@
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
 #include "cli/InfoCommand.h"
+#include "cli/Output.h"
 #include "cli/ShowCommand.h"
 
 #include "files/DiskFileStore.h"
@@ -276,8 +278,6 @@ bool openFile(OpenFile& f, bool exported) {
     return openDocument(*f.doc, f.files, f.path);
 }
 
-} // namespace
-
 QString diffHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
@@ -306,9 +306,7 @@ QString diffHelp() {
                "  -q, --quiet  print no JSON; the exit code says whether the files differ\n");
 }
 
-int runDiff(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.quiet = true}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+int runDiff(const Arguments& parsed) {
     if (parsed.positional.size() != 2)
         return usageError(QStringLiteral("diff takes two files."), QLatin1String(kUsage));
 
@@ -391,8 +389,22 @@ int runDiff(const QStringList& args) {
     result[QStringLiteral("header")] = header;
     result[QStringLiteral("members")] = members;
     result[QStringLiteral("bytes")] = bytes;
-    if (!parsed.quiet) printJson(QJsonDocument(result));
+    if (!parsed.isSet(kQuietOption)) printJson(QJsonDocument(result));
     return equal ? kDiffEqual : kDiffDifferent;
+}
+
+} // namespace
+
+const Command& diffCommand() {
+    static const Command command{
+        .name = "diff",
+        .summary = "the differences of two files, member by member (JSON)",
+        .usage = kUsage,
+        .help = diffHelp,
+        .options = {kQuietOption},
+        .run = runDiff,
+    };
+    return command;
 }
 
 } // namespace wh::cli

@@ -1,6 +1,7 @@
 #include "cli/FromState.h"
 
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
+#include "cli/Output.h"
 #include "cli/ShowCommand.h"
 
 #include "catalog/ItemCatalog.h"

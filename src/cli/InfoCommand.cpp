@@ -1,7 +1,8 @@
 #include "cli/InfoCommand.h"
 
-#include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
+#include "cli/Output.h"
 
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
@@ -89,6 +90,8 @@ QJsonObject exportedCharacterInfo(Bytes image) {
     return o;
 }
 
+namespace {
+
 QString infoHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
@@ -114,9 +117,7 @@ QString infoHelp() {
                "  -q, --quiet  accepted for symmetry; info prints no success line\n");
 }
 
-int runInfo(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.quiet = true}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+int runInfo(const Arguments& parsed) {
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("info takes one FILE."), QLatin1String(kUsage));
 
@@ -130,6 +131,20 @@ int runInfo(const QStringList& args) {
     o[QStringLiteral("file")] = parsed.positional[0];
     printJson(QJsonDocument(o));
     return kExitDone;
+}
+
+} // namespace
+
+const Command& infoCommand() {
+    static const Command command{
+        .name = "info",
+        .summary = "the file's layout: header, entries, record sizes (JSON)",
+        .usage = kUsage,
+        .help = infoHelp,
+        .options = {kQuietOption},
+        .run = runInfo,
+    };
+    return command;
 }
 
 } // namespace wh::cli

@@ -1,5 +1,6 @@
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 
 #include "files/DiskFileStore.h"
 #include "repair/Reconstruct.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr const char* kUsage = "Usage: saveforge-cli repair FILE [--yes] [--quiet]\n"
                                "       saveforge-cli repair --check [--quiet] FILE\n"
                                "       saveforge-cli repair --check [--quiet] --files FILE...|-\n";
+
+constexpr Option kCheckOption{"check"};
 
 // The reconstruction in memory: its reports, and whether the file would
 // come out as it is. Nothing is asked and nothing is written, not even the
@@ -32,8 +35,6 @@ int checkOne(const std::string& path) {
     sayAbout(path, QStringLiteral("repair would change the file."));
     return kExitWouldChange;
 }
-
-} // namespace
 
 QString repairHelp() {
     return QLatin1String(kUsage) +
@@ -57,20 +58,17 @@ QString repairHelp() {
                "  -q, --quiet  print nothing on standard output (reports, verdicts); errors stay\n");
 }
 
-int runRepair(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.yes = true, .quiet = true, .check = true, .files = true}, parsed))
-        return usageError(QString(), QLatin1String(kUsage));
-    if (parsed.files && !parsed.check)
+int runRepair(const Arguments& parsed) {
+    if (parsed.files() && !parsed.isSet(kCheckOption))
         return usageError(QStringLiteral("repair takes several files only with --check."),
                           QLatin1String(kUsage));
-    if (parsed.files ? !parsed.positional.isEmpty() : parsed.positional.size() != 1)
+    if (parsed.files() ? !parsed.positional.isEmpty() : parsed.positional.size() != 1)
         return usageError(QStringLiteral("repair takes one FILE, or --check with --files."),
                           QLatin1String(kUsage));
 
-    if (parsed.check) {
+    if (parsed.isSet(kCheckOption)) {
         const std::vector<std::string> paths =
-            parsed.files ? *parsed.files : std::vector<std::string>{pathArg(parsed.positional[0])};
+            parsed.files() ? *parsed.files() : std::vector<std::string>{pathArg(parsed.positional[0])};
         int code = kExitDone;
         for (const std::string& path : paths)
             code = worseExit(code, checkOne(path));
@@ -79,11 +77,26 @@ int runRepair(const QStringList& args) {
 
     const std::string path = pathArg(parsed.positional[0]);
     DiskFileStore files;
-    CliMessages messages(path, parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AskTerminal,
-                         true);
+    CliMessages messages(
+        path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AskTerminal,
+        true);
     if (reconstructSavedGame(path, files, messages)) return kExitDone;
     if (messages.declined()) complainAbout(path, QStringLiteral("Nothing was changed."));
     return kExitFailed;
+}
+
+} // namespace
+
+const Command& repairCommand() {
+    static const Command command{
+        .name = "repair",
+        .summary = "rebuild a damaged saved game in place, after a backup (--check: only say)",
+        .usage = kUsage,
+        .help = repairHelp,
+        .options = {kYesOption, kQuietOption, kCheckOption, kFilesOption},
+        .run = runRepair,
+    };
+    return command;
 }
 
 } // namespace wh::cli

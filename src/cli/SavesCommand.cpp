@@ -1,5 +1,6 @@
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 
 #include "files/DiskFileStore.h"
 #include "files/GamePath.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const char* kUsage = "Usage: saveforge-cli saves GAMEFOLDER [--multiplayer]\n";
 
-} // namespace
+constexpr Option kMultiplayerOption{"multiplayer"};
 
 QString savesHelp() {
     return QLatin1String(kUsage) +
@@ -26,16 +27,14 @@ QString savesHelp() {
                "  --multiplayer  the multiplayer saves (mpsave) instead of the single-player ones\n");
 }
 
-int runSaves(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.multiplayer = true}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+int runSaves(const Arguments& parsed) {
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("saves takes one GAMEFOLDER."), QLatin1String(kUsage));
 
     DiskFileStore files;
     CliMessages messages(std::string(), CliMessages::YesNo::AnswerNo, false);
     SavedGamePicker picker(files, messages, pathArg(parsed.positional[0]));
-    const int kind = parsed.multiplayer ? kMultiplayerSaves : kSinglePlayerSaves;
+    const int kind = parsed.isSet(kMultiplayerOption) ? kMultiplayerSaves : kSinglePlayerSaves;
     if (!picker.fill(kind)) return kExitFailed;
     const std::string prefix = gameFolderPrefix(pathArg(parsed.positional[0]));
     const SavedGamePaths paths(prefix, kind);
@@ -50,6 +49,20 @@ int runSaves(const QStringList& args) {
     }
     printJson(QJsonDocument(rows));
     return kExitDone;
+}
+
+} // namespace
+
+const Command& savesCommand() {
+    static const Command command{
+        .name = "saves",
+        .summary = "the saved games of a game folder (JSON)",
+        .usage = kUsage,
+        .help = savesHelp,
+        .options = {kMultiplayerOption},
+        .run = runSaves,
+    };
+    return command;
 }
 
 } // namespace wh::cli

@@ -1,7 +1,9 @@
 #include "cli/Assignments.h"
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
 #include "cli/FromState.h"
+#include "cli/Output.h"
 
 #include "files/Backups.h"
 #include "files/DiskFileStore.h"
@@ -21,7 +23,8 @@ constexpr const char* kUsage =
     "       saveforge-cli set --files FILE... [--] [options] [NAME=VALUE...]\n"
     "       saveforge-cli set --files - [options] [NAME=VALUE...]  (paths on standard input)\n";
 
-} // namespace
+constexpr Option kFromOption{"from", 0, Option::Kind::Value, "STATE.json"};
+constexpr Option kNoBackupOption{"no-backup"};
 
 QString setHelp() {
     return QLatin1String(kUsage) +
@@ -78,17 +81,15 @@ QString setHelp() {
                .arg(fields::memorized.hi);
 }
 
-namespace {
-
 // One file: open, decode, apply, commit, save. Every message names the file.
-int setOne(const std::string& path, const ParsedArgs& parsed, const std::optional<QJsonObject>& from,
+int setOne(const std::string& path, const Arguments& parsed, const std::optional<QJsonObject>& from,
            const std::vector<Assignment>& assignments) {
     ReadOnceStore files;
     // The file as it was is kept first, where the editor keeps its backups.
     Backups backups(backupFolder());
-    if (!parsed.noBackup) files.setReplaceHook(&backups);
-    CliMessages messages(path, parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
-                         true);
+    if (!parsed.isSet(kNoBackupOption)) files.setReplaceHook(&backups);
+    CliMessages messages(
+        path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo, true);
     CliHost host;
     CWHEditDoc doc(files, messages, &host);
     // Whatever wrote the file since it was read wins; --yes does not overrule it.
@@ -140,19 +141,12 @@ int setOne(const std::string& path, const ParsedArgs& parsed, const std::optiona
     return doc.OnSave() ? kExitDone : kExitFailed;
 }
 
-} // namespace
-
-int runSet(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(
-            args, {.yes = true, .member = true, .quiet = true, .from = true, .files = true, .noBackup = true},
-            parsed))
-        return usageError(QString(), QLatin1String(kUsage));
+int runSet(const Arguments& parsed) {
     // With --files every positional is an assignment.
     std::vector<std::string> paths;
     QStringList assignmentArgs = parsed.positional;
-    if (parsed.files) {
-        paths = *parsed.files;
+    if (parsed.files()) {
+        paths = *parsed.files();
     } else {
         if (parsed.positional.isEmpty())
             return usageError(QStringLiteral("set needs a FILE."), QLatin1String(kUsage));
@@ -169,8 +163,8 @@ int runSet(const QStringList& args) {
     }
 
     std::optional<QJsonObject> from;
-    if (parsed.from) {
-        from = readStateFile(*parsed.from);
+    if (parsed.value(kFromOption)) {
+        from = readStateFile(*parsed.value(kFromOption));
         if (!from) return kExitUsage;
     }
 
@@ -178,6 +172,20 @@ int runSet(const QStringList& args) {
     for (const std::string& path : paths)
         code = worseExit(code, setOne(path, parsed, from, assignments));
     return code;
+}
+
+} // namespace
+
+const Command& setCommand() {
+    static const Command command{
+        .name = "set",
+        .summary = "change a party member as the editor does, and save",
+        .usage = kUsage,
+        .help = setHelp,
+        .options = {kYesOption, kMemberOption, kQuietOption, kFromOption, kFilesOption, kNoBackupOption},
+        .run = runSet,
+    };
+    return command;
 }
 
 } // namespace wh::cli

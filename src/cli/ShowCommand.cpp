@@ -1,8 +1,10 @@
 #include "cli/ShowCommand.h"
 
 #include "cli/Assignments.h"
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
+#include "cli/Output.h"
 
 #include "catalog/InventoryPositions.h"
 #include "catalog/ItemCatalog.h"
@@ -144,6 +146,8 @@ QJsonObject stateJson(const CharacterEditState& s, bool savedGame) {
     return o;
 }
 
+namespace {
+
 QString showHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
@@ -181,11 +185,8 @@ QString showHelp() {
                "  --yes        accepted and ignored: show never asks\n");
 }
 
-int runShow(const QStringList& args) {
-    ParsedArgs parsed;
+int runShow(const Arguments& parsed) {
     // --yes is still taken from older scripts; show never needs it.
-    if (!parseArgs(args, {.yes = true, .member = true, .quiet = true}, parsed))
-        return usageError(QString(), QLatin1String(kUsage));
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("show takes one FILE."), QLatin1String(kUsage));
 
@@ -215,6 +216,20 @@ int runShow(const QStringList& args) {
         result[it.key()] = it.value();
     printJson(QJsonDocument(result));
     return kExitDone;
+}
+
+} // namespace
+
+const Command& showCommand() {
+    static const Command command{
+        .name = "show",
+        .summary = "the edit state of one party member (JSON)",
+        .usage = kUsage,
+        .help = showHelp,
+        .options = {kYesOption, kMemberOption, kQuietOption},
+        .run = runShow,
+    };
+    return command;
 }
 
 } // namespace wh::cli

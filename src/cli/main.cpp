@@ -1,5 +1,5 @@
-#include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 
 #include "settings/Version.h"
 
@@ -12,20 +12,10 @@ using namespace wh::cli;
 
 namespace {
 
-const Command kCommands[] = {
-    {"info", "the file's layout: header, entries, record sizes (JSON)", infoHelp, runInfo},
-    {"show", "the edit state of one party member (JSON)", showHelp, runShow},
-    {"set", "change a party member as the editor does, and save", setHelp, runSet},
-    {"repair", "rebuild a damaged saved game in place, after a backup (--check: only say)", repairHelp,
-     runRepair},
-    {"fields", "every NAME set accepts, with its range or its texts", fieldsHelp, runFields},
-    {"diff", "the differences of two files, member by member (JSON)", diffHelp, runDiff},
-    {"saves", "the saved games of a game folder (JSON)", savesHelp, runSaves},
-    {"characters", "the exported characters of a game folder (JSON)", charactersHelp, runCharacters},
-    {"sample", "write a sample game folder to try the editor on", sampleHelp, runSample},
-    {"game-path", "the game folder the editor would use, and where it came from", gamePathHelp, runGamePath},
-    {"backups", "the copies kept of a file before it was replaced (JSON)", backupsHelp, runBackups},
-    {"restore", "put a kept copy of a file back", restoreHelp, runRestore},
+// In the order the tool's help lists them.
+const Command& (*const kCommands[])() = {
+    infoCommand,  showCommand,       setCommand,    repairCommand,   fieldsCommand,  diffCommand,
+    savesCommand, charactersCommand, sampleCommand, gamePathCommand, backupsCommand, restoreCommand,
 };
 
 QString toolHelp() {
@@ -36,8 +26,10 @@ QString toolHelp() {
                        "The command-line companion of Saveforge, the editor for Wyrmhold's saved games:\n"
                        "the same document, decode, rebuild and repair as the editor's window.\n\n"
                        "Commands:\n");
-    for (const Command& c : kCommands)
+    for (auto command : kCommands) {
+        const Command& c = command();
         text += QStringLiteral("  %1 %2\n").arg(QLatin1String(c.name), -11).arg(QLatin1String(c.summary));
+    }
     text += QStringLiteral("\nExit codes: 0 done, 1 the command failed (the file is unchanged), "
                            "2 bad usage or value;\nrepair --check: 3 when repair would change the file; "
                            "diff: 0 equal, 1 different, 2 trouble.\n"
@@ -57,14 +49,17 @@ int dispatch(const QStringList& args) {
         out(QStringLiteral("saveforge-cli %1\n").arg(QLatin1String(wh::saveforgeVersion())));
         return kExitDone;
     }
-    for (const Command& c : kCommands) {
+    for (auto command : kCommands) {
+        const Command& c = command();
         if (first != QLatin1String(c.name)) continue;
         const QStringList rest = args.mid(1);
         if (rest.contains(QLatin1String("--help")) || rest.contains(QLatin1String("-h"))) {
             out(c.help());
             return kExitDone;
         }
-        return c.run(rest);
+        Arguments parsed;
+        if (!parseArguments(rest, c.options, parsed)) return usageError(QString(), QLatin1String(c.usage));
+        return c.run(parsed);
     }
     return usageError(QStringLiteral("unknown command \"%1\".").arg(first), toolHelp());
 }
