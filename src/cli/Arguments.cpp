@@ -29,14 +29,14 @@ bool looksLikeAssignment(const QString& arg) {
 // "--files -": one path a line, as the bytes given; a CR of a CRLF file is
 // no part of the name. A line longer than any path the system takes is
 // refused by its number, and only that much of it is ever held.
-bool readPathLines(std::vector<std::string>& files) {
+bool readPathLines(std::vector<std::string>& files, char separator) {
     constexpr size_t kLongest = PATH_MAX - 1; // PATH_MAX counts the terminating NUL
     std::vector<uint64_t> overlong;
     uint64_t number = 1;
     std::string line;
     bool tooLong = false;
     auto endLine = [&] {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (separator == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
         if (tooLong || line.size() > kLongest)
             overlong.push_back(number);
         else if (!line.empty())
@@ -50,7 +50,7 @@ bool readPathLines(std::vector<std::string>& files) {
         const size_t n = std::fread(buffer, 1, sizeof buffer, stdin);
         if (n == 0) break;
         for (size_t i = 0; i < n;) {
-            const char* nl = static_cast<const char*>(std::memchr(buffer + i, '\n', n - i));
+            const char* nl = static_cast<const char*>(std::memchr(buffer + i, separator, n - i));
             const size_t end = nl ? size_t(nl - buffer) : n;
             // One byte past the longest, for the CR.
             if (!tooLong) {
@@ -96,7 +96,48 @@ QString unknownOption(const QString& typed) {
     return QStringLiteral("unknown option \"%1\".").arg(typed);
 }
 
+// Edits that turn a into b: a letter changed, added, dropped, or two
+// neighbours swapped.
+qsizetype editDistance(const QString& a, const QString& b) {
+    const qsizetype n = a.size(), m = b.size();
+    std::vector<std::vector<qsizetype>> d(size_t(n + 1), std::vector<qsizetype>(size_t(m + 1)));
+    for (qsizetype i = 0; i <= n; ++i)
+        d[size_t(i)][0] = i;
+    for (qsizetype j = 0; j <= m; ++j)
+        d[0][size_t(j)] = j;
+    for (qsizetype i = 1; i <= n; ++i)
+        for (qsizetype j = 1; j <= m; ++j) {
+            qsizetype& x = d[size_t(i)][size_t(j)];
+            x = std::min({d[size_t(i - 1)][size_t(j)] + 1, d[size_t(i)][size_t(j - 1)] + 1,
+                          d[size_t(i - 1)][size_t(j - 1)] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                x = std::min(x, d[size_t(i - 2)][size_t(j - 2)] + 1);
+        }
+    return d[size_t(n)][size_t(m)];
+}
+
 } // namespace
+
+std::optional<QString> nearestName(const QString& typed, const QStringList& names) {
+    const QString folded = typed.toLower();
+    // Short names need a closer match, or "ab" would mean anything.
+    const qsizetype allowed = folded.size() <= 4 ? 1 : 2;
+    std::optional<QString> best;
+    qsizetype bestDistance = allowed + 1;
+    bool tied = false;
+    for (const QString& name : names) {
+        const qsizetype d = editDistance(folded, name.toLower());
+        if (d < bestDistance) {
+            best = name;
+            bestDistance = d;
+            tied = false;
+        } else if (d == bestDistance) {
+            tied = true;
+        }
+    }
+    if (!best || tied) return std::nullopt;
+    return best;
+}
 
 bool Arguments::isSet(const Option& option) const {
     return given_.count(option.name) != 0;
@@ -130,7 +171,15 @@ bool parseArguments(const QStringList& args, std::span<const Option> options, Ar
             const qsizetype eq = a.indexOf(QLatin1Char('='));
             const QString name = a.mid(2, eq < 0 ? -1 : eq - 2);
             const Option* o = find(name);
-            if (!o) return badUsage(unknownOption(eq < 0 ? a : a.left(eq)));
+            if (!o) {
+                QStringList names;
+                for (const Option& known : options)
+                    names << QLatin1String(known.name);
+                badUsage(unknownOption(eq < 0 ? a : a.left(eq)));
+                if (const auto near = nearestName(name, names))
+                    err(QStringLiteral("saveforge-cli: did you mean \"--%1\"?\n").arg(*near));
+                return false;
+            }
             if (o->kind == Option::Kind::Files) {
                 // The list is taken here; the parser never sees its paths.
                 if (!listed) listed.emplace();
@@ -193,7 +242,8 @@ bool parseArguments(const QStringList& args, std::span<const Option> options, Ar
             }
             if (stdinRead) continue;
             stdinRead = true;
-            if (!readPathLines(files)) return false;
+            parsed.filesFromInput_ = true;
+            if (!readPathLines(files, parsed.isSet(kNullOption) ? '\0' : '\n')) return false;
         }
         if (files.empty()) return badUsage(QStringLiteral("--files lists no file."));
         parsed.files_ = std::move(files);

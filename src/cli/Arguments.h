@@ -38,6 +38,8 @@ inline constexpr Option kQuietOption{"quiet", 'q'};
 inline constexpr Option kMemberOption{"member", 0, Option::Kind::Number, "N",
                                       "the party member counted from 0"};
 inline constexpr Option kFilesOption{"files", 0, Option::Kind::Files, "FILE...|-"};
+// --null: "--files -" reads paths ended by NUL bytes, as find -print0 writes them.
+inline constexpr Option kNullOption{"null"};
 inline constexpr Option kYesOption{"yes"};
 inline constexpr Option kJsonOption{"json"};
 
@@ -55,17 +57,25 @@ public:
     // The paths listed after --files, or read from standard input for
     // "--files -"; nothing when --files was not given.
     const std::optional<std::vector<std::string>>& files() const { return files_; }
+    // True when "--files -" took standard input.
+    bool filesFromInput() const { return filesFromInput_; }
 
 private:
     friend bool parseArguments(const QStringList&, std::span<const Option>, Arguments&);
     std::map<std::string, QString> given_;
     std::map<std::string, int64_t> numbers_;
     std::optional<std::vector<std::string>> files_;
+    bool filesFromInput_ = false;
 };
 
 // False on bad usage, with the complaint printed. -h and --help are always
 // taken; --quiet, when the command lists it, silences success messages.
 bool parseArguments(const QStringList& args, std::span<const Option> options, Arguments& parsed);
+
+// The one name of names that typed most likely meant (a letter wrong,
+// missing, extra or two swapped; the letter case aside), for a "did you
+// mean" line; nothing when none is that close or two are.
+std::optional<QString> nearestName(const QString& typed, const QStringList& names);
 
 // --member N against the characters of the open file; prints and returns
 // nothing when out of range.

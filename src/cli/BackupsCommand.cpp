@@ -28,7 +28,9 @@ QString backupsHelp() {
                "replaced it, newest first, as JSON: each copy's index (1 is the newest), the\n"
                "time it was taken (ISO 8601, UTC), its size and its path. They are kept in the\n"
                "editor's data folder, $XDG_DATA_HOME/Quillon/Saveforge/backups\n"
-               "(~/.local/share/Quillon/Saveforge/backups when unset), the newest 10 of each file.\n");
+               "(~/.local/share/Quillon/Saveforge/backups when unset), the newest 10 of each file.\n\n"
+               "Options:\n"
+               "  --json  accepted; the output is JSON already\n");
 }
 
 QString restoreHelp() {
@@ -100,7 +102,7 @@ const Command& backupsCommand() {
         .summary = "the copies kept of a file before it was replaced (JSON)",
         .usage = kBackupsUsage,
         .help = backupsHelp,
-        .options = {},
+        .options = {kJsonOption},
         .run = runBackups,
     };
     return command;

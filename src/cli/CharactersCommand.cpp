@@ -1,9 +1,11 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
 #include "cli/Output.h"
 
 #include "files/DiskFileStore.h"
 #include "files/ExportedCharacterList.h"
+#include "files/GamePath.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -22,13 +24,18 @@ QString charactersHelp() {
                "Exported Character dialog does, in its order, as JSON: [{\"file\", \"characterName\",\n"
                "\"lastModified\", \"lastModifiedUtc\", \"path\"}], each file (lower-cased), the\n"
                "character name stored in it, its last-modified time as the dialog shows it (UTC)\n"
-               "and in ISO 8601, and its path.\n");
+               "and in ISO 8601, and its path.\n\n"
+               "Options:\n"
+               "  --json  accepted; the output is JSON already\n");
 }
 
 int runCharacters(const Arguments& parsed) {
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("characters takes one GAMEFOLDER."), QLatin1String(kUsage));
 
+    const std::string folder = pathArg(parsed.positional[0]);
+    // A blank path is the picker's to refuse, in its own words.
+    if (!gameFolderPrefix(folder).empty() && !checkFolder(folder)) return kExitFailed;
     DiskFileStore files;
     CliMessages messages(std::string(), CliMessages::YesNo::AnswerNo, false);
     ExportedCharacterPicker picker(files, messages, pathArg(parsed.positional[0]));
@@ -56,7 +63,7 @@ const Command& charactersCommand() {
         .summary = "the exported characters of a game folder (JSON)",
         .usage = kUsage,
         .help = charactersHelp,
-        .options = {},
+        .options = {kJsonOption},
         .run = runCharacters,
     };
     return command;

@@ -6,6 +6,7 @@
 // lists and hands the result to run.
 
 #include "cli/Arguments.h"
+#include "cli/Output.h"
 
 #include <QString>
 
@@ -20,6 +21,8 @@ struct Command {
     QString (*help)();
     std::vector<Option> options;
     int (*run)(const Arguments& args);
+    // The exit code when the output could not be written.
+    int troubleExit = kExitFailed;
 };
 
 const Command& infoCommand();

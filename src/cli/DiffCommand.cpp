@@ -303,7 +303,8 @@ QString diffHelp() {
                "      nonParty.N record, tail (saved games), header, after the record (exported\n"
                "      characters)}\n\n"
                "Options:\n"
-               "  -q, --quiet  print no JSON; the exit code says whether the files differ\n");
+               "  -q, --quiet  print no JSON; the exit code says whether the files differ\n"
+               "  --json       accepted; the output is JSON already\n");
 }
 
 int runDiff(const Arguments& parsed) {
@@ -401,8 +402,9 @@ const Command& diffCommand() {
         .summary = "the differences of two files, member by member (JSON)",
         .usage = kUsage,
         .help = diffHelp,
-        .options = {kQuietOption},
+        .options = {kQuietOption, kJsonOption},
         .run = runDiff,
+        .troubleExit = kDiffTrouble,
     };
     return command;
 }

@@ -9,6 +9,10 @@
 
 #include <QJsonObject>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 namespace wh::cli {
 
 bool isExportedCharacterPath(const std::string& path) {
@@ -17,6 +21,14 @@ bool isExportedCharacterPath(const std::string& path) {
     for (char& c : ext)
         c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return ext == ".chr";
+}
+
+bool checkFolder(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    const int why = ::stat(path.c_str(), &st) == 0 ? ENOTDIR : errno;
+    complainAbout(path, QStringLiteral("Unable to open the folder (%1).").arg(fromPath(std::strerror(why))));
+    return false;
 }
 
 std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, bool exported,

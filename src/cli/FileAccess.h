@@ -20,6 +20,10 @@ namespace wh::cli {
 // else is taken for a saved game.
 bool isExportedCharacterPath(const std::string& path);
 
+// True when path is a folder; otherwise false, with the reason printed
+// ("saveforge-cli: PATH: Unable to open the folder (REASON).").
+bool checkFolder(const std::string& path);
+
 // Reads a file and checks its layout before anything looks inside. On
 // failure the reason has been printed (prefixed by the path) and the result
 // is empty.

@@ -114,7 +114,8 @@ QString infoHelp() {
                "  \"recordLength\", \"recordLengthDisagreements\"}\n"
                "Exit 0 done, 1 when the file cannot be read or its layout is broken, 2 bad usage.\n\n"
                "Options:\n"
-               "  -q, --quiet  accepted for symmetry; info prints no success line\n");
+               "  -q, --quiet  accepted for symmetry; info prints no success line\n"
+               "  --json       accepted; the output is JSON already\n");
 }
 
 int runInfo(const Arguments& parsed) {
@@ -141,7 +142,7 @@ const Command& infoCommand() {
         .summary = "the file's layout: header, entries, record sizes (JSON)",
         .usage = kUsage,
         .help = infoHelp,
-        .options = {kQuietOption},
+        .options = {kQuietOption, kJsonOption},
         .run = runInfo,
     };
     return command;

@@ -55,6 +55,7 @@ QString repairHelp() {
                "  --yes        answer Yes to the confirmation\n"
                "  --check      report what repair would do; write nothing\n"
                "  --files      the files to check, up to the next option or \"--\"\n"
+               "  --null       with --files -: the paths end in NUL bytes (find -print0)\n"
                "  -q, --quiet  print nothing on standard output (reports, verdicts); errors stay\n");
 }
 
@@ -93,7 +94,7 @@ const Command& repairCommand() {
         .summary = "rebuild a damaged saved game in place, after a backup (--check: only say)",
         .usage = kUsage,
         .help = repairHelp,
-        .options = {kYesOption, kQuietOption, kCheckOption, kFilesOption},
+        .options = {kYesOption, kQuietOption, kCheckOption, kFilesOption, kNullOption},
         .run = runRepair,
     };
     return command;

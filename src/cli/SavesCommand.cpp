@@ -1,5 +1,6 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
 #include "cli/Output.h"
 
 #include "files/DiskFileStore.h"
@@ -24,13 +25,18 @@ QString savesHelp() {
                "order, as JSON: [{\"name\", \"number\", \"path\"}], each row's name, save number and\n"
                "the path of its game file (printed without doubled separators).\n\n"
                "Options:\n"
-               "  --multiplayer  the multiplayer saves (mpsave) instead of the single-player ones\n");
+               "  --multiplayer  the multiplayer saves (mpsave) instead of the single-player ones\n"
+               "  --json         accepted; the output is JSON already\n");
 }
 
 int runSaves(const Arguments& parsed) {
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("saves takes one GAMEFOLDER."), QLatin1String(kUsage));
 
+    // An empty game folder has no saves; a missing one is a mistake.
+    const std::string folder = pathArg(parsed.positional[0]);
+    // A blank path is the picker's to refuse, in its own words.
+    if (!gameFolderPrefix(folder).empty() && !checkFolder(folder)) return kExitFailed;
     DiskFileStore files;
     CliMessages messages(std::string(), CliMessages::YesNo::AnswerNo, false);
     SavedGamePicker picker(files, messages, pathArg(parsed.positional[0]));
@@ -59,7 +65,7 @@ const Command& savesCommand() {
         .summary = "the saved games of a game folder (JSON)",
         .usage = kUsage,
         .help = savesHelp,
-        .options = {kMultiplayerOption},
+        .options = {kMultiplayerOption, kJsonOption},
         .run = runSaves,
     };
     return command;

@@ -69,8 +69,9 @@ QString setHelp() {
                "Options:\n"
                "  --member N         the party member, counted from 0\n"
                "  --yes              answer Yes to the editor's record-length warning (default: No)\n"
-               "  --from STATE.json  apply the state show printed\n"
+               "  --from STATE.json  apply the state show printed (- reads it from standard input)\n"
                "  --files FILE...|-  edit several files\n"
+               "  --null             with --files -: the paths end in NUL bytes (find -print0)\n"
                "  --no-backup        save without keeping the file as it was first\n"
                "  -q, --quiet        leave out \"File Saved.\"\n")
                .arg(fields::proficiency.count - 1)
@@ -123,6 +124,12 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
     }
     for (const QString& note : edits.notes())
         complainAbout(path, note);
+    // A state file that is the member already asks for nothing: no rewrite,
+    // no backup.
+    if (from && edits.applied() == 0) {
+        sayAbout(path, QStringLiteral("Nothing was saved (the state changes nothing)."));
+        return kExitDone;
+    }
 
     // Unlike the editor's Save, a member that cannot be committed stops the
     // command: a reported failure never leaves a changed file behind.
@@ -158,11 +165,19 @@ int runSet(const Arguments& parsed) {
     std::vector<Assignment> assignments;
     for (const QString& arg : assignmentArgs) {
         Assignment a;
-        if (auto bad = parseAssignment(arg, a)) return usageError(*bad, QString());
+        if (auto bad = parseAssignment(arg, a)) {
+            const auto near = nearSetName(arg);
+            return usageError(*bad, near ? QStringLiteral("saveforge-cli: did you mean \"%1\"?\n").arg(*near)
+                                         : QString());
+        }
         assignments.push_back(a);
     }
 
     std::optional<QJsonObject> from;
+    if (parsed.value(kFromOption) == QLatin1String("-") && parsed.filesFromInput())
+        return usageError(QStringLiteral("standard input cannot give both the paths and the state (--files - "
+                                         "and --from -)."),
+                          QLatin1String(kUsage));
     if (parsed.value(kFromOption)) {
         from = readStateFile(*parsed.value(kFromOption));
         if (!from) return kExitUsage;
@@ -182,7 +197,8 @@ const Command& setCommand() {
         .summary = "change a party member as the editor does, and save",
         .usage = kUsage,
         .help = setHelp,
-        .options = {kYesOption, kMemberOption, kQuietOption, kFromOption, kFilesOption, kNoBackupOption},
+        .options = {kYesOption, kMemberOption, kQuietOption, kFromOption, kFilesOption, kNullOption,
+                    kNoBackupOption},
         .run = runSet,
     };
     return command;

@@ -182,7 +182,8 @@ QString showHelp() {
                "Options:\n"
                "  --member N   the party member, counted from 0\n"
                "  -q, --quiet  accepted for symmetry; show prints no success line\n"
-               "  --yes        accepted and ignored: show never asks\n");
+               "  --yes        accepted and ignored: show never asks\n"
+               "  --json       accepted; the output is JSON already\n");
 }
 
 int runShow(const Arguments& parsed) {
@@ -226,7 +227,7 @@ const Command& showCommand() {
         .summary = "the edit state of one party member (JSON)",
         .usage = kUsage,
         .help = showHelp,
-        .options = {kYesOption, kMemberOption, kQuietOption},
+        .options = {kYesOption, kMemberOption, kQuietOption, kJsonOption},
         .run = runShow,
     };
     return command;

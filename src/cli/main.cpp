@@ -38,12 +38,21 @@ QString toolHelp() {
     return text;
 }
 
+// False, with the reason said, when standard output lost some of what was
+// written to it: a script must not take a cut-off listing for a whole one.
+bool wroteOutput() {
+    const std::string failure = outputFailure();
+    if (failure.empty()) return true;
+    err(QStringLiteral("saveforge-cli: Unable to write to standard output (%1).\n").arg(fromPath(failure)));
+    return false;
+}
+
 int dispatch(const QStringList& args) {
     if (args.isEmpty()) return usageError(QStringLiteral("a command is missing."), toolHelp());
     const QString& first = args.first();
     if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
         out(toolHelp());
-        return kExitDone;
+        return wroteOutput() ? kExitDone : kExitFailed;
     }
     if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
         out(QStringLiteral("saveforge-cli %1\n").arg(QLatin1String(wh::saveforgeVersion())));
@@ -55,13 +64,21 @@ int dispatch(const QStringList& args) {
         const QStringList rest = args.mid(1);
         if (rest.contains(QLatin1String("--help")) || rest.contains(QLatin1String("-h"))) {
             out(c.help());
-            return kExitDone;
+            return wroteOutput() ? kExitDone : kExitFailed;
         }
         Arguments parsed;
         if (!parseArguments(rest, c.options, parsed)) return usageError(QString(), QLatin1String(c.usage));
-        return c.run(parsed);
+        const int code = c.run(parsed);
+        return wroteOutput() ? code : worseExit(code, c.troubleExit);
     }
-    return usageError(QStringLiteral("unknown command \"%1\".").arg(first), toolHelp());
+    QStringList names;
+    for (auto command : kCommands)
+        names << QLatin1String(command().name);
+    err(QStringLiteral("saveforge-cli: unknown command \"%1\" (saveforge-cli --help lists them).\n")
+            .arg(first));
+    if (const auto near = nearestName(first, names))
+        err(QStringLiteral("saveforge-cli: did you mean \"%1\"?\n").arg(*near));
+    return kExitUsage;
 }
 
 } // namespace
