@@ -46,7 +46,7 @@ MsgAnswer CliMessages::showWithDetail(const std::string& text, const std::string
     const QString titled = title == kAppTitle ? QString() : fromGame(title) + QLatin1String(": ");
     QString line = titled + plainLines(fromGame(text));
     // The system's reason and the path, where the editor shows them as the box's detail.
-    if (!detail.empty()) line += QLatin1String(" (") + fromPath(detail) + QLatin1Char(')');
+    if (!detail.empty()) line = withReason(line, fromPath(detail));
     if (buttons == MsgButtons::Ok) {
         if (icon == MsgIcon::Information && infoToStdout_)
             sayAbout(path_, line);

@@ -39,8 +39,7 @@ std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, boo
         const FileFailure failure = files.lastFailure();
         QString text = failure.fault == FileFault::TooLarge ? QString::fromLatin1(kTooLargeText)
                                                             : QStringLiteral("Unable to open the file.");
-        if (!failure.reason.empty())
-            text += QLatin1String(" (") + fromPath(failure.reason) + QLatin1Char(')');
+        text = withReason(text, fromPath(failure.reason));
         complainAbout(path, text);
         return std::nullopt;
     }

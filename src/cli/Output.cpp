@@ -88,6 +88,12 @@ QString tidyPath(const QString& path) {
     return t;
 }
 
+QString withReason(QString text, const QString& reason) {
+    if (reason.isEmpty()) return text;
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text + QLatin1String(" (") + reason + QLatin1String(").");
+}
+
 QString plainLines(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1String("\n\r"), QLatin1String("\n"));

@@ -37,6 +37,10 @@ QString fromPath(const std::string& path);
 // build paths with a harmless doubled separator.
 QString tidyPath(const QString& path);
 
+// Every message with a reason reads "TEXT (REASON).": text's own full stop
+// moves behind the bracket. Without a reason, text as it is.
+QString withReason(QString text, const QString& reason);
+
 // The core writes line breaks the way the game's platform does ("\r\n",
 // "\n\r"); a terminal wants plain line feeds.
 QString plainLines(QString text);

@@ -70,7 +70,7 @@ int runSample(const Arguments& parsed) {
         out(fromPath(path) + QLatin1Char('\n'));
     if (!ok) {
         QString text = QStringLiteral("Unable to write the file.");
-        if (!reason.empty()) text += QLatin1String(" (") + fromPath(reason) + QLatin1Char(')');
+        text = withReason(text, fromPath(reason));
         complainAbout(failed, text);
         return kExitFailed;
     }
