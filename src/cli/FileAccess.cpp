@@ -6,16 +6,65 @@
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
+#include "model/FileStore.h"
 
 #include <QJsonObject>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
 namespace wh::cli {
 
+namespace {
+
+struct Input {
+    bool read = false;
+    std::string failure; // the reason the read stopped; empty when it did not
+    std::vector<uint8_t> bytes;
+};
+
+Input& input() {
+    static Input in;
+    if (in.read) return in;
+    in.read = true;
+    char buffer[1 << 16];
+    for (;;) {
+        const size_t n = std::fread(buffer, 1, sizeof buffer, stdin);
+        if (n == 0) break;
+        if (in.bytes.size() + n > kMaxGameFileSize) {
+            in.failure = std::strerror(EFBIG);
+            break;
+        }
+        in.bytes.insert(in.bytes.end(), buffer, buffer + n);
+    }
+    if (in.failure.empty() && std::ferror(stdin)) in.failure = std::strerror(errno ? errno : EIO);
+    if (!in.failure.empty()) in.bytes.clear();
+    return in;
+}
+
+} // namespace
+
+bool isInput(const std::string& path) {
+    return path == "-";
+}
+
+std::optional<std::vector<uint8_t>> inputBytes() {
+    const Input& in = input();
+    if (!in.failure.empty()) {
+        complainAbout("-",
+                      withReason(QStringLiteral("Unable to read standard input."), fromPath(in.failure)));
+        return std::nullopt;
+    }
+    return in.bytes;
+}
+
 bool isExportedCharacterPath(const std::string& path) {
+    if (isInput(path)) {
+        const Input& in = input();
+        return !checkSavedGame(in.bytes) && checkExportedCharacter(in.bytes) == ExportFault::None;
+    }
     if (path.size() < 4) return false;
     std::string ext = path.substr(path.size() - 4);
     for (char& c : ext)
@@ -35,7 +84,11 @@ std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, boo
                                                     std::optional<FileIdentity>* identity) {
     DiskFileStore files;
     std::vector<uint8_t> bytes;
-    if (!files.readFile(path, bytes)) {
+    if (isInput(path)) {
+        auto in = inputBytes();
+        if (!in) return std::nullopt;
+        bytes = std::move(*in);
+    } else if (!files.readFile(path, bytes)) {
         const FileFailure failure = files.lastFailure();
         QString text = failure.fault == FileFault::TooLarge ? QString::fromLatin1(kTooLargeText)
                                                             : QStringLiteral("Unable to open the file.");
@@ -53,7 +106,7 @@ std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, boo
         complainAbout(path, fromGame(fault));
         return std::nullopt;
     }
-    if (identity) *identity = files.lastReadIdentity();
+    if (identity) *identity = isInput(path) ? std::nullopt : files.lastReadIdentity();
     return bytes;
 }
 
@@ -64,6 +117,12 @@ void ReadOnceStore::hold(std::string path, std::vector<uint8_t> bytes, std::opti
 
 bool ReadOnceStore::readFile(const std::string& path, std::vector<uint8_t>& out) {
     servedHeld_ = held_ && held_->first == path;
+    if (!servedHeld_ && isInput(path)) {
+        servedHeld_ = true;
+        heldIdentity_.reset();
+        out = input().bytes;
+        return true;
+    }
     if (!servedHeld_) return DiskFileStore::readFile(path, out);
     out = std::move(held_->second);
     held_.reset();

@@ -16,8 +16,14 @@
 
 namespace wh::cli {
 
+// "-" names standard input: read once, whichever reads ask for it.
+bool isInput(const std::string& path);
+// Standard input's bytes, or nothing with the reason printed.
+std::optional<std::vector<uint8_t>> inputBytes();
+
 // Files ending in ".chr" (any case) are exported characters; everything
-// else is taken for a saved game.
+// else is taken for a saved game. Standard input is an exported character
+// when it holds one and no saved game.
 bool isExportedCharacterPath(const std::string& path);
 
 // True when path is a folder; otherwise false, with the reason printed

@@ -112,6 +112,7 @@ QString infoHelp() {
                "JSON of an exported character: {\"file\", \"kind\": \"exported-character\", \"length\",\n"
                "  \"exportName\", \"recordName\", \"exportRecordOffset\", \"exportRecordSize\",\n"
                "  \"recordLength\", \"recordLengthDisagreements\"}\n"
+               "FILE - reads standard input (an exported character when it holds one).\n"
                "Exit 0 done, 1 when the file cannot be read or its layout is broken, 2 bad usage.\n\n"
                "Options:\n"
                "  -q, --quiet  accepted for symmetry; info prints no success line\n"

@@ -1,5 +1,6 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
 #include "cli/Output.h"
 
 #include "files/DiskFileStore.h"
@@ -103,7 +104,11 @@ int sayDroppedEffects(const std::string& path, Bytes image) {
 int checkOne(const std::string& path) {
     DiskFileStore files;
     std::vector<uint8_t> source;
-    if (!files.readFile(path, source)) {
+    if (isInput(path)) {
+        auto in = inputBytes();
+        if (!in) return kExitFailed;
+        source = std::move(*in);
+    } else if (!files.readFile(path, source)) {
         complainAbout(path, QStringLiteral("Unable to open the save file."));
         return kExitFailed;
     }
@@ -163,6 +168,12 @@ int runRepair(const Arguments& parsed) {
     }
 
     const std::string path = pathArg(parsed.positional[0]);
+    if (isInput(path)) {
+        complainAbout(path,
+                      QStringLiteral("repair rebuilds its FILE in place, so standard input cannot be one "
+                                     "(repair --check - only reports)."));
+        return kExitUsage;
+    }
     DiskFileStore files;
     CliMessages messages(
         path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AskTerminal,

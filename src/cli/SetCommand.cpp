@@ -85,6 +85,10 @@ QString setHelp() {
 // One file: open, decode, apply, commit, save. Every message names the file.
 int setOne(const std::string& path, const Arguments& parsed, const std::optional<QJsonObject>& from,
            const std::vector<Assignment>& assignments) {
+    if (isInput(path)) {
+        complainAbout(path, QStringLiteral("set saves its FILE, so standard input cannot be one."));
+        return kExitUsage;
+    }
     ReadOnceStore files;
     // The file as it was is kept first, where the editor keeps its backups.
     Backups backups(backupFolder());

@@ -155,7 +155,7 @@ QString showHelp() {
                "editor does and prints its edit state as JSON. Nothing is written and nothing is\n"
                "asked: the file is read as the editor reads it after Yes to its record-length\n"
                "warning, and each such disagreement is listed (and noted on standard error).\n"
-               "The output can be edited and given back to set --from.\n\n"
+               "The output can be edited and given back to set --from. FILE - reads standard input.\n\n"
                "JSON: {\"file\", \"member\", \"name\" (as shown), \"recordLengthDisagreements\":\n"
                "  [{\"member\", \"name\", \"recordSize\", \"recordLength\"}],\n"
                "  every scalar member under its own name (strength, strengthBonus, intelligence,\n"

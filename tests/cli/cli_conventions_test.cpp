@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace wh;
 using namespace wh::test;
@@ -241,4 +242,42 @@ TEST(CliConventions, ACheckSaysWhatARepairWouldDoAndNamesTheEffectsItWouldDrop) 
         << r.out;
     EXPECT_EQ(r.out.find("Non party"), std::string::npos) << r.out;
     EXPECT_EQ(readBytes(f), bytes);
+}
+
+TEST(CliConventions, ADashReadsStandardInputWhereverAFileIsOnlyRead) {
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(3, 1));
+    const std::vector<uint8_t> exported = buildExportedCharacter(buildRecord(typicalRecord(0)), "Hero");
+    const fs::path f = tmp.file("a.gam", game), c = tmp.file("a.chr", exported);
+    const std::string gameText(game.begin(), game.end()), exportedText(exported.begin(), exported.end());
+
+    // The same JSON as from the file, but for its name.
+    for (const auto& [args, input, file] :
+         std::vector<std::tuple<std::vector<std::string>, std::string, fs::path>>{
+             {{"info"}, gameText, f},
+             {{"show", "--member", "2"}, gameText, f},
+             {{"info"}, exportedText, c},
+             {{"show"}, exportedText, c}}) {
+        std::vector<std::string> fromFile = args, fromInput = args;
+        fromFile.push_back(file.string());
+        fromInput.push_back("-");
+        const CliResult a = runCli(fromFile), b = runCli(fromInput, input);
+        ASSERT_EQ(b.code, 0) << args[0] << b.err;
+        std::string expected = a.out;
+        const std::string named = "\"file\": \"" + file.string() + "\"";
+        expected.replace(expected.find(named), named.size(), "\"file\": \"-\"");
+        EXPECT_EQ(b.out, expected) << args[0];
+    }
+    EXPECT_EQ(runCli({"diff", "-q", "-", f.string()}, gameText).code, 0);
+    const std::vector<uint8_t> stable = stableGame();
+    EXPECT_EQ(runCli({"repair", "--check", "-q", "-"}, std::string(stable.begin(), stable.end())).code, 0);
+
+    // What writes its FILE back cannot write standard input.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"set", "-", "strength=12"},
+                                                 std::vector<std::string>{"repair", "-", "--yes"}}) {
+        const CliResult r = runCli(args, gameText);
+        EXPECT_EQ(r.code, 2) << args[0];
+        EXPECT_EQ(r.err.rfind("saveforge-cli: -: " + args[0] + " ", 0), 0u) << r.err;
+        EXPECT_FALSE(fs::exists(tmp.path().parent_path() / "-"));
+    }
 }
