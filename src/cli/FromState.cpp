@@ -245,7 +245,7 @@ std::optional<QJsonObject> readStateFile(const QString& path) {
         QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), &error);
     if (error.error != QJsonParseError::NoError) {
         complainAbout(where,
-                      QStringLiteral("not JSON: %1 at byte %2.").arg(error.errorString()).arg(error.offset));
+                      QStringLiteral("not JSON (%1 at byte %2).").arg(error.errorString()).arg(error.offset));
         return std::nullopt;
     }
     if (!doc.isObject()) {

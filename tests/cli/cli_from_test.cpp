@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                         const std::string t = "{\"strength\": ";
                         return std::vector<uint8_t>(t.begin(), t.end());
                     },
-                    "{S}: not JSON: unterminated object at byte 13."},
+                    "{S}: not JSON (unterminated object at byte 13)."},
         FromRefusal{"not an object",
                     [](QJsonObject) {
                         const std::string t = "[1, 2]";
