@@ -181,6 +181,9 @@ bool parseArguments(const QStringList& args, std::span<const Option> options, Ar
                 return false;
             }
             if (o->kind == Option::Kind::Files) {
+                if (eq >= 0)
+                    return badUsage(
+                        QStringLiteral("--%1 takes its paths after it, not after \"=\".").arg(name));
                 // The list is taken here; the parser never sees its paths.
                 if (!listed) listed.emplace();
                 for (++i; i < args.size(); ++i) {

@@ -3,7 +3,9 @@
 // A command of saveforge-cli lists everything the front door needs of it:
 // its name, the line of the tool's help, its usage, its help and its
 // options. The front door answers --help, parses the options the command
-// lists and hands the result to run.
+// lists and hands the result to run. A new command is a FooCommand.cpp
+// with its Option constants, its help and run in an unnamed namespace, and
+// fooCommand() below, added to the list in main.cpp.
 
 #include "cli/Arguments.h"
 #include "cli/Output.h"

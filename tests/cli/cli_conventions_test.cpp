@@ -104,9 +104,10 @@ TEST_P(CliErrors, NameWhatWasTypedInOneLineAndSayWhatWasMeant) {
     for (const std::string& line : c.err)
         expected += line + "\n";
     EXPECT_EQ(r.err.substr(0, expected.size()), expected) << r.err;
-    // One line and a hint; never the whole help.
+    // The complaint and its hint, then at most the command's usage; never the whole help.
     EXPECT_EQ(r.err.find("Commands:"), std::string::npos) << r.err;
-    EXPECT_LE(lines(r.err), c.err.size() + 1) << r.err;
+    const size_t usage = args[0] == "set" ? 4 : 1;
+    EXPECT_LE(lines(r.err), c.err.size() + usage) << r.err;
     EXPECT_EQ(readBytes(f), game);
 }
 
@@ -131,6 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"show", "{F}", "--bogus=3"},
                   {"saveforge-cli: unknown option \"--bogus\"."}},
         ErrorCase{"unknown short option", {"info", "-x", "{F}"}, {"saveforge-cli: unknown option \"-x\"."}},
+        ErrorCase{"an option's value missing",
+                  {"show", "{F}", "--member"},
+                  {"saveforge-cli: --member takes a value (N)."}},
+        ErrorCase{"a flag given a value", {"fields", "--json=1"}, {"saveforge-cli: --json takes no value."}},
+        ErrorCase{"paths given after =",
+                  {"set", "--files={F}", "gold=1"},
+                  {"saveforge-cli: --files takes its paths after it, not after \"=\"."}},
         ErrorCase{
             "near miss of an option",
             {"show", "{F}", "--membr", "1"},
