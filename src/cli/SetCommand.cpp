@@ -112,6 +112,9 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
         if (auto bad = applyState(*from, edits, editor.state, !doc.isExportedCharacter,
                                   fromGame(doc.characterName(*member)))) {
             complainAbout(path, *bad);
+            // A key refused by name is a name set does not know.
+            if (const auto near = nearSetName(bad->section(QLatin1Char(':'), 0, 0) + QLatin1String("=0")))
+                complainAbout(path, QStringLiteral("did you mean \"%1\"?").arg(*near));
             return kExitUsage;
         }
     }
