@@ -30,11 +30,14 @@ QString toolHelp() {
         const Command& c = command();
         text += QStringLiteral("  %1 %2\n").arg(QLatin1String(c.name), -11).arg(QLatin1String(c.summary));
     }
-    text += QStringLiteral("\nExit codes: 0 done, 1 the command failed (the file is unchanged), "
-                           "2 bad usage or value;\nrepair --check: 3 when repair would change the file; "
-                           "diff: 0 equal, 1 different, 2 trouble.\n"
-                           "Messages about a file start with \"saveforge-cli: FILE:\"; success goes to "
-                           "standard output\n(--quiet leaves it out), errors to standard error.\n");
+    text +=
+        QStringLiteral("\nExit codes: 0 done, 1 the command failed (the file is unchanged), "
+                       "2 bad usage or value;\nrepair --check: 3 when repair would change the file; "
+                       "diff: 0 equal, 1 different, 2 trouble.\n"
+                       "Messages about a file start with \"saveforge-cli: FILE:\"; success goes to "
+                       "standard output\n(--quiet leaves it out), errors to standard error. A FILE of - is "
+                       "standard input\nwhere a command only reads it; every command that prints JSON "
+                       "takes --json.\n");
     return text;
 }
 
