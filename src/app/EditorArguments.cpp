@@ -6,6 +6,36 @@
 
 namespace wh {
 
+namespace {
+
+// Qt's own options, which the application object takes out: the ones
+// followed by a value, and the flags. One dash or two, as Qt takes them.
+constexpr std::string_view kQtValueOptions[] = {"platform",      "platformpluginpath",
+                                                "platformtheme", "plugin",
+                                                "qmljsdebugger", "qwindowgeometry",
+                                                "geometry",      "qwindowicon",
+                                                "icon",          "qwindowtitle",
+                                                "title",         "display",
+                                                "name",          "visual",
+                                                "session",       "style",
+                                                "stylesheet"};
+constexpr std::string_view kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "testability", "widgetcount"};
+
+// 0: not one of Qt's; 1: a flag or NAME=VALUE; 2: followed by its value.
+int qtOptionLength(std::string_view arg) {
+    if (arg.size() < 2 || arg[0] != '-') return 0;
+    arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+    const size_t eq = arg.find('=');
+    const std::string_view name = arg.substr(0, eq);
+    for (std::string_view o : kQtValueOptions)
+        if (name == o) return eq == std::string_view::npos ? 2 : 1;
+    for (std::string_view o : kQtFlags)
+        if (arg == o) return 1;
+    return 0;
+}
+
+} // namespace
+
 EditorArguments parseEditorArguments(int argc, const char* const* argv) {
     bool help = false, version = false, optionsEnded = false;
     std::string unknown;
@@ -19,6 +49,8 @@ EditorArguments parseEditorArguments(int argc, const char* const* argv) {
             help = true;
         } else if (!optionsEnded && (arg == "--version" || arg == "-v")) {
             version = true;
+        } else if (const int qt = optionsEnded ? 0 : qtOptionLength(arg)) {
+            i += qt - 1;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             if (unknown.empty()) unknown = arg;
         } else if (++files == 1) {

@@ -15,7 +15,9 @@ struct EditorArguments {
 };
 
 // argv[0] is the program. --help and --version win wherever they stand
-// before "--", so they answer even next to Qt's options.
+// before "--", so they answer even next to Qt's options. Qt's own options
+// (and their values) are passed over, so the arguments can be judged before
+// the application object, which needs a display, is made.
 EditorArguments parseEditorArguments(int argc, const char* const* argv);
 
 std::string editorHelp();

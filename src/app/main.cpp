@@ -11,12 +11,17 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
 
-    // Before the application object: --help and --version need no display.
+    // Before the application object: --help, --version and bad usage need
+    // no display.
     using Action = wh::EditorArguments::Action;
     const wh::EditorArguments early = wh::parseEditorArguments(argc, argv);
     if (early.action == Action::Help || early.action == Action::Version) {
         std::fputs((early.action == Action::Help ? wh::editorHelp() : wh::editorVersion()).c_str(), stdout);
         return EXIT_SUCCESS;
+    }
+    if (early.action == Action::BadUsage) {
+        std::fprintf(stderr, "saveforge: %s\nUsage: saveforge [FILE]\n", early.complaint.c_str());
+        return 2;
     }
 
     wh::CWHEditApp app(argc, argv);

@@ -1,6 +1,8 @@
 #include "cli/Assignments.h"
 
-#include "cli/CliCommon.h"
+#include "cli/Arguments.h"
+#include "cli/CliMessages.h"
+#include "cli/Output.h"
 #include "model/FieldRules.h"
 #include "model/StateMembers.h"
 
@@ -17,6 +19,8 @@
 namespace wh::cli {
 
 namespace {
+
+constexpr const char* kUnknownName = ": not a value set can change.";
 
 std::optional<QString> toQ(std::optional<std::string> text) {
     if (!text) return std::nullopt;
@@ -280,6 +284,18 @@ QString Assignment::label() const {
     return target;
 }
 
+std::optional<QString> nearSetName(const QString& arg) {
+    Assignment a;
+    const auto refused = parseAssignment(arg, a);
+    if (!refused || !refused->endsWith(QLatin1String(kUnknownName))) return std::nullopt;
+    QStringList names;
+    for (const SettableName& n : settableNames())
+        if (!n.name.contains(QLatin1Char('.')) && !n.name.endsWith(QLatin1Char('+')) &&
+            !n.name.endsWith(QLatin1Char('-')))
+            names << n.name;
+    return nearestName(a.target, names);
+}
+
 std::optional<QString> parseAssignment(const QString& arg, Assignment& out) {
     qsizetype eq = arg.indexOf(QLatin1Char('='));
     if (eq <= 0) return arg + QLatin1String(": not an assignment (NAME=VALUE, spell+=RES or spell-=RES).");
@@ -298,7 +314,7 @@ std::optional<QString> parseAssignment(const QString& arg, Assignment& out) {
     }
     out.target = target;
     for (QChar c : target)
-        if (!isIdentifierChar(c)) return target + QLatin1String(": not a value set can change.");
+        if (!isIdentifierChar(c)) return target + QLatin1String(kUnknownName);
 
     if (editedMember(target) || target == nameOf(fields::areaName) || target == nameOf(fields::name))
         return std::nullopt;
@@ -318,10 +334,16 @@ std::optional<QString> parseAssignment(const QString& arg, Assignment& out) {
         return std::nullopt;
     }
     if (target.startsWith(kMemorizedPrefix) && target.size() > kMemorizedPrefix.size()) return std::nullopt;
-    return target + QLatin1String(": not a value set can change.");
+    return target + QLatin1String(kUnknownName);
 }
 
 std::optional<QString> StateEditor::apply(const Assignment& a) {
+    auto refused = applyOne(a);
+    if (!refused) ++applied_;
+    return refused;
+}
+
+std::optional<QString> StateEditor::applyOne(const Assignment& a) {
     switch (a.op) {
     case Assignment::Op::AddSpell:
     case Assignment::Op::RemoveSpell:

@@ -32,6 +32,10 @@ struct Assignment {
 // The complaint, or nothing when the argument is an assignment set knows.
 std::optional<QString> parseAssignment(const QString& arg, Assignment& out);
 
+// For an assignment to a name set does not know: the one it most likely
+// meant, if any.
+std::optional<QString> nearSetName(const QString& arg);
+
 // A name set accepts and what it takes: a range (lo..hi), a list of texts
 // (codes are taken too), or a free text of at most maxLength characters.
 // Names with an index (proficiency.N, item.P) give its highest value.
@@ -64,7 +68,11 @@ public:
     // known): worth telling, not an error.
     const QStringList& notes() const { return notes_; }
 
+    // How many assignments were applied.
+    int applied() const { return applied_; }
+
 private:
+    std::optional<QString> applyOne(const Assignment& a);
     std::optional<QString> applyScalar(const Assignment& a);
     std::optional<QString> applyItem(const Assignment& a, int position);
     std::optional<QString> applySpell(const Assignment& a);
@@ -76,6 +84,7 @@ private:
     int member_;
     std::set<FieldEditor> used_;
     QStringList notes_;
+    int applied_ = 0;
 };
 
 // The form view's read-back at a commit: the ten values in the form's

@@ -1,5 +1,5 @@
-#include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 
 #include "files/Backups.h"
 #include "files/DiskFileStore.h"
@@ -15,11 +15,11 @@ namespace {
 constexpr const char* kBackupsUsage = "Usage: saveforge-cli backups FILE\n";
 constexpr const char* kRestoreUsage = "Usage: saveforge-cli restore FILE [--backup N]\n";
 
+constexpr Option kBackupOption{"backup", 0, Option::Kind::Value, "N"};
+
 QString prefixed(const std::string& path) {
     return QStringLiteral("saveforge-cli: ") + fromPath(path) + QStringLiteral(": ");
 }
-
-} // namespace
 
 QString backupsHelp() {
     return QLatin1String(kBackupsUsage) +
@@ -28,7 +28,9 @@ QString backupsHelp() {
                "replaced it, newest first, as JSON: each copy's index (1 is the newest), the\n"
                "time it was taken (ISO 8601, UTC), its size and its path. They are kept in the\n"
                "editor's data folder, $XDG_DATA_HOME/Quillon/Saveforge/backups\n"
-               "(~/.local/share/Quillon/Saveforge/backups when unset), the newest 10 of each file.\n");
+               "(~/.local/share/Quillon/Saveforge/backups when unset), the newest 10 of each file.\n\n"
+               "Options:\n"
+               "  --json  accepted; the output is JSON already\n");
 }
 
 QString restoreHelp() {
@@ -41,9 +43,7 @@ QString restoreHelp() {
                           "              the newest)\n");
 }
 
-int runBackups(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {}, parsed)) return usageError(QString(), QLatin1String(kBackupsUsage));
+int runBackups(const Arguments& parsed) {
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("backups takes one FILE."), QLatin1String(kBackupsUsage));
 
@@ -62,10 +62,7 @@ int runBackups(const QStringList& args) {
     return kExitDone;
 }
 
-int runRestore(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.backup = true}, parsed))
-        return usageError(QString(), QLatin1String(kRestoreUsage));
+int runRestore(const Arguments& parsed) {
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("restore takes one FILE."), QLatin1String(kRestoreUsage));
     const std::string file = pathArg(parsed.positional[0]);
@@ -75,14 +72,14 @@ int runRestore(const QStringList& args) {
     files.setReplaceHook(&backups);
     const std::vector<BackupEntry> copies = backups.list(file);
     bool ok = true;
-    const int n = parsed.backup.value_or(QStringLiteral("1")).trimmed().toInt(&ok);
+    const int n = parsed.value(kBackupOption).value_or(QStringLiteral("1")).trimmed().toInt(&ok);
     if (copies.empty()) {
         err(prefixed(file) + QStringLiteral("there is no backup of this file.\n"));
         return kExitFailed;
     }
     if (!ok || n < 1 || n > int(copies.size())) {
         err(prefixed(file) + QStringLiteral("--backup: there is no backup %1 (there are %2, 1 the newest).\n")
-                                 .arg(parsed.backup.value_or(QString()))
+                                 .arg(parsed.value(kBackupOption).value_or(QString()))
                                  .arg(copies.size()));
         return kExitUsage;
     }
@@ -95,6 +92,32 @@ int runRestore(const QStringList& args) {
     out(prefixed(file) +
         QStringLiteral("restored the backup of %1.\n").arg(QString::fromLatin1(chosen.timeUtc.c_str())));
     return kExitDone;
+}
+
+} // namespace
+
+const Command& backupsCommand() {
+    static const Command command{
+        .name = "backups",
+        .summary = "the copies kept of a file before it was replaced (JSON)",
+        .usage = kBackupsUsage,
+        .help = backupsHelp,
+        .options = {kJsonOption},
+        .run = runBackups,
+    };
+    return command;
+}
+
+const Command& restoreCommand() {
+    static const Command command{
+        .name = "restore",
+        .summary = "put a kept copy of a file back",
+        .usage = kRestoreUsage,
+        .help = restoreHelp,
+        .options = {kBackupOption},
+        .run = runRestore,
+    };
+    return command;
 }
 
 } // namespace wh::cli

@@ -1,8 +1,11 @@
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
+#include "cli/Output.h"
 
 #include "files/DiskFileStore.h"
 #include "files/ExportedCharacterList.h"
+#include "files/GamePath.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -14,8 +17,6 @@ namespace {
 
 constexpr const char* kUsage = "Usage: saveforge-cli characters GAMEFOLDER\n";
 
-} // namespace
-
 QString charactersHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
@@ -23,15 +24,18 @@ QString charactersHelp() {
                "Exported Character dialog does, in its order, as JSON: [{\"file\", \"characterName\",\n"
                "\"lastModified\", \"lastModifiedUtc\", \"path\"}], each file (lower-cased), the\n"
                "character name stored in it, its last-modified time as the dialog shows it (UTC)\n"
-               "and in ISO 8601, and its path.\n");
+               "and in ISO 8601, and its path.\n\n"
+               "Options:\n"
+               "  --json  accepted; the output is JSON already\n");
 }
 
-int runCharacters(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+int runCharacters(const Arguments& parsed) {
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("characters takes one GAMEFOLDER."), QLatin1String(kUsage));
 
+    const std::string folder = pathArg(parsed.positional[0]);
+    // A blank path is the picker's to refuse, in its own words.
+    if (!gameFolderPrefix(folder).empty() && !checkFolder(folder)) return kExitFailed;
     DiskFileStore files;
     CliMessages messages(std::string(), CliMessages::YesNo::AnswerNo, false);
     ExportedCharacterPicker picker(files, messages, pathArg(parsed.positional[0]));
@@ -49,6 +53,20 @@ int runCharacters(const QStringList& args) {
     }
     printJson(QJsonDocument(rows));
     return kExitDone;
+}
+
+} // namespace
+
+const Command& charactersCommand() {
+    static const Command command{
+        .name = "characters",
+        .summary = "the exported characters of a game folder (JSON)",
+        .usage = kUsage,
+        .help = charactersHelp,
+        .options = {kJsonOption},
+        .run = runCharacters,
+    };
+    return command;
 }
 
 } // namespace wh::cli

@@ -1,48 +1,46 @@
 #pragma once
 
+// A command of saveforge-cli lists everything the front door needs of it:
+// its name, the line of the tool's help, its usage, its help and its
+// options. The front door answers --help, parses the options the command
+// lists and hands the result to run. A new command is a FooCommand.cpp
+// with its Option constants, its help and run in an unnamed namespace, and
+// fooCommand() below, added to the list in main.cpp.
+
+#include "cli/Arguments.h"
+#include "cli/Output.h"
+
 #include <QString>
-#include <QStringList>
+
+#include <vector>
 
 namespace wh::cli {
 
-// Each command takes the arguments after its name and returns the exit code.
 struct Command {
     const char* name;
     const char* summary;
+    const char* usage; // printed after a complaint about the command line
     QString (*help)();
-    int (*run)(const QStringList& args);
+    std::vector<Option> options;
+    int (*run)(const Arguments& args);
+    // The exit code when the output could not be written.
+    int troubleExit = kExitFailed;
 };
 
-QString infoHelp();
-QString showHelp();
-QString setHelp();
-QString repairHelp();
-QString diffHelp();
-QString fieldsHelp();
-QString savesHelp();
-QString charactersHelp();
-QString sampleHelp();
-QString gamePathHelp();
-QString backupsHelp();
-QString restoreHelp();
-QString exportHelp();
-QString importHelp();
-QString saveAsHelp();
-
-int runInfo(const QStringList& args);
-int runShow(const QStringList& args);
-int runSet(const QStringList& args);
-int runRepair(const QStringList& args);
-int runDiff(const QStringList& args);
-int runFields(const QStringList& args);
-int runSaves(const QStringList& args);
-int runCharacters(const QStringList& args);
-int runSample(const QStringList& args);
-int runGamePath(const QStringList& args);
-int runBackups(const QStringList& args);
-int runRestore(const QStringList& args);
-int runExport(const QStringList& args);
-int runImport(const QStringList& args);
-int runSaveAs(const QStringList& args);
+const Command& infoCommand();
+const Command& showCommand();
+const Command& setCommand();
+const Command& repairCommand();
+const Command& fieldsCommand();
+const Command& diffCommand();
+const Command& savesCommand();
+const Command& charactersCommand();
+const Command& sampleCommand();
+const Command& gamePathCommand();
+const Command& backupsCommand();
+const Command& restoreCommand();
+const Command& exportCommand();
+const Command& importCommand();
+const Command& saveAsCommand();
 
 } // namespace wh::cli

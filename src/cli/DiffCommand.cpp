@@ -1,6 +1,8 @@
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
 #include "cli/InfoCommand.h"
+#include "cli/Output.h"
 #include "cli/ShowCommand.h"
 
 #include "files/DiskFileStore.h"
@@ -276,15 +278,14 @@ bool openFile(OpenFile& f, bool exported) {
     return openDocument(*f.doc, f.files, f.path);
 }
 
-} // namespace
-
 QString diffHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
                "\nCompares two saved games, or two exported characters, as the editor reads them and\n"
                "prints the differences as JSON. Exit 0 when there are none, 1 when there are some,\n"
                "2 on trouble (a file that does not open, two files of different kinds, a member\n"
-               "that does not decode), as diff does. Nothing is written.\n\n"
+               "that does not decode), as diff does. Nothing is written. Either FILE may be -,\n"
+               "standard input.\n\n"
                "JSON: {\"a\": FILE_A, \"b\": FILE_B, \"kind\", \"equal\",\n"
                "  \"header\": [{\"name\", \"a\", \"b\"}]  the fields of info's JSON that differ; entry\n"
                "      fields as party.N.FIELD and nonParty.N.FIELD,\n"
@@ -303,12 +304,11 @@ QString diffHelp() {
                "      nonParty.N record, tail (saved games), header, after the record (exported\n"
                "      characters)}\n\n"
                "Options:\n"
-               "  -q, --quiet  print no JSON; the exit code says whether the files differ\n");
+               "  -q, --quiet  print no JSON; the exit code says whether the files differ\n"
+               "  --json       accepted; the output is JSON already\n");
 }
 
-int runDiff(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.quiet = true}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+int runDiff(const Arguments& parsed) {
     if (parsed.positional.size() != 2)
         return usageError(QStringLiteral("diff takes two files."), QLatin1String(kUsage));
 
@@ -391,8 +391,23 @@ int runDiff(const QStringList& args) {
     result[QStringLiteral("header")] = header;
     result[QStringLiteral("members")] = members;
     result[QStringLiteral("bytes")] = bytes;
-    if (!parsed.quiet) printJson(QJsonDocument(result));
+    if (!parsed.isSet(kQuietOption)) printJson(QJsonDocument(result));
     return equal ? kDiffEqual : kDiffDifferent;
+}
+
+} // namespace
+
+const Command& diffCommand() {
+    static const Command command{
+        .name = "diff",
+        .summary = "the differences of two files, member by member (JSON)",
+        .usage = kUsage,
+        .help = diffHelp,
+        .options = {kQuietOption, kJsonOption},
+        .run = runDiff,
+        .troubleExit = kDiffTrouble,
+    };
+    return command;
 }
 
 } // namespace wh::cli

@@ -1,5 +1,7 @@
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
+#include "cli/Output.h"
 #include "cli/TravelCommon.h"
 
 #include "files/Backups.h"
@@ -16,7 +18,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: saveforge-cli export FILE --member N [OUT.chr] [--model CHR] [--yes] [--quiet]\n";
 
-} // namespace
+constexpr Option kModelOption{"model", 0, Option::Kind::Value, "CHR"};
 
 QString exportHelp() {
     return QLatin1String(kUsage) +
@@ -46,14 +48,8 @@ QString exportHelp() {
                "  -q, --quiet    accepted; the JSON is the only output on success\n");
 }
 
-int runExport(const QStringList& arguments) {
-    QStringList args = arguments;
-    std::optional<QString> modelArg;
-    if (!takeOption(args, QStringLiteral("--model"), modelArg))
-        return usageError(QStringLiteral("--model needs a CHR."), QLatin1String(kUsage));
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.yes = true, .member = true, .quiet = true}, parsed))
-        return usageError(QString(), QLatin1String(kUsage));
+int runExport(const Arguments& parsed) {
+    const std::optional<QString> modelArg = parsed.value(kModelOption);
     if (parsed.positional.isEmpty() || parsed.positional.size() > 2)
         return usageError(QStringLiteral("export takes FILE and at most one OUT.chr."),
                           QLatin1String(kUsage));
@@ -62,7 +58,7 @@ int runExport(const QStringList& arguments) {
     ReadOnceStore files;
     Backups backups(backupFolder());
     files.setReplaceHook(&backups);
-    ResultMessages messages(path, parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
+    ResultMessages messages(path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
                             false);
     CliHost host;
     CWHEditDoc doc(files, messages, &host);
@@ -100,6 +96,20 @@ int runExport(const QStringList& arguments) {
     o[QStringLiteral("recordSize")] = qint64(doc.partyBuffers[size_t(*member)].size());
     printJson(QJsonDocument(o));
     return kExitDone;
+}
+
+} // namespace
+
+const Command& exportCommand() {
+    static const Command command{
+        .name = "export",
+        .summary = "write a party member as an exported character (JSON)",
+        .usage = kUsage,
+        .help = exportHelp,
+        .options = {kMemberOption, kModelOption, kYesOption, kQuietOption},
+        .run = runExport,
+    };
+    return command;
 }
 
 } // namespace wh::cli

@@ -1,6 +1,6 @@
 #include "cli/Assignments.h"
-#include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -32,8 +32,6 @@ QJsonObject jsonOf(const SettableName& n) {
     return o;
 }
 
-} // namespace
-
 QString fieldsHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
@@ -51,13 +49,11 @@ QString fieldsHelp() {
                "  --json  print a JSON array instead of lines\n");
 }
 
-int runFields(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.json = true}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+int runFields(const Arguments& parsed) {
     if (!parsed.positional.isEmpty())
         return usageError(QStringLiteral("fields takes no argument."), QLatin1String(kUsage));
     const std::vector<SettableName> names = settableNames();
-    if (parsed.json) {
+    if (parsed.isSet(kJsonOption)) {
         QJsonArray list;
         for (const SettableName& n : names)
             list.append(jsonOf(n));
@@ -69,6 +65,20 @@ int runFields(const QStringList& args) {
         text += n.name + QLatin1Char('\t') + values(n) + QLatin1Char('\n');
     out(text);
     return kExitDone;
+}
+
+} // namespace
+
+const Command& fieldsCommand() {
+    static const Command command{
+        .name = "fields",
+        .summary = "every NAME set accepts, with its range or its texts",
+        .usage = kUsage,
+        .help = fieldsHelp,
+        .options = {kJsonOption},
+        .run = runFields,
+    };
+    return command;
 }
 
 } // namespace wh::cli

@@ -1,6 +1,7 @@
 #include "cli/FromState.h"
 
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
+#include "cli/Output.h"
 #include "cli/ShowCommand.h"
 
 #include "catalog/ItemCatalog.h"
@@ -13,7 +14,9 @@
 #include <QLocale>
 #include <QVariant>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace wh::cli {
@@ -202,12 +205,35 @@ private:
     bool savedGame_;
 };
 
+// "-": standard input, whatever it is (a pipe has no size to check first),
+// read up to one byte past the limit.
+ReadResult readInput(uint64_t maxSize, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    char buffer[1 << 16];
+    for (;;) {
+        const size_t n = std::fread(buffer, 1, sizeof buffer, stdin);
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+        if (bytes.size() > maxSize) {
+            bytes.clear();
+            return {ReadFault::TooLarge, EFBIG};
+        }
+    }
+    if (std::ferror(stdin)) {
+        bytes.clear();
+        return {ReadFault::ReadFailed, EIO};
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<QJsonObject> readStateFile(const QString& path) {
     std::vector<uint8_t> bytes;
-    const ReadResult r = readRegularFile(pathArg(path), kMaxStateFileSize, bytes);
-    const std::string where = pathArg(path);
+    const bool fromInput = path == QLatin1String("-");
+    const ReadResult r = fromInput ? readInput(kMaxStateFileSize, bytes)
+                                   : readRegularFile(pathArg(path), kMaxStateFileSize, bytes);
+    const std::string where = fromInput ? std::string("standard input") : pathArg(path);
     if (!r.ok()) {
         complainAbout(
             where,
@@ -219,7 +245,7 @@ std::optional<QJsonObject> readStateFile(const QString& path) {
         QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), &error);
     if (error.error != QJsonParseError::NoError) {
         complainAbout(where,
-                      QStringLiteral("not JSON: %1 at byte %2.").arg(error.errorString()).arg(error.offset));
+                      QStringLiteral("not JSON (%1 at byte %2).").arg(error.errorString()).arg(error.offset));
         return std::nullopt;
     }
     if (!doc.isObject()) {

@@ -1,5 +1,5 @@
-#include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 
 #include "files/GamePath.h"
 #include "settings/Settings.h"
@@ -12,8 +12,6 @@ namespace {
 
 constexpr const char* kUsage = "Usage: saveforge-cli game-path [--json]\n";
 
-} // namespace
-
 QString gamePathHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
@@ -25,16 +23,14 @@ QString gamePathHelp() {
                "  --json  as JSON: found, gamePath, source and, for a Wine prefix, prefix\n");
 }
 
-int runGamePath(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.json = true}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+int runGamePath(const Arguments& parsed) {
     if (!parsed.positional.isEmpty())
         return usageError(QStringLiteral("game-path takes no arguments."), QLatin1String(kUsage));
 
     const auto found = locateGamePath();
     // A blank setting is what the editor would use, and the pickers refuse it.
     const bool usable = found && !gameFolderPrefix(found->folder).empty();
-    if (parsed.json) {
+    if (parsed.isSet(kJsonOption)) {
         QJsonObject o;
         o[QStringLiteral("found")] = usable;
         if (found) {
@@ -59,6 +55,20 @@ int runGamePath(const QStringList& args) {
         return kExitFailed;
     }
     return kExitDone;
+}
+
+} // namespace
+
+const Command& gamePathCommand() {
+    static const Command command{
+        .name = "game-path",
+        .summary = "the game folder the editor would use, and where it came from",
+        .usage = kUsage,
+        .help = gamePathHelp,
+        .options = {kJsonOption},
+        .run = runGamePath,
+    };
+    return command;
 }
 
 } // namespace wh::cli

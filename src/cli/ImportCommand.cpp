@@ -1,5 +1,7 @@
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
+#include "cli/Output.h"
 #include "cli/TravelCommon.h"
 
 #include "files/Backups.h"
@@ -12,8 +14,6 @@ namespace wh::cli {
 namespace {
 
 constexpr const char* kUsage = "Usage: saveforge-cli import FILE --member N CHR [--yes] [--quiet]\n";
-
-} // namespace
 
 QString importHelp() {
     return QLatin1String(kUsage) +
@@ -37,10 +37,7 @@ QString importHelp() {
                "  -q, --quiet    accepted; the JSON is the only output on success\n");
 }
 
-int runImport(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.yes = true, .member = true, .quiet = true}, parsed))
-        return usageError(QString(), QLatin1String(kUsage));
+int runImport(const Arguments& parsed) {
     if (parsed.positional.size() != 2)
         return usageError(QStringLiteral("import takes FILE and CHR."), QLatin1String(kUsage));
     const std::string path = pathArg(parsed.positional[0]);
@@ -49,7 +46,7 @@ int runImport(const QStringList& args) {
     ReadOnceStore files;
     Backups backups(backupFolder());
     files.setReplaceHook(&backups);
-    ResultMessages messages(path, parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
+    ResultMessages messages(path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
                             false);
     CliHost host;
     CWHEditDoc doc(files, messages, &host);
@@ -69,6 +66,20 @@ int runImport(const QStringList& args) {
     o[QStringLiteral("recordSize")] = qint64(doc.partyBuffers[size_t(*member)].size());
     printJson(QJsonDocument(o));
     return kExitDone;
+}
+
+} // namespace
+
+const Command& importCommand() {
+    static const Command command{
+        .name = "import",
+        .summary = "put an exported character into a party slot, and save (JSON)",
+        .usage = kUsage,
+        .help = importHelp,
+        .options = {kMemberOption, kYesOption, kQuietOption},
+        .run = runImport,
+    };
+    return command;
 }
 
 } // namespace wh::cli

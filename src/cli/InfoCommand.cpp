@@ -1,7 +1,8 @@
 #include "cli/InfoCommand.h"
 
-#include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
+#include "cli/Output.h"
 
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
@@ -89,6 +90,8 @@ QJsonObject exportedCharacterInfo(Bytes image) {
     return o;
 }
 
+namespace {
+
 QString infoHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
@@ -109,14 +112,14 @@ QString infoHelp() {
                "JSON of an exported character: {\"file\", \"kind\": \"exported-character\", \"length\",\n"
                "  \"exportName\", \"recordName\", \"exportRecordOffset\", \"exportRecordSize\",\n"
                "  \"recordLength\", \"recordLengthDisagreements\"}\n"
+               "FILE - reads standard input (an exported character when it holds one).\n"
                "Exit 0 done, 1 when the file cannot be read or its layout is broken, 2 bad usage.\n\n"
                "Options:\n"
-               "  -q, --quiet  accepted for symmetry; info prints no success line\n");
+               "  -q, --quiet  accepted for symmetry; info prints no success line\n"
+               "  --json       accepted; the output is JSON already\n");
 }
 
-int runInfo(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.quiet = true}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+int runInfo(const Arguments& parsed) {
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("info takes one FILE."), QLatin1String(kUsage));
 
@@ -130,6 +133,20 @@ int runInfo(const QStringList& args) {
     o[QStringLiteral("file")] = parsed.positional[0];
     printJson(QJsonDocument(o));
     return kExitDone;
+}
+
+} // namespace
+
+const Command& infoCommand() {
+    static const Command command{
+        .name = "info",
+        .summary = "the file's layout: header, entries, record sizes (JSON)",
+        .usage = kUsage,
+        .help = infoHelp,
+        .options = {kQuietOption, kJsonOption},
+        .run = runInfo,
+    };
+    return command;
 }
 
 } // namespace wh::cli

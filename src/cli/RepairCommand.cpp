@@ -1,8 +1,15 @@
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
+#include "cli/Output.h"
 
 #include "files/DiskFileStore.h"
+#include "format/CharacterRecord.h"
+#include "format/SavedGame.h"
 #include "repair/Reconstruct.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace wh::cli {
 
@@ -12,28 +19,113 @@ constexpr const char* kUsage = "Usage: saveforge-cli repair FILE [--yes] [--quie
                                "       saveforge-cli repair --check [--quiet] FILE\n"
                                "       saveforge-cli repair --check [--quiet] --files FILE...|-\n";
 
+constexpr Option kCheckOption{"check"};
+
+// The walk leaves the effect entries behind, so behind a last party member
+// that has some it finds the non-party list "mismatched"; that report says
+// nothing about damage.
+constexpr std::string_view kNonPartyReport = "Non party characters mismatched -- repaired.";
+
+// The walk's reports say what it mended; in memory nothing was, so each
+// says what a repair would do instead.
+class CheckMessages : public CliMessages {
+public:
+    CheckMessages(std::string path, bool effectsEndTheParty)
+        : CliMessages(std::move(path), YesNo::AnswerNo, true), effectsEndTheParty_(effectsEndTheParty) {}
+
+    MsgAnswer show(const std::string& text, const std::string& title, MsgButtons buttons,
+                   MsgIcon icon) override {
+        return showWithDetail(text, {}, title, buttons, icon);
+    }
+    MsgAnswer showWithDetail(const std::string& text, const std::string& detail, const std::string& title,
+                             MsgButtons buttons, MsgIcon icon) override {
+        if (buttons == MsgButtons::Ok && icon == MsgIcon::Information) {
+            if (effectsEndTheParty_ && text == kNonPartyReport) return MsgAnswer::Ok;
+            ++reports_;
+        }
+        return CliMessages::showWithDetail(wouldText(text), detail, title, buttons, icon);
+    }
+
+    // The reports of something to mend.
+    int reports() const { return reports_; }
+
+private:
+    bool effectsEndTheParty_;
+    int reports_ = 0;
+
+    static std::string wouldText(std::string text) {
+        static constexpr std::string_view kDone = " -- repaired.";
+        if (text.size() >= kDone.size() && text.compare(text.size() - kDone.size(), kDone.size(), kDone) == 0)
+            text.replace(text.size() - kDone.size(), kDone.size(), " -- repair would mend this.");
+        return text;
+    }
+};
+
+// The party record just before the non-party list, when it has effect entries.
+bool effectsEndTheParty(Bytes image) {
+    if (image.size() < kGameHeaderSize) return false;
+    const GameHeaderView h(image);
+    if (h.partyCount() == 0 || h.partyCount() > uint32_t(kMaxPartyEntries) ||
+        uint64_t(h.partyOffset()) + uint64_t(h.partyCount()) * kPartyEntrySize > image.size())
+        return false;
+    const PartyEntryView e(partyEntryBytes(image, int(h.partyCount() - 1)));
+    const uint64_t at = e.recordOffset();
+    return at + kRecordHeaderSize <= image.size() && at + e.recordSize() == h.nonPartyOffset() &&
+           CharacterRecordView(image.subspan(size_t(at), kRecordHeaderSize)).effectsCount() != 0;
+}
+
+// The effect entries of each party member, which a repair drops (the game
+// makes them again): worth saying, since they are no damage. How many
+// members have some. Takes an image the walk got through.
+int sayDroppedEffects(const std::string& path, Bytes image) {
+    int members = 0;
+    const GameHeaderView h(image);
+    for (uint32_t i = 0; i < h.partyCount(); ++i) {
+        const PartyEntryView e(partyEntryBytes(image, int(i)));
+        const uint64_t at = e.recordOffset();
+        if (at + kRecordHeaderSize > image.size()) continue;
+        const CharacterRecordView r(
+            image.subspan(size_t(at), size_t(std::min<uint64_t>(e.recordSize(), image.size() - at))));
+        const uint32_t effects = r.effectsCount();
+        if (effects == 0) continue;
+        ++members;
+        const std::string name = e.entryName().empty() ? r.recordName() : e.entryName();
+        sayAbout(path, QStringLiteral("repair would drop %1 of %2.")
+                           .arg(effects == 1 ? QStringLiteral("1 effect entry")
+                                             : QStringLiteral("%1 effect entries").arg(effects))
+                           .arg(fromGame(capitalizeName(name))));
+    }
+    return members;
+}
+
 // The reconstruction in memory: its reports, and whether the file would
 // come out as it is. Nothing is asked and nothing is written, not even the
 // backup.
 int checkOne(const std::string& path) {
-    CliMessages messages(path, CliMessages::YesNo::AnswerNo, true);
     DiskFileStore files;
     std::vector<uint8_t> source;
-    if (!files.readFile(path, source)) {
-        messages.warn("Unable to open the save file.");
+    if (isInput(path)) {
+        auto in = inputBytes();
+        if (!in) return kExitFailed;
+        source = std::move(*in);
+    } else if (!files.readFile(path, source)) {
+        complainAbout(path, QStringLiteral("Unable to open the save file."));
         return kExitFailed;
     }
+    CheckMessages messages(path, effectsEndTheParty(source));
     const auto rebuilt = reconstructImage(source, messages);
     if (!rebuilt) return kExitFailed;
+    const int dropping = sayDroppedEffects(path, source);
     if (*rebuilt == source) {
         sayAbout(path, QStringLiteral("repair would leave the file as it is."));
         return kExitDone;
     }
-    sayAbout(path, QStringLiteral("repair would change the file."));
+    sayAbout(path, messages.reports() == 0 && dropping > 0
+                       ? QStringLiteral("repair would change the file, to drop effect entries only; it finds "
+                                        "no damage.")
+                       : QStringLiteral("repair would change the file."));
     return kExitWouldChange;
 }
-
-} // namespace
 
 QString repairHelp() {
     return QLatin1String(kUsage) +
@@ -54,23 +146,21 @@ QString repairHelp() {
                "  --yes        answer Yes to the confirmation\n"
                "  --check      report what repair would do; write nothing\n"
                "  --files      the files to check, up to the next option or \"--\"\n"
+               "  --null       with --files -: the paths end in NUL bytes (find -print0)\n"
                "  -q, --quiet  print nothing on standard output (reports, verdicts); errors stay\n");
 }
 
-int runRepair(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.yes = true, .quiet = true, .check = true, .files = true}, parsed))
-        return usageError(QString(), QLatin1String(kUsage));
-    if (parsed.files && !parsed.check)
+int runRepair(const Arguments& parsed) {
+    if (parsed.files() && !parsed.isSet(kCheckOption))
         return usageError(QStringLiteral("repair takes several files only with --check."),
                           QLatin1String(kUsage));
-    if (parsed.files ? !parsed.positional.isEmpty() : parsed.positional.size() != 1)
+    if (parsed.files() ? !parsed.positional.isEmpty() : parsed.positional.size() != 1)
         return usageError(QStringLiteral("repair takes one FILE, or --check with --files."),
                           QLatin1String(kUsage));
 
-    if (parsed.check) {
+    if (parsed.isSet(kCheckOption)) {
         const std::vector<std::string> paths =
-            parsed.files ? *parsed.files : std::vector<std::string>{pathArg(parsed.positional[0])};
+            parsed.files() ? *parsed.files() : std::vector<std::string>{pathArg(parsed.positional[0])};
         int code = kExitDone;
         for (const std::string& path : paths)
             code = worseExit(code, checkOne(path));
@@ -78,12 +168,33 @@ int runRepair(const QStringList& args) {
     }
 
     const std::string path = pathArg(parsed.positional[0]);
+    if (isInput(path)) {
+        complainAbout(path,
+                      QStringLiteral("repair rebuilds its FILE in place, so standard input cannot be one "
+                                     "(repair --check - only reports)."));
+        return kExitUsage;
+    }
     DiskFileStore files;
-    CliMessages messages(path, parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AskTerminal,
-                         true);
+    CliMessages messages(
+        path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AskTerminal,
+        true);
     if (reconstructSavedGame(path, files, messages)) return kExitDone;
     if (messages.declined()) complainAbout(path, QStringLiteral("Nothing was changed."));
     return kExitFailed;
+}
+
+} // namespace
+
+const Command& repairCommand() {
+    static const Command command{
+        .name = "repair",
+        .summary = "rebuild a damaged saved game in place, after a backup (--check: only say)",
+        .usage = kUsage,
+        .help = repairHelp,
+        .options = {kYesOption, kQuietOption, kCheckOption, kFilesOption, kNullOption},
+        .run = runRepair,
+    };
+    return command;
 }
 
 } // namespace wh::cli

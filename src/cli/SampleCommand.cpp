@@ -1,5 +1,6 @@
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 
 #include "files/DiskFileStore.h"
 #include "sample/SampleFolder.h"
@@ -16,6 +17,8 @@ namespace wh::cli {
 namespace {
 
 constexpr const char* kUsage = "Usage: saveforge-cli sample DIR\n";
+
+constexpr Option kStoreGamePathOption{"store-game-path"};
 
 // Writes every sample file that is not in folder yet. False at the first
 // file that cannot be written (failedPath); written lists the files made.
@@ -38,8 +41,6 @@ bool writeSampleFolder(const std::string& folder, std::vector<std::string>& writ
     return true;
 }
 
-} // namespace
-
 QString sampleHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
@@ -51,13 +52,8 @@ QString sampleHelp() {
                "Game Location at DIR.\n");
 }
 
-int runSample(const QStringList& args) {
-    ParsedArgs parsed;
-    // --store-game-path (not in the help): also makes DIR the editor's game
-    // folder in the user settings; the front door runs it with its own
+int runSample(const Arguments& parsed) {
     // settings folder, never the user's.
-    if (!parseArgs(args, {.storeGamePath = true}, parsed))
-        return usageError(QString(), QLatin1String(kUsage));
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("sample takes one DIR."), QLatin1String(kUsage));
 
@@ -74,12 +70,26 @@ int runSample(const QStringList& args) {
         out(fromPath(path) + QLatin1Char('\n'));
     if (!ok) {
         QString text = QStringLiteral("Unable to write the file.");
-        if (!reason.empty()) text += QLatin1String(" (") + fromPath(reason) + QLatin1Char(')');
+        text = withReason(text, fromPath(reason));
         complainAbout(failed, text);
         return kExitFailed;
     }
-    if (parsed.storeGamePath) saveGamePath(dir);
+    if (parsed.isSet(kStoreGamePathOption)) saveGamePath(dir);
     return kExitDone;
+}
+
+} // namespace
+
+const Command& sampleCommand() {
+    static const Command command{
+        .name = "sample",
+        .summary = "write a sample game folder to try the editor on",
+        .usage = kUsage,
+        .help = sampleHelp,
+        .options = {kStoreGamePathOption},
+        .run = runSample,
+    };
+    return command;
 }
 
 } // namespace wh::cli

@@ -1,5 +1,7 @@
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
+#include "cli/Output.h"
 #include "cli/TravelCommon.h"
 
 #include "files/Backups.h"
@@ -11,8 +13,6 @@ namespace wh::cli {
 namespace {
 
 constexpr const char* kUsage = "Usage: saveforge-cli save-as FILE NAME [--yes] [--quiet]\n";
-
-} // namespace
 
 QString saveAsHelp() {
     return QLatin1String(kUsage) +
@@ -34,10 +34,7 @@ QString saveAsHelp() {
                "  -q, --quiet    accepted; the path is the only output on success\n");
 }
 
-int runSaveAs(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.yes = true, .quiet = true}, parsed))
-        return usageError(QString(), QLatin1String(kUsage));
+int runSaveAs(const Arguments& parsed) {
     if (parsed.positional.size() != 2)
         return usageError(QStringLiteral("save-as takes FILE and NAME."), QLatin1String(kUsage));
     const std::string path = pathArg(parsed.positional[0]);
@@ -50,7 +47,7 @@ int runSaveAs(const QStringList& args) {
     ReadOnceStore files;
     Backups backups(backupFolder());
     files.setReplaceHook(&backups);
-    ResultMessages messages(path, parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
+    ResultMessages messages(path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
                             false);
     CliHost host;
     CWHEditDoc doc(files, messages, &host);
@@ -59,6 +56,20 @@ int runSaveAs(const QStringList& args) {
     if (!saveAsNewGame(doc, name, made)) return kExitFailed;
     out(tidyPath(fromPath(made)) + QLatin1Char('\n'));
     return kExitDone;
+}
+
+} // namespace
+
+const Command& saveAsCommand() {
+    static const Command command{
+        .name = "save-as",
+        .summary = "copy a saved game into the next numbered save",
+        .usage = kUsage,
+        .help = saveAsHelp,
+        .options = {kYesOption, kQuietOption},
+        .run = runSaveAs,
+    };
+    return command;
 }
 
 } // namespace wh::cli

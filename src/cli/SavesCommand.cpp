@@ -1,5 +1,7 @@
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
+#include "cli/Output.h"
 
 #include "files/DiskFileStore.h"
 #include "files/GamePath.h"
@@ -14,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage = "Usage: saveforge-cli saves GAMEFOLDER [--multiplayer]\n";
 
-} // namespace
+constexpr Option kMultiplayerOption{"multiplayer"};
 
 QString savesHelp() {
     return QLatin1String(kUsage) +
@@ -23,19 +25,22 @@ QString savesHelp() {
                "order, as JSON: [{\"name\", \"number\", \"path\"}], each row's name, save number and\n"
                "the path of its game file (printed without doubled separators).\n\n"
                "Options:\n"
-               "  --multiplayer  the multiplayer saves (mpsave) instead of the single-player ones\n");
+               "  --multiplayer  the multiplayer saves (mpsave) instead of the single-player ones\n"
+               "  --json         accepted; the output is JSON already\n");
 }
 
-int runSaves(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(args, {.multiplayer = true}, parsed)) return usageError(QString(), QLatin1String(kUsage));
+int runSaves(const Arguments& parsed) {
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("saves takes one GAMEFOLDER."), QLatin1String(kUsage));
 
+    // An empty game folder has no saves; a missing one is a mistake.
+    const std::string folder = pathArg(parsed.positional[0]);
+    // A blank path is the picker's to refuse, in its own words.
+    if (!gameFolderPrefix(folder).empty() && !checkFolder(folder)) return kExitFailed;
     DiskFileStore files;
     CliMessages messages(std::string(), CliMessages::YesNo::AnswerNo, false);
     SavedGamePicker picker(files, messages, pathArg(parsed.positional[0]));
-    const int kind = parsed.multiplayer ? kMultiplayerSaves : kSinglePlayerSaves;
+    const int kind = parsed.isSet(kMultiplayerOption) ? kMultiplayerSaves : kSinglePlayerSaves;
     if (!picker.fill(kind)) return kExitFailed;
     const std::string prefix = gameFolderPrefix(pathArg(parsed.positional[0]));
     const SavedGamePaths paths(prefix, kind);
@@ -50,6 +55,20 @@ int runSaves(const QStringList& args) {
     }
     printJson(QJsonDocument(rows));
     return kExitDone;
+}
+
+} // namespace
+
+const Command& savesCommand() {
+    static const Command command{
+        .name = "saves",
+        .summary = "the saved games of a game folder (JSON)",
+        .usage = kUsage,
+        .help = savesHelp,
+        .options = {kMultiplayerOption, kJsonOption},
+        .run = runSaves,
+    };
+    return command;
 }
 
 } // namespace wh::cli

@@ -1,7 +1,9 @@
 #include "cli/Assignments.h"
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
 #include "cli/FromState.h"
+#include "cli/Output.h"
 
 #include "files/Backups.h"
 #include "files/DiskFileStore.h"
@@ -21,7 +23,8 @@ constexpr const char* kUsage =
     "       saveforge-cli set --files FILE... [--] [options] [NAME=VALUE...]\n"
     "       saveforge-cli set --files - [options] [NAME=VALUE...]  (paths on standard input)\n";
 
-} // namespace
+constexpr Option kFromOption{"from", 0, Option::Kind::Value, "STATE.json"};
+constexpr Option kNoBackupOption{"no-backup"};
 
 QString setHelp() {
     return QLatin1String(kUsage) +
@@ -66,8 +69,9 @@ QString setHelp() {
                "Options:\n"
                "  --member N         the party member, counted from 0\n"
                "  --yes              answer Yes to the editor's record-length warning (default: No)\n"
-               "  --from STATE.json  apply the state show printed\n"
+               "  --from STATE.json  apply the state show printed (- reads it from standard input)\n"
                "  --files FILE...|-  edit several files\n"
+               "  --null             with --files -: the paths end in NUL bytes (find -print0)\n"
                "  --no-backup        save without keeping the file as it was first\n"
                "  -q, --quiet        leave out \"File Saved.\"\n")
                .arg(fields::proficiency.count - 1)
@@ -78,17 +82,19 @@ QString setHelp() {
                .arg(fields::memorized.hi);
 }
 
-namespace {
-
 // One file: open, decode, apply, commit, save. Every message names the file.
-int setOne(const std::string& path, const ParsedArgs& parsed, const std::optional<QJsonObject>& from,
+int setOne(const std::string& path, const Arguments& parsed, const std::optional<QJsonObject>& from,
            const std::vector<Assignment>& assignments) {
+    if (isInput(path)) {
+        complainAbout(path, QStringLiteral("set saves its FILE, so standard input cannot be one."));
+        return kExitUsage;
+    }
     ReadOnceStore files;
     // The file as it was is kept first, where the editor keeps its backups.
     Backups backups(backupFolder());
-    if (!parsed.noBackup) files.setReplaceHook(&backups);
-    CliMessages messages(path, parsed.yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
-                         true);
+    if (!parsed.isSet(kNoBackupOption)) files.setReplaceHook(&backups);
+    CliMessages messages(
+        path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo, true);
     CliHost host;
     CWHEditDoc doc(files, messages, &host);
     // Whatever wrote the file since it was read wins; --yes does not overrule it.
@@ -106,6 +112,9 @@ int setOne(const std::string& path, const ParsedArgs& parsed, const std::optiona
         if (auto bad = applyState(*from, edits, editor.state, !doc.isExportedCharacter,
                                   fromGame(doc.characterName(*member)))) {
             complainAbout(path, *bad);
+            // A key refused by name is a name set does not know.
+            if (const auto near = nearSetName(bad->section(QLatin1Char(':'), 0, 0) + QLatin1String("=0")))
+                complainAbout(path, QStringLiteral("did you mean \"%1\"?").arg(*near));
             return kExitUsage;
         }
     }
@@ -122,6 +131,12 @@ int setOne(const std::string& path, const ParsedArgs& parsed, const std::optiona
     }
     for (const QString& note : edits.notes())
         complainAbout(path, note);
+    // A state file that is the member already asks for nothing: no rewrite,
+    // no backup.
+    if (from && edits.applied() == 0) {
+        sayAbout(path, QStringLiteral("Nothing was saved (the state changes nothing)."));
+        return kExitDone;
+    }
 
     // Unlike the editor's Save, a member that cannot be committed stops the
     // command: a reported failure never leaves a changed file behind.
@@ -140,19 +155,12 @@ int setOne(const std::string& path, const ParsedArgs& parsed, const std::optiona
     return doc.OnSave() ? kExitDone : kExitFailed;
 }
 
-} // namespace
-
-int runSet(const QStringList& args) {
-    ParsedArgs parsed;
-    if (!parseArgs(
-            args, {.yes = true, .member = true, .quiet = true, .from = true, .files = true, .noBackup = true},
-            parsed))
-        return usageError(QString(), QLatin1String(kUsage));
+int runSet(const Arguments& parsed) {
     // With --files every positional is an assignment.
     std::vector<std::string> paths;
     QStringList assignmentArgs = parsed.positional;
-    if (parsed.files) {
-        paths = *parsed.files;
+    if (parsed.files()) {
+        paths = *parsed.files();
     } else {
         if (parsed.positional.isEmpty())
             return usageError(QStringLiteral("set needs a FILE."), QLatin1String(kUsage));
@@ -164,13 +172,21 @@ int runSet(const QStringList& args) {
     std::vector<Assignment> assignments;
     for (const QString& arg : assignmentArgs) {
         Assignment a;
-        if (auto bad = parseAssignment(arg, a)) return usageError(*bad, QString());
+        if (auto bad = parseAssignment(arg, a)) {
+            const auto near = nearSetName(arg);
+            return usageError(*bad, near ? QStringLiteral("saveforge-cli: did you mean \"%1\"?\n").arg(*near)
+                                         : QString());
+        }
         assignments.push_back(a);
     }
 
     std::optional<QJsonObject> from;
-    if (parsed.from) {
-        from = readStateFile(*parsed.from);
+    if (parsed.value(kFromOption) == QLatin1String("-") && parsed.filesFromInput())
+        return usageError(QStringLiteral("standard input cannot give both the paths and the state (--files - "
+                                         "and --from -)."),
+                          QLatin1String(kUsage));
+    if (parsed.value(kFromOption)) {
+        from = readStateFile(*parsed.value(kFromOption));
         if (!from) return kExitUsage;
     }
 
@@ -178,6 +194,21 @@ int runSet(const QStringList& args) {
     for (const std::string& path : paths)
         code = worseExit(code, setOne(path, parsed, from, assignments));
     return code;
+}
+
+} // namespace
+
+const Command& setCommand() {
+    static const Command command{
+        .name = "set",
+        .summary = "change a party member as the editor does, and save",
+        .usage = kUsage,
+        .help = setHelp,
+        .options = {kYesOption, kMemberOption, kQuietOption, kFromOption, kFilesOption, kNullOption,
+                    kNoBackupOption},
+        .run = runSet,
+    };
+    return command;
 }
 
 } // namespace wh::cli

@@ -1,8 +1,10 @@
 #include "cli/ShowCommand.h"
 
 #include "cli/Assignments.h"
-#include "cli/CliCommon.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
+#include "cli/FileAccess.h"
+#include "cli/Output.h"
 
 #include "catalog/InventoryPositions.h"
 #include "catalog/ItemCatalog.h"
@@ -144,6 +146,8 @@ QJsonObject stateJson(const CharacterEditState& s, bool savedGame) {
     return o;
 }
 
+namespace {
+
 QString showHelp() {
     return QLatin1String(kUsage) +
            QStringLiteral(
@@ -151,7 +155,7 @@ QString showHelp() {
                "editor does and prints its edit state as JSON. Nothing is written and nothing is\n"
                "asked: the file is read as the editor reads it after Yes to its record-length\n"
                "warning, and each such disagreement is listed (and noted on standard error).\n"
-               "The output can be edited and given back to set --from.\n\n"
+               "The output can be edited and given back to set --from. FILE - reads standard input.\n\n"
                "JSON: {\"file\", \"member\", \"name\" (as shown), \"recordLengthDisagreements\":\n"
                "  [{\"member\", \"name\", \"recordSize\", \"recordLength\"}],\n"
                "  every scalar member under its own name (strength, strengthBonus, intelligence,\n"
@@ -178,14 +182,12 @@ QString showHelp() {
                "Options:\n"
                "  --member N   the party member, counted from 0\n"
                "  -q, --quiet  accepted for symmetry; show prints no success line\n"
-               "  --yes        accepted and ignored: show never asks\n");
+               "  --yes        accepted and ignored: show never asks\n"
+               "  --json       accepted; the output is JSON already\n");
 }
 
-int runShow(const QStringList& args) {
-    ParsedArgs parsed;
+int runShow(const Arguments& parsed) {
     // --yes is still taken from older scripts; show never needs it.
-    if (!parseArgs(args, {.yes = true, .member = true, .quiet = true}, parsed))
-        return usageError(QString(), QLatin1String(kUsage));
     if (parsed.positional.size() != 1)
         return usageError(QStringLiteral("show takes one FILE."), QLatin1String(kUsage));
 
@@ -215,6 +217,20 @@ int runShow(const QStringList& args) {
         result[it.key()] = it.value();
     printJson(QJsonDocument(result));
     return kExitDone;
+}
+
+} // namespace
+
+const Command& showCommand() {
+    static const Command command{
+        .name = "show",
+        .summary = "the edit state of one party member (JSON)",
+        .usage = kUsage,
+        .help = showHelp,
+        .options = {kYesOption, kMemberOption, kQuietOption, kJsonOption},
+        .run = runShow,
+    };
+    return command;
 }
 
 } // namespace wh::cli

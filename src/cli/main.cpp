@@ -1,5 +1,5 @@
-#include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 
 #include "settings/Version.h"
 
@@ -12,23 +12,10 @@ using namespace wh::cli;
 
 namespace {
 
-const Command kCommands[] = {
-    {"info", "the file's layout: header, entries, record sizes (JSON)", infoHelp, runInfo},
-    {"show", "the edit state of one party member (JSON)", showHelp, runShow},
-    {"set", "change a party member as the editor does, and save", setHelp, runSet},
-    {"repair", "rebuild a damaged saved game in place, after a backup (--check: only say)", repairHelp,
-     runRepair},
-    {"fields", "every NAME set accepts, with its range or its texts", fieldsHelp, runFields},
-    {"diff", "the differences of two files, member by member (JSON)", diffHelp, runDiff},
-    {"saves", "the saved games of a game folder (JSON)", savesHelp, runSaves},
-    {"characters", "the exported characters of a game folder (JSON)", charactersHelp, runCharacters},
-    {"sample", "write a sample game folder to try the editor on", sampleHelp, runSample},
-    {"game-path", "the game folder the editor would use, and where it came from", gamePathHelp, runGamePath},
-    {"backups", "the copies kept of a file before it was replaced (JSON)", backupsHelp, runBackups},
-    {"restore", "put a kept copy of a file back", restoreHelp, runRestore},
-    {"export", "write a party member as an exported character (JSON)", exportHelp, runExport},
-    {"import", "put an exported character into a party slot, and save (JSON)", importHelp, runImport},
-    {"save-as", "copy a saved game into the next numbered save", saveAsHelp, runSaveAs},
+// In the order the tool's help lists them.
+const Command& (*const kCommands[])() = {
+    infoCommand,  showCommand,       setCommand,    repairCommand,   fieldsCommand,  diffCommand,
+    savesCommand, charactersCommand, sampleCommand, gamePathCommand, backupsCommand, restoreCommand, exportCommand, importCommand, saveAsCommand,
 };
 
 QString toolHelp() {
@@ -39,14 +26,28 @@ QString toolHelp() {
                        "The command-line companion of Saveforge, the editor for Wyrmhold's saved games:\n"
                        "the same document, decode, rebuild and repair as the editor's window.\n\n"
                        "Commands:\n");
-    for (const Command& c : kCommands)
+    for (auto command : kCommands) {
+        const Command& c = command();
         text += QStringLiteral("  %1 %2\n").arg(QLatin1String(c.name), -11).arg(QLatin1String(c.summary));
-    text += QStringLiteral("\nExit codes: 0 done, 1 the command failed (the file is unchanged), "
-                           "2 bad usage or value;\nrepair --check: 3 when repair would change the file; "
-                           "diff: 0 equal, 1 different, 2 trouble.\n"
-                           "Messages about a file start with \"saveforge-cli: FILE:\"; success goes to "
-                           "standard output\n(--quiet leaves it out), errors to standard error.\n");
+    }
+    text +=
+        QStringLiteral("\nExit codes: 0 done, 1 the command failed (the file is unchanged), "
+                       "2 bad usage or value;\nrepair --check: 3 when repair would change the file; "
+                       "diff: 0 equal, 1 different, 2 trouble.\n"
+                       "Messages about a file start with \"saveforge-cli: FILE:\"; success goes to "
+                       "standard output\n(--quiet leaves it out), errors to standard error. A FILE of - is "
+                       "standard input\nwhere a command only reads it; every command that prints JSON "
+                       "takes --json.\n");
     return text;
+}
+
+// False, with the reason said, when standard output lost some of what was
+// written to it: a script must not take a cut-off listing for a whole one.
+bool wroteOutput() {
+    const std::string failure = outputFailure();
+    if (failure.empty()) return true;
+    err(QStringLiteral("saveforge-cli: Unable to write to standard output (%1).\n").arg(fromPath(failure)));
+    return false;
 }
 
 int dispatch(const QStringList& args) {
@@ -54,22 +55,33 @@ int dispatch(const QStringList& args) {
     const QString& first = args.first();
     if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
         out(toolHelp());
-        return kExitDone;
+        return wroteOutput() ? kExitDone : kExitFailed;
     }
     if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
         out(QStringLiteral("saveforge-cli %1\n").arg(QLatin1String(wh::saveforgeVersion())));
         return kExitDone;
     }
-    for (const Command& c : kCommands) {
+    for (auto command : kCommands) {
+        const Command& c = command();
         if (first != QLatin1String(c.name)) continue;
         const QStringList rest = args.mid(1);
         if (rest.contains(QLatin1String("--help")) || rest.contains(QLatin1String("-h"))) {
             out(c.help());
-            return kExitDone;
+            return wroteOutput() ? kExitDone : kExitFailed;
         }
-        return c.run(rest);
+        Arguments parsed;
+        if (!parseArguments(rest, c.options, parsed)) return usageError(QString(), QLatin1String(c.usage));
+        const int code = c.run(parsed);
+        return wroteOutput() ? code : worseExit(code, c.troubleExit);
     }
-    return usageError(QStringLiteral("unknown command \"%1\".").arg(first), toolHelp());
+    QStringList names;
+    for (auto command : kCommands)
+        names << QLatin1String(command().name);
+    err(QStringLiteral("saveforge-cli: unknown command \"%1\" (saveforge-cli --help lists them).\n")
+            .arg(first));
+    if (const auto near = nearestName(first, names))
+        err(QStringLiteral("saveforge-cli: did you mean \"%1\"?\n").arg(*near));
+    return kExitUsage;
 }
 
 } // namespace

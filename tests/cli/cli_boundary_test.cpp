@@ -196,8 +196,9 @@ TEST(CliPaths, AFailedSaveSaysWhy) {
     const CliResult r = runCli({"set", f.string(), "--yes", "strength=9"});
     fs::permissions(f, fs::perms::owner_all);
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("Unable to open the file."), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(f.string() + ": The file is marked read-only"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Unable to open the file (" + f.string() + ": The file is marked read-only)."),
+              std::string::npos)
+        << r.err;
     EXPECT_EQ(readBytes(f), original);
 }
 

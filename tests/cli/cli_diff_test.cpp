@@ -271,7 +271,8 @@ TEST(CliDiff, TroubleIsTwo) {
     for (const Case& c : std::vector<Case>{
              {{"diff", g.string(), h.string()}, "saveforge-cli: " + g.string() + " and " + h.string()},
              {{"diff", g.string(), (tmp / "none.gam").string()},
-              "saveforge-cli: " + (tmp / "none.gam").string() + ": Unable to open the file."},
+              "saveforge-cli: " + (tmp / "none.gam").string() +
+                  ": Unable to open the file (No such file or directory)."},
              {{"diff", bad.string(), g.string()}, "saveforge-cli: " + bad.string() + ": "},
              {{"diff", g.string(), odd.string()}, "saveforge-cli: " + odd.string() + ": "},
              {{"diff", g.string()}, "saveforge-cli: diff takes two files."}}) {

@@ -240,7 +240,8 @@ TEST_P(CliFromRefused, SaysWhyAndChangesNothing) {
     std::string err = "saveforge-cli: " + c.err + "\n";
     for (const auto& [key, path] :
          {std::pair{std::string("{F}"), f.string()}, {std::string("{S}"), s.string()}})
-        if (const size_t at = err.find(key); at != std::string::npos) err.replace(at, key.size(), path);
+        for (size_t at = err.find(key); at != std::string::npos; at = err.find(key, at + path.size()))
+            err.replace(at, key.size(), path);
     EXPECT_EQ(r.err, err);
     EXPECT_EQ(readBytes(f), game);
     // Not even the copy a save keeps.
@@ -368,8 +369,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "{F}: name: takes a text."},
         FromRefusal{"a member no field changes", [](QJsonObject s) { return edited(s, "lore", 77); },
                     "{F}: lore: no field of the editor changes this value."},
-        FromRefusal{"a misspelt member", [](QJsonObject s) { return edited(s, "strenght", 12); },
-                    "{F}: strenght: not a value set can change."},
+        FromRefusal{
+            "a misspelt member", [](QJsonObject s) { return edited(s, "strenght", 12); },
+            "{F}: strenght: not a value set can change.\nsaveforge-cli: {F}: did you mean \"strength\"?"},
         FromRefusal{"an unknown text", [](QJsonObject s) { return edited(s, "sexText", "Neither"); },
                     "{F}: sex: Please choose one of: 1 Male, 2 Female, 3 Other."},
         FromRefusal{"not a value", [](QJsonObject s) { return edited(s, "hitPoints", true); },
@@ -379,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                         const std::string t = "{\"strength\": ";
                         return std::vector<uint8_t>(t.begin(), t.end());
                     },
-                    "{S}: not JSON: unterminated object at byte 13."},
+                    "{S}: not JSON (unterminated object at byte 13)."},
         FromRefusal{"not an object",
                     [](QJsonObject) {
                         const std::string t = "[1, 2]";

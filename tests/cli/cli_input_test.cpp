@@ -207,7 +207,7 @@ TEST(CliInput, AnOverlongLineOfFilesIsRefusedByItsNumber) {
         {{f.string() + "\r\n\n" + longest + "b\r\n"}, 2, "--files -: line 3 is longer"},
         {{huge}, 2, "--files -: line 1 is longer"},
         // At the limit it is a path, one no file has.
-        {{longest + "\r\n"}, 1, ": Unable to open the file."},
+        {{longest + "\r\n"}, 1, ": Unable to open the file ("},
     };
     for (const Case& c : cases) {
         // Written without holding it: the child starts as a copy of this

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"set", "{M}", "strength=12"},
                     1,
                     "",
-                    "saveforge-cli: {M}: Unable to open the file. (No such file or directory)\n"},
+                    "saveforge-cli: {M}: Unable to open the file (No such file or directory).\n"},
         MessageCase{"the question and its answer",
                     {"set", "{L}", "strength=12"},
                     1,

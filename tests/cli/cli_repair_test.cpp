@@ -44,6 +44,7 @@ GameSpec miscountedGame() {
 const char* const kConfirm =
     "Reconstruct Saved Game File: This attempts to reconstruct a corrupted save game file.";
 const char* const kCountReport = "Bad Data: Mismatch in count of known spells -- repaired.\n";
+const char* const kCountCheck = "Bad Data: Mismatch in count of known spells -- repair would mend this.\n";
 const char* const kDone = "Reconstruction Complete: The saved game file has been reconstructed.\n";
 
 TEST(CliRepair, MendsTheFileAndKeepsABackup) {
@@ -79,9 +80,10 @@ TEST(CliRepair, RefusesWhenTheBackupWouldBeTheFileItself) {
         const fs::path f = kind == std::string("named") ? bak : gam;
         const CliResult r = runCli({"repair", f.string(), "--yes"});
         EXPECT_EQ(r.code, 1) << kind;
-        EXPECT_NE(
-            r.err.find("saveforge-cli: " + f.string() + ": Unable to create a backup file. Repair canceled."),
-            std::string::npos)
+        EXPECT_NE(r.err.find("saveforge-cli: " + f.string() +
+                             ": Unable to create a backup file. Repair canceled (" + bak.string() +
+                             ": this is the saved game file itself).\n"),
+                  std::string::npos)
             << kind << r.err;
         EXPECT_EQ(r.out.find(kDone), std::string::npos) << kind;
         EXPECT_EQ(readBytes(bak), damaged) << kind;
@@ -203,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, CliRepairCheck,
     ::testing::Values(CheckCase{"sound", stableGame, 0, "repair would leave the file as it is.\n", ""},
                       CheckCase{"miscounted", [] { return buildSavedGame(miscountedGame()); }, 3,
-                                std::string(kCountReport) + "repair would change the file.\n", ""},
+                                std::string(kCountCheck) + "repair would change the file.\n", ""},
                       CheckCase{"cannot be repaired", unknownSpellGame, 1, "",
                                 "Reconstruction Error: Unknown spell type. Can't repair.\n"}),
     [](const auto& info) {

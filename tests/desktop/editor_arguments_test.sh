@@ -24,4 +24,17 @@ done <<'CASES'
 a.gam b.chr|only one FILE can be opened.
 CASES
 
+# Bad usage needs no display either: it is refused before Qt looks for one.
+while IFS='|' read -r args complaint; do
+    read -r -a argv <<<"$args"
+    "${nodisplay[@]}" "$EDITOR" "${argv[@]}" >/dev/null 2>"$SCRATCH/err"
+    expect "saveforge $args without a display exit" 2 $?
+    grep -qF "saveforge: $complaint" "$SCRATCH/err" || fail "saveforge $args said: $(cat "$SCRATCH/err")"
+done <<'CASES'
+--bogus|unknown option "--bogus".
+a.gam b.chr|only one FILE can be opened.
+-platform offscreen --bogus|unknown option "--bogus".
+--style=fusion a.gam -style fusion b.gam|only one FILE can be opened.
+CASES
+
 finish

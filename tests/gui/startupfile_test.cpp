@@ -166,6 +166,9 @@ private slots:
         QTest::newRow("version") << QStringList{"--version"} << A::Version << "";
         QTest::newRow("help wins over a file and Qt's options")
             << QStringList{"-platform", "offscreen", "x.gam", "--help"} << A::Help << "";
+        QTest::newRow("Qt's options and their values are passed over")
+            << QStringList{"-platform", "offscreen", "--style=fusion", "-reverse", "x.gam"} << A::Run
+            << "x.gam";
         QTest::newRow("a file named like an option, after --")
             << QStringList{"--", "--help"} << A::Run << "--help";
         QTest::newRow("a lone dash is a file") << QStringList{"-"} << A::Run << "-";

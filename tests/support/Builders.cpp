@@ -198,10 +198,16 @@ GameSpec typicalGame(int partySize, int nonPartySize) {
 }
 
 std::vector<uint8_t> stableGame() {
+    return stableGameWithEffects({}, typicalGame(3, 2).party[0].entryName);
+}
+
+std::vector<uint8_t> stableGameWithEffects(const std::vector<int>& effects,
+                                           const std::string& firstEntryName) {
     GameSpec g = typicalGame(3, 2);
+    g.party[0].entryName = firstEntryName;
     for (size_t i = 0; i < g.party.size(); ++i) {
         RecordSpec r = typicalRecord(int(i));
-        r.effects = 0;
+        r.effects = i < effects.size() ? effects[i] : 0;
         r.memRows.clear();
         for (uint16_t row = 0; row < 17; ++row) {
             const uint16_t type = row < 7 ? 0 : row < 16 ? 1 : 2;

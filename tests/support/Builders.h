@@ -32,6 +32,10 @@ RecordSpec typicalRecord(int variant = 0);
 // effects (the repair drops them) and a memorization table with a row for
 // every level, each counting the memorized spells that belong to it.
 std::vector<uint8_t> stableGame();
+// The same with effects[i] effect entries for party member i, which then are
+// all the repair changes, and the first member's entry name.
+std::vector<uint8_t> stableGameWithEffects(const std::vector<int>& effects,
+                                           const std::string& firstEntryName);
 
 std::vector<uint8_t> buildExportedCharacter(const std::vector<uint8_t>& record, const std::string& name,
                                             const std::vector<uint8_t>& trailing = {});

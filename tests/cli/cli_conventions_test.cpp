@@ -1,0 +1,291 @@
+// What a script writer expects of a command-line tool: errors that name
+// what was typed, "-" for standard input, NUL-ended path lists, --json
+// everywhere JSON comes out, and a lost write to standard output counted
+// as a failure.
+#include "CliRunner.h"
+
+#include "support/Builders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+using namespace wh;
+using namespace wh::test;
+
+namespace {
+
+size_t lines(const std::string& text) {
+    return size_t(std::count(text.begin(), text.end(), '\n'));
+}
+
+size_t filesBelow(const fs::path& folder) {
+    if (!fs::exists(folder)) return 0;
+    return size_t(
+        std::distance(fs::recursive_directory_iterator(folder), fs::recursive_directory_iterator()));
+}
+
+} // namespace
+
+TEST(CliConventions, AMissingGameFolderIsAnErrorAndAnEmptyOneListsNothing) {
+    TempFolder tmp;
+    const std::string missing = (tmp / "nowhere").string();
+    const fs::path empty = tmp / "empty";
+    fs::create_directories(empty);
+    const std::string file = tmp.file("plain", {1, 2, 3}).string();
+    for (const char* command : {"saves", "characters"}) {
+        const CliResult gone = runCli({command, missing});
+        EXPECT_EQ(gone.code, 1) << command;
+        EXPECT_EQ(gone.out, "") << command;
+        EXPECT_EQ(gone.err,
+                  "saveforge-cli: " + missing + ": Unable to open the folder (No such file or directory).\n")
+            << command;
+        const CliResult notFolder = runCli({command, file});
+        EXPECT_EQ(notFolder.code, 1) << command;
+        EXPECT_EQ(notFolder.err,
+                  "saveforge-cli: " + file + ": Unable to open the folder (Not a directory).\n")
+            << command;
+        const CliResult none = runCli({command, empty.string()});
+        EXPECT_EQ(none.code, 0) << command << none.err;
+        EXPECT_EQ(none.out, "[\n]\n") << command;
+    }
+}
+
+TEST(CliConventions, EveryJsonCommandTakesJsonAndPrintsTheSame) {
+    TempFolder tmp;
+    const std::string a = tmp.file("a.gam", buildSavedGame(typicalGame(2, 1))).string();
+    const std::string b = tmp.file("b.gam", buildSavedGame(typicalGame(3, 1))).string();
+    const std::vector<std::vector<std::string>> commands = {{"show", a},
+                                                            {"info", a},
+                                                            {"diff", a, b},
+                                                            {"saves", tmp.path().string()},
+                                                            {"characters", tmp.path().string()},
+                                                            {"backups", a}};
+    for (const auto& args : commands) {
+        const CliResult plain = runCli(args);
+        std::vector<std::string> withJson = args;
+        withJson.insert(withJson.begin() + 1, "--json");
+        const CliResult json = runCli(withJson);
+        EXPECT_EQ(json.code, plain.code) << args[0] << json.err;
+        EXPECT_EQ(json.out, plain.out) << args[0];
+        EXPECT_EQ(json.err, plain.err) << args[0];
+        // Listed in the help, so completion offers it.
+        EXPECT_NE(runCli({args[0], "--help"}).out.find("  --json "), std::string::npos) << args[0];
+    }
+}
+
+// Each line of standard error, in order; the usage lines that follow an
+// option's complaint are left out.
+struct ErrorCase {
+    const char* label;
+    std::vector<std::string> args; // {F}: a saved game
+    std::vector<std::string> err;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class CliErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CliErrors, NameWhatWasTypedInOneLineAndSayWhatWasMeant) {
+    const ErrorCase& c = GetParam();
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
+    const std::string f = tmp.file("a.gam", game).string();
+    std::vector<std::string> args;
+    for (const std::string& a : c.args)
+        args.push_back(a == "{F}" ? f : a);
+    const CliResult r = runCli(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    std::string expected;
+    for (const std::string& line : c.err)
+        expected += line + "\n";
+    EXPECT_EQ(r.err.substr(0, expected.size()), expected) << r.err;
+    // The complaint and its hint, then at most the command's usage; never the whole help.
+    EXPECT_EQ(r.err.find("Commands:"), std::string::npos) << r.err;
+    const size_t usage = args[0] == "set" ? 4 : 1;
+    EXPECT_LE(lines(r.err), c.err.size() + usage) << r.err;
+    EXPECT_EQ(readBytes(f), game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliErrors,
+    ::testing::Values(
+        ErrorCase{"unknown command",
+                  {"frobnicate"},
+                  {"saveforge-cli: unknown command \"frobnicate\" (saveforge-cli --help lists them)."}},
+        ErrorCase{"near miss of a command",
+                  {"shwo", "{F}"},
+                  {"saveforge-cli: unknown command \"shwo\" (saveforge-cli --help lists them).",
+                   "saveforge-cli: did you mean \"show\"?"}},
+        ErrorCase{"near miss in another case",
+                  {"INFO", "{F}"},
+                  {"saveforge-cli: unknown command \"INFO\" (saveforge-cli --help lists them).",
+                   "saveforge-cli: did you mean \"info\"?"}},
+        ErrorCase{"unknown option as typed",
+                  {"show", "{F}", "--bogus"},
+                  {"saveforge-cli: unknown option \"--bogus\"."}},
+        ErrorCase{"unknown option with a value",
+                  {"show", "{F}", "--bogus=3"},
+                  {"saveforge-cli: unknown option \"--bogus\"."}},
+        ErrorCase{"unknown short option", {"info", "-x", "{F}"}, {"saveforge-cli: unknown option \"-x\"."}},
+        ErrorCase{"an option's value missing",
+                  {"show", "{F}", "--member"},
+                  {"saveforge-cli: --member takes a value (N)."}},
+        ErrorCase{"a flag given a value", {"fields", "--json=1"}, {"saveforge-cli: --json takes no value."}},
+        ErrorCase{"paths given after =",
+                  {"set", "--files={F}", "gold=1"},
+                  {"saveforge-cli: --files takes its paths after it, not after \"=\"."}},
+        ErrorCase{
+            "near miss of an option",
+            {"show", "{F}", "--membr", "1"},
+            {"saveforge-cli: unknown option \"--membr\".", "saveforge-cli: did you mean \"--member\"?"}},
+        ErrorCase{"near miss of a set name",
+                  {"set", "{F}", "stregth=12"},
+                  {"saveforge-cli: stregth: not a value set can change.",
+                   "saveforge-cli: did you mean \"strength\"?"}},
+        ErrorCase{"set name far from any",
+                  {"set", "{F}", "wingspan=12"},
+                  {"saveforge-cli: wingspan: not a value set can change."}}),
+    [](const auto& info) {
+        std::string n = info.param.label;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(CliConventions, AStateFromStandardInputIsAppliedAndOneThatChangesNothingWritesNothing) {
+    TempFolder tmp, data;
+    const std::vector<std::string> env = {"XDG_DATA_HOME=" + data.path().string()};
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
+    const fs::path f = tmp.file("a.gam", game);
+    const CliResult shown = runCli({"show", f.string(), "--member", "1"});
+    ASSERT_EQ(shown.code, 0) << shown.err;
+
+    // The state as it is: no rewrite, no backup.
+    const auto before = fs::last_write_time(f);
+    CliResult r = runCli({"set", f.string(), "--member", "1", "--from", "-"}, shown.out, env);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "saveforge-cli: " + f.string() + ": Nothing was saved (the state changes nothing).\n");
+    EXPECT_EQ(readBytes(f), game);
+    EXPECT_EQ(fs::last_write_time(f), before);
+    EXPECT_EQ(filesBelow(data.path()), 0u);
+
+    // An edited one, through a pipe, is applied as from a file.
+    std::string edited = shown.out;
+    const size_t at = edited.find("\"gold\": ");
+    ASSERT_NE(at, std::string::npos);
+    edited.replace(at, edited.find(',', at) - at, "\"gold\": 4321");
+    r = runCli({"set", f.string(), "--member", "1", "--from", "-", "-q"}, edited, env);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(runCli({"show", f.string(), "--member", "1"}).out.find("\"gold\": 4321,"), std::string::npos);
+
+    // Standard input can give one of the two only.
+    r = runCli({"set", "--files", "-", "--from", "-"}, f.string() + "\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err.rfind("saveforge-cli: standard input cannot give both", 0), 0u) << r.err;
+}
+
+TEST(CliConventions, NullEndedPathsAreReadWithNull) {
+    TempFolder tmp;
+    const fs::path a = tmp.file("save/000000001-A/Wyrmhold.gam", stableGame());
+    // A line break is a character of a file name like any other.
+    const fs::path b = tmp.file("save/000000002-B\nC/Wyrmhold.gam", stableGame());
+    const std::string input = a.string() + '\0' + b.string() + '\0';
+    const CliResult r = runCli({"repair", "--check", "--null", "--files", "-"}, input);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "saveforge-cli: " + a.string() + ": repair would leave the file as it is.\n" +
+                         "saveforge-cli: " + b.string() + ": repair would leave the file as it is.\n");
+    const CliResult set = runCli({"set", "--null", "--files", "-", "-q", "gold=77"}, input);
+    EXPECT_EQ(set.code, 0) << set.err;
+    EXPECT_NE(runCli({"show", b.string()}).out.find("\"gold\": 77,"), std::string::npos);
+}
+
+TEST(CliConventions, ALostWriteToStandardOutputFails) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    TempFolder tmp;
+    const std::string a = tmp.file("a.gam", buildSavedGame(typicalGame(2, 0))).string();
+    const std::string b = tmp.file("b.gam", buildSavedGame(typicalGame(3, 0))).string();
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    // diff's trouble is 2: 1 would read as "different".
+    for (const Case& c : {Case{{"info", a}, 1}, Case{{"show", a}, 1}, Case{{"fields"}, 1},
+                          Case{{"--help"}, 1}, Case{{"diff", a, b}, 2}}) {
+        std::string cmd = quoted(SAVEFORGE_CLI);
+        for (const std::string& arg : c.args)
+            cmd += " " + quoted(arg);
+        const fs::path err = tmp / "err";
+        cmd += " >/dev/full 2>" + quoted(err.string());
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args[0];
+        EXPECT_EQ(readText(err),
+                  "saveforge-cli: Unable to write to standard output (No space left on device).\n")
+            << c.args[0];
+    }
+}
+
+TEST(CliConventions, ACheckSaysWhatARepairWouldDoAndNamesTheEffectsItWouldDrop) {
+    TempFolder tmp;
+    // Sound but for the effect entries, the last party member's among them.
+    const std::vector<uint8_t> bytes = stableGameWithEffects({3, 1, 3}, "maerwen");
+    const fs::path f = tmp.file("Wyrmhold.gam", bytes);
+    const CliResult r = runCli({"repair", "--check", f.string()});
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_EQ(r.out.find("-- repaired."), std::string::npos) << r.out;
+    const std::string p = "saveforge-cli: " + f.string() + ": ";
+    EXPECT_NE(r.out.find(p + "repair would drop 3 effect entries of Maerwen.\n" + p +
+                         "repair would drop 1 effect entry of Hero1.\n" + p +
+                         "repair would drop 3 effect entries of Hero2.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(
+        r.out.find(p + "repair would change the file, to drop effect entries only; it finds no damage.\n"),
+        std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("Non party"), std::string::npos) << r.out;
+    EXPECT_EQ(readBytes(f), bytes);
+}
+
+TEST(CliConventions, ADashReadsStandardInputWhereverAFileIsOnlyRead) {
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(3, 1));
+    const std::vector<uint8_t> exported = buildExportedCharacter(buildRecord(typicalRecord(0)), "Hero");
+    const fs::path f = tmp.file("a.gam", game), c = tmp.file("a.chr", exported);
+    const std::string gameText(game.begin(), game.end()), exportedText(exported.begin(), exported.end());
+
+    // The same JSON as from the file, but for its name.
+    for (const auto& [args, input, file] :
+         std::vector<std::tuple<std::vector<std::string>, std::string, fs::path>>{
+             {{"info"}, gameText, f},
+             {{"show", "--member", "2"}, gameText, f},
+             {{"info"}, exportedText, c},
+             {{"show"}, exportedText, c}}) {
+        std::vector<std::string> fromFile = args, fromInput = args;
+        fromFile.push_back(file.string());
+        fromInput.push_back("-");
+        const CliResult a = runCli(fromFile), b = runCli(fromInput, input);
+        ASSERT_EQ(b.code, 0) << args[0] << b.err;
+        std::string expected = a.out;
+        const std::string named = "\"file\": \"" + file.string() + "\"";
+        expected.replace(expected.find(named), named.size(), "\"file\": \"-\"");
+        EXPECT_EQ(b.out, expected) << args[0];
+    }
+    EXPECT_EQ(runCli({"diff", "-q", "-", f.string()}, gameText).code, 0);
+    const std::vector<uint8_t> stable = stableGame();
+    EXPECT_EQ(runCli({"repair", "--check", "-q", "-"}, std::string(stable.begin(), stable.end())).code, 0);
+
+    // What writes its FILE back cannot write standard input.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"set", "-", "strength=12"},
+                                                 std::vector<std::string>{"repair", "-", "--yes"}}) {
+        const CliResult r = runCli(args, gameText);
+        EXPECT_EQ(r.code, 2) << args[0];
+        EXPECT_EQ(r.err.rfind("saveforge-cli: -: " + args[0] + " ", 0), 0u) << r.err;
+        EXPECT_FALSE(fs::exists(tmp.path().parent_path() / "-"));
+    }
+}
