@@ -30,11 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(RecordLength(Bytes(after).subspan(e.recordOffset(), e.recordSize())) == e.recordSize());
     }
     // Repairing the repaired file changes nothing and finds nothing to mend.
-    test::RecordingMessages again;
-    const auto second = reconstructImage(after, again);
-    FUZZ_CHECK(second.has_value());
-    FUZZ_CHECK(*second == after);
-    FUZZ_CHECK(again.shown.empty());
+    const Reconstruction second = reconstructImage(after);
+    FUZZ_CHECK(bool(second));
+    FUZZ_CHECK(second.image == after);
+    FUZZ_CHECK(second.mends.empty());
     // And the editor itself agrees: it opens the result without asking anything.
     test::RecordingMessages opening;
     opening.fallback = MsgAnswer::No;

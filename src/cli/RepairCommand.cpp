@@ -28,38 +28,12 @@ constexpr std::string_view kNonPartyReport = "Non party characters mismatched --
 
 // The walk's reports say what it mended; in memory nothing was, so each
 // says what a repair would do instead.
-class CheckMessages : public CliMessages {
-public:
-    CheckMessages(std::string path, bool effectsEndTheParty)
-        : CliMessages(std::move(path), YesNo::AnswerNo, true), effectsEndTheParty_(effectsEndTheParty) {}
-
-    MsgAnswer show(const std::string& text, const std::string& title, MsgButtons buttons,
-                   MsgIcon icon) override {
-        return showWithDetail(text, {}, title, buttons, icon);
-    }
-    MsgAnswer showWithDetail(const std::string& text, const std::string& detail, const std::string& title,
-                             MsgButtons buttons, MsgIcon icon) override {
-        if (buttons == MsgButtons::Ok && icon == MsgIcon::Information) {
-            if (effectsEndTheParty_ && text == kNonPartyReport) return MsgAnswer::Ok;
-            ++reports_;
-        }
-        return CliMessages::showWithDetail(wouldText(text), detail, title, buttons, icon);
-    }
-
-    // The reports of something to mend.
-    int reports() const { return reports_; }
-
-private:
-    bool effectsEndTheParty_;
-    int reports_ = 0;
-
-    static std::string wouldText(std::string text) {
-        static constexpr std::string_view kDone = " -- repaired.";
-        if (text.size() >= kDone.size() && text.compare(text.size() - kDone.size(), kDone.size(), kDone) == 0)
-            text.replace(text.size() - kDone.size(), kDone.size(), " -- repair would mend this.");
-        return text;
-    }
-};
+std::string wouldText(std::string text) {
+    static constexpr std::string_view kDone = " -- repaired.";
+    if (text.size() >= kDone.size() && text.compare(text.size() - kDone.size(), kDone.size(), kDone) == 0)
+        text.replace(text.size() - kDone.size(), kDone.size(), " -- repair would mend this.");
+    return text;
+}
 
 // The party record just before the non-party list, when it has effect entries.
 bool effectsEndTheParty(Bytes image) {
@@ -112,15 +86,19 @@ int checkOne(const std::string& path) {
         complainAbout(path, QStringLiteral("Unable to open the save file."));
         return kExitFailed;
     }
-    CheckMessages messages(path, effectsEndTheParty(source));
-    const auto rebuilt = reconstructImage(source, messages);
+    Reconstruction rebuilt = reconstructImage(source);
+    if (effectsEndTheParty(source)) std::erase(rebuilt.mends, std::string(kNonPartyReport));
+    for (std::string& mend : rebuilt.mends)
+        mend = wouldText(mend);
+    CliMessages messages(path, CliMessages::YesNo::AnswerNo, true);
+    showReconstruction(rebuilt, messages);
     if (!rebuilt) return kExitFailed;
     const int dropping = sayDroppedEffects(path, source);
-    if (*rebuilt == source) {
+    if (rebuilt.image == source) {
         sayAbout(path, QStringLiteral("repair would leave the file as it is."));
         return kExitDone;
     }
-    sayAbout(path, messages.reports() == 0 && dropping > 0
+    sayAbout(path, rebuilt.mends.empty() && dropping > 0
                        ? QStringLiteral("repair would change the file, to drop effect entries only; it finds "
                                         "no damage.")
                        : QStringLiteral("repair would change the file."));

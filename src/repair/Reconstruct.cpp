@@ -43,7 +43,7 @@ bool isAlnum(uint8_t c) {
 // has the source's length: nothing may grow the file.
 class Walk {
 public:
-    Walk(Bytes src, MutableBytes out, Messages& messages) : src_(src), out_(out), messages_(messages) {}
+    Walk(Bytes src, MutableBytes out, std::vector<std::string>& mends) : src_(src), out_(out), mends_(mends) {}
 
     size_t run() {
         checkLayout();
@@ -304,14 +304,12 @@ private:
     uint32_t rel() const { return uint32_t(pos_ - recStart_); }
 
     static std::string member(uint32_t i) { return "Party member " + std::to_string(i + 1); }
-    void report(const std::string& text) {
-        messages_.show(text, kReportTitle, MsgButtons::Ok, MsgIcon::Information);
-    }
+    void report(const std::string& text) { mends_.push_back(text); }
     [[noreturn]] static void refuse(std::string text) { throw Refusal{std::move(text)}; }
 
     Bytes src_;
     MutableBytes out_;
-    Messages& messages_;
+    std::vector<std::string>& mends_;
     uint64_t pos_ = 0;
     uint64_t off_ = 0;
     uint64_t recStart_ = 0;
@@ -364,25 +362,32 @@ std::string backupPathFor(const std::string& gameFilePath) {
     return gameFilePath.substr(0, dot) + ".bak";
 }
 
-std::optional<std::vector<uint8_t>> reconstructImage(Bytes source, Messages& messages) {
-    std::vector<uint8_t> output;
-    try {
-        output.resize(source.size());
-    } catch (const std::bad_alloc&) {
-        messages.warn("Unable to allocate memory.");
-        return std::nullopt;
-    }
+const char* const kReconstructReportTitle = kReportTitle;
 
-    size_t length = 0;
+Reconstruction reconstructImage(Bytes source) {
+    Reconstruction result;
     try {
-        length = Walk(source, output, messages).run();
-        checkRebuilt(Bytes(output).first(length));
-    } catch (const Refusal& r) {
-        messages.warn(r.text, kErrorTitle);
-        return std::nullopt;
+        result.image.resize(source.size());
+    } catch (const std::bad_alloc&) {
+        result.image.clear();
+        result.refusal = Reconstruction::Refusal{"Unable to allocate memory.", kAppTitle};
+        return result;
     }
-    output.resize(length);
-    return output;
+    try {
+        const size_t length = Walk(source, result.image, result.mends).run();
+        checkRebuilt(Bytes(result.image).first(length));
+        result.image.resize(length);
+    } catch (const Refusal& r) {
+        result.image.clear();
+        result.refusal = Reconstruction::Refusal{r.text, kErrorTitle};
+    }
+    return result;
+}
+
+void showReconstruction(const Reconstruction& result, Messages& messages) {
+    for (const std::string& mend : result.mends)
+        messages.show(mend, kReportTitle, MsgButtons::Ok, MsgIcon::Information);
+    if (result.refusal) messages.warn(result.refusal->text, result.refusal->title);
 }
 
 bool reconstructSavedGame(const std::string& gameFilePath, FileStore& files, Messages& messages) {
@@ -415,10 +420,11 @@ bool reconstructSavedGame(const std::string& gameFilePath, FileStore& files, Mes
         return false;
     }
 
-    const auto output = reconstructImage(source, messages);
-    if (!output) return false;
+    const Reconstruction rebuilt = reconstructImage(source);
+    showReconstruction(rebuilt, messages);
+    if (!rebuilt) return false;
 
-    if (!files.replaceFile(gameFilePath, *output)) {
+    if (!files.replaceFile(gameFilePath, rebuilt.image)) {
         messages.warnWithDetail("Unable to open the saved game file for writing.",
                                 failureDetail(gameFilePath, files.lastFailure()), kErrorTitle);
         return false;

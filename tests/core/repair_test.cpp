@@ -393,6 +393,15 @@ TEST_P(ReconstructMends, BackToTheSoundFile) {
     EXPECT_EQ(o.game(), sound);
     EXPECT_EQ(o.store.files.at(kBackup), damaged);
     expectEditorOpensIt(o.game());
+
+    // The walk alone hands back what it mended and the image, and shows nothing.
+    const Reconstruction walked = reconstructImage(damaged);
+    ASSERT_TRUE(bool(walked));
+    EXPECT_EQ(walked.image, sound);
+    std::vector<std::string> mended;
+    for (const Shown& r : c.reports)
+        mended.push_back(r.text);
+    EXPECT_EQ(walked.mends, mended);
 }
 
 const char* const kKnownOffset = "Mismatched known spell offset -- repaired.";
@@ -688,6 +697,14 @@ TEST_P(ReconstructRefuses, LeavesTheGameFileAndTheBackup) {
     ASSERT_TRUE(o.hasBackup());
     EXPECT_EQ(o.store.files.at(kBackup), image);
     EXPECT_EQ(o.store.replaced, std::vector<std::string>{kBackup});
+
+    // The walk alone hands back its refusal, as the box shows it, and no image.
+    const Reconstruction walked = reconstructImage(image);
+    ASSERT_TRUE(walked.refusal.has_value());
+    ASSERT_FALSE(GetParam().messages.empty());
+    EXPECT_EQ(walked.refusal->text, GetParam().messages.back().text);
+    EXPECT_EQ(walked.refusal->title, GetParam().messages.back().title);
+    EXPECT_TRUE(walked.image.empty());
 }
 
 std::function<Image()> damagedSound(std::function<void(Image&)> damage) {
@@ -891,18 +908,16 @@ TEST(ReconstructTail, ASucceededRepairIsOneASecondLeavesAlone) {
             wr32(damaged, field, value);
             SCOPED_TRACE(testing::Message() << (base == &sound ? "sound" : "gapped") << ", field 0x"
                                             << std::hex << field << " = " << std::dec << value);
-            RecordingMessages m;
-            const auto first = reconstructImage(damaged, m);
+            const Reconstruction first = reconstructImage(damaged);
             if (!first) continue;
             ++repaired;
-            const GameHeaderView h{Bytes(*first)};
-            ASSERT_TRUE(bool(checkSavedGame(*first)));
-            ASSERT_LE(h.tailInnerOffset(), first->size());
-            RecordingMessages again;
-            const auto second = reconstructImage(*first, again);
-            ASSERT_TRUE(second.has_value());
-            ASSERT_EQ(*second, *first);
-            ASSERT_TRUE(again.shown.empty()) << again.shown.front();
+            const GameHeaderView h{Bytes(first.image)};
+            ASSERT_TRUE(bool(checkSavedGame(first.image)));
+            ASSERT_LE(h.tailInnerOffset(), first.image.size());
+            const Reconstruction second = reconstructImage(first.image);
+            ASSERT_TRUE(bool(second)) << second.refusal->text;
+            ASSERT_EQ(second.image, first.image);
+            ASSERT_TRUE(second.mends.empty()) << second.mends.front();
         }
     }
     EXPECT_GT(repaired, 100);
