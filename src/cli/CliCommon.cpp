@@ -172,7 +172,7 @@ constexpr char16_t kEscapeBase = 0xDC00; // + a byte 0x80-0xFF that is no part o
 size_t utf8Sequence(const std::string& s, size_t i, char32_t& c) {
     const auto b = uint8_t(s[i]);
     if (b < 0x80) return c = b, 1;
-    const size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    const size_t n = b >= 0xF8 ? 0 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
     if (n == 0 || i + n > s.size()) return 0;
     c = b & (0x7F >> n);
     for (size_t k = 1; k < n; ++k) {

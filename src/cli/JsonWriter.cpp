@@ -64,7 +64,7 @@ size_t plainRun(std::string_view s, size_t i) {
 // shows byte by byte.
 size_t utf8Length(std::string_view s, size_t i) {
     const auto b = (unsigned char)s[i];
-    const size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    const size_t n = b >= 0xF8 ? 0 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
     if (n == 0 || i + n > s.size()) return 0;
     char32_t c = b & (0x7F >> n);
     for (size_t k = 1; k < n; ++k) {
