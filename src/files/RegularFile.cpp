@@ -96,14 +96,16 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
     if (seen) *seen = before;
     std::vector<uint8_t> data;
     try {
-        data.resize(size_t(size));
+        data.reserve(size_t(size));
     } catch (...) {
         ::close(fd); // the caller reports the lack of memory; the descriptor must not leak
         throw;
     }
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = readCall(fd, data.data() + done, data.size() - done);
+    // Through a buffer the cache holds, appended: the file's storage is
+    // written once, not zero-filled first and then read into.
+    uint8_t chunk[1 << 16];
+    while (data.size() < size) {
+        const ssize_t n = readCall(fd, chunk, std::min(sizeof chunk, size_t(size) - data.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             result = {ReadFault::ReadFailed, errno};
@@ -114,7 +116,7 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
             result = {ReadFault::ReadFailed, 0};
             break;
         }
-        done += size_t(n);
+        data.insert(data.end(), chunk, chunk + n);
     }
     // Written while it was read (the game saving over it): the bytes may be
     // half old, half new, whatever the size says.
