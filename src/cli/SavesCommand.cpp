@@ -49,10 +49,8 @@ int runSaves(const QStringList& args) {
     SavedGamePicker picker(files, messages, pathArg(parsed.positional[0]));
     const int kind = parsed.multiplayer ? kMultiplayerSaves : kSinglePlayerSaves;
     if (!picker.fill(kind)) return kExitFailed;
-    const std::string prefix = gameFolderPrefix(pathArg(parsed.positional[0]));
-    const SavedGamePaths paths(prefix, kind);
     JsonWriter w;
-    writeSaves(w, picker.rows(), paths);
+    writeSaves(w, picker.rows(), picker.paths());
     w.print();
     return kExitDone;
 }

@@ -46,13 +46,20 @@ FolderNames::FolderNames(const std::string& folder) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return;
     listed_ = true;
-    while (dirent* e = ::readdir(dir)) {
-        std::string entry = e->d_name;
-        auto [it, added] = byFolded_.try_emplace(folded(entry), entry);
-        if (!added && entry < it->second) it->second = entry;
-        exact_[entry] = true;
-    }
+    while (dirent* e = ::readdir(dir))
+        add(e->d_name);
     ::closedir(dir);
+}
+
+FolderNames::FolderNames(const std::vector<std::string>& entries) : listed_(true) {
+    for (const std::string& entry : entries)
+        add(entry);
+}
+
+void FolderNames::add(const std::string& entry) {
+    auto [it, added] = byFolded_.try_emplace(folded(entry), entry);
+    if (!added && entry < it->second) it->second = entry;
+    exact_[entry] = true;
 }
 
 std::string FolderNames::onDisk(const std::string& name) const {

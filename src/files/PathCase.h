@@ -20,10 +20,14 @@ std::string nameOnDisk(const std::string& folder, const std::string& name);
 class FolderNames {
 public:
     explicit FolderNames(const std::string& folder);
+    // The same from the folder's entries as already listed.
+    explicit FolderNames(const std::vector<std::string>& entries);
     // What nameOnDisk(folder, name) answers, as the folder was when listed.
     std::string onDisk(const std::string& name) const;
 
 private:
+    void add(const std::string& entry);
+
     bool listed_ = false;
     std::map<std::string, std::string> byFolded_; // folded name -> smallest entry
     std::map<std::string, bool> exact_;

@@ -23,6 +23,22 @@ int compareIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// One string that orders as saveRowBefore does, compared with memcmp: the
+// text folded, the text, the folder name, each ended by a NUL, which no
+// file name holds (so a shorter text still comes first).
+std::string sortKey(const SaveFolderEntry& e) {
+    std::string key;
+    key.reserve(2 * e.saveName.size() + e.folderName.size() + 3);
+    for (char c : e.saveName)
+        key += char(foldAscii((unsigned char)c));
+    key += '\0';
+    key += e.saveName;
+    key += '\0';
+    key += e.folderName;
+    key += '\0';
+    return key;
+}
+
 bool isCSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -62,15 +78,28 @@ bool saveRowBefore(const SaveFolderEntry& a, const SaveFolderEntry& b) {
     return a.folderName < b.folderName;
 }
 
-std::vector<SaveFolderEntry> listSaveFolders(FileStore& store, const std::string& prefix, int saveKind) {
+std::vector<SaveFolderEntry> listSaveFolders(FileStore& store, const std::string& prefix, int saveKind,
+                                             std::vector<std::string>* listed) {
     std::vector<SaveFolderEntry> rows;
     std::vector<DirEntry> entries;
+    if (listed) listed->clear();
     const std::string folder = pathOnDisk(prefix, {saveKindFolder(saveKind)});
     if (!store.listFolder(folder, "*.*", entries)) return rows;
-    for (const DirEntry& e : entries)
-        if (auto row = saveFolderEntry(e.name)) rows.push_back(std::move(*row));
-    std::sort(rows.begin(), rows.end(), saveRowBefore);
-    return rows;
+    std::vector<std::pair<std::string, size_t>> keys;
+    keys.reserve(entries.size());
+    for (DirEntry& e : entries) {
+        if (auto row = saveFolderEntry(e.name)) {
+            keys.emplace_back(sortKey(*row), rows.size());
+            rows.push_back(std::move(*row));
+        }
+        if (listed) listed->push_back(std::move(e.name));
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<SaveFolderEntry> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& k : keys)
+        sorted.push_back(std::move(rows[k.second]));
+    return sorted;
 }
 
 std::string savedGamePath(const std::string& prefix, int saveKind, const SaveFolderEntry& row) {
@@ -79,6 +108,9 @@ std::string savedGamePath(const std::string& prefix, int saveKind, const SaveFol
 
 SavedGamePaths::SavedGamePaths(const std::string& prefix, int saveKind)
     : kindPath_(prefix + nameOnDisk(prefix, saveKindFolder(saveKind))), saves_(kindPath_) {}
+
+SavedGamePaths::SavedGamePaths(const std::string& prefix, int saveKind, FolderNames saves)
+    : kindPath_(prefix + nameOnDisk(prefix, saveKindFolder(saveKind))), saves_(std::move(saves)) {}
 
 std::string SavedGamePaths::path(const SaveFolderEntry& row) const {
     char number[16];
@@ -99,9 +131,16 @@ bool SavedGamePicker::fill(int saveKind) {
         messages_.warn(kMsgSavesNoGamePath);
         return false;
     }
-    rows_ = listSaveFolders(store_, prefix, saveKind_);
+    rows_ = listSaveFolders(store_, prefix, saveKind_, &listed_);
     selected_ = rows_.empty() ? -1 : 0;
     return true;
+}
+
+SavedGamePaths SavedGamePicker::paths() const {
+    const std::string prefix = gameFolderPrefix(gamePath_);
+    // Not listed: the folder is missing, and so is every row.
+    if (listed_.empty()) return SavedGamePaths(prefix, saveKind_);
+    return SavedGamePaths(prefix, saveKind_, FolderNames(listed_));
 }
 
 void SavedGamePicker::selectRow(int row) {

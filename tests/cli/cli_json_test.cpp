@@ -291,10 +291,13 @@ TEST_F(JsonOfTheSampleFolder, SavesIsTheSameBytes) {
         SavedGamePicker picker(store, messages, folder);
         ASSERT_TRUE(picker.fill(kind));
         ASSERT_FALSE(picker.rows().empty());
-        const SavedGamePaths paths(gameFolderPrefix(folder), kind);
         JsonWriter w;
-        writeSaves(w, picker.rows(), paths);
-        EXPECT_EQ(w.text(), oldSaves(picker.rows(), paths)) << "kind " << kind;
+        writeSaves(w, picker.rows(), picker.paths());
+        // As printed before: the rows in their old order, each path from a listing of its own.
+        std::vector<SaveFolderEntry> rows = picker.rows();
+        std::sort(rows.begin(), rows.end(), saveRowBefore);
+        EXPECT_EQ(w.text(), oldSaves(rows, SavedGamePaths(gameFolderPrefix(folder), kind)))
+            << "kind " << kind;
     }
 }
 
