@@ -345,6 +345,8 @@ int runShow(const QStringList& args) {
     CliMessages messages(path, CliMessages::YesNo::AnswerYesSilently, false);
     CliHost host;
     CWHEditDoc doc(files, messages, &host);
+    // Nothing is saved: what was read needs no hash.
+    doc.setDiskHashes(DiskHashes::None);
     if (!openDocument(doc, files, path)) return kExitFailed;
     const auto member = memberIndex(path, parsed, doc.characterCount());
     if (!member) return kExitUsage;
