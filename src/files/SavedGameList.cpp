@@ -4,7 +4,7 @@
 #include "files/PathCase.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 namespace wh {
 
@@ -85,20 +85,23 @@ std::vector<SaveFolderEntry> listSaveFolders(FileStore& store, const std::string
     if (listed) listed->clear();
     const std::string folder = pathOnDisk(prefix, {saveKindFolder(saveKind)});
     if (!store.listFolder(folder, "*.*", entries)) return rows;
-    std::vector<std::pair<std::string, size_t>> keys;
+    std::vector<std::string> keys;
     keys.reserve(entries.size());
     for (DirEntry& e : entries) {
         if (auto row = saveFolderEntry(e.name)) {
-            keys.emplace_back(sortKey(*row), rows.size());
+            keys.push_back(sortKey(*row));
             rows.push_back(std::move(*row));
         }
         if (listed) listed->push_back(std::move(e.name));
     }
-    std::sort(keys.begin(), keys.end());
+    std::vector<uint32_t> order(rows.size());
+    for (uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
     std::vector<SaveFolderEntry> sorted;
     sorted.reserve(rows.size());
-    for (const auto& k : keys)
-        sorted.push_back(std::move(rows[k.second]));
+    for (uint32_t i : order)
+        sorted.push_back(std::move(rows[i]));
     return sorted;
 }
 
@@ -113,12 +116,27 @@ SavedGamePaths::SavedGamePaths(const std::string& prefix, int saveKind, FolderNa
     : kindPath_(prefix + nameOnDisk(prefix, saveKindFolder(saveKind))), saves_(std::move(saves)) {}
 
 std::string SavedGamePaths::path(const SaveFolderEntry& row) const {
-    char number[16];
-    std::snprintf(number, sizeof number, "%09u", unsigned(row.saveNumber));
-    const std::string saveFolder = saves_.onDisk(number + ("-" + row.saveName));
+    // "%09u-NAME", by hand: this runs for every row of a listing.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, row.saveNumber).ptr;
+    const size_t length = size_t(end - digits);
+    std::string name;
+    name.reserve(10 + row.saveName.size());
+    if (length < 9) name.append(9 - length, '0');
+    name.append(digits, length);
+    name += '-';
+    name += row.saveName;
+    const std::string saveFolder = saves_.onDisk(name);
     const std::string gameFile = nameOnDisk(joinPath(kindPath_, saveFolder), kGameFileName);
-    const std::string sep(1, kPathSeparator);
-    return kindPath_ + sep + sep + saveFolder + sep + gameFile;
+    std::string path;
+    path.reserve(kindPath_.size() + saveFolder.size() + gameFile.size() + 3);
+    path += kindPath_;
+    path += kPathSeparator;
+    path += kPathSeparator;
+    path += saveFolder;
+    path += kPathSeparator;
+    path += gameFile;
+    return path;
 }
 
 SavedGamePicker::SavedGamePicker(FileStore& store, Messages& messages, std::string gamePath)
