@@ -136,8 +136,9 @@ QJsonArray memorizationRowsArray(const CharacterEditState& s) {
     return rows;
 }
 
-// The same state written as text, for show: what stateJson builds, member
-// for member (a test holds the two together).
+// The same state written as text, for show, follows: what stateJson
+// builds, member for member (a test holds the two together).
+
 std::string_view fixedText(const char* text, size_t width) {
     return {text, strnlen(text, width)};
 }
