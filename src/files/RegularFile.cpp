@@ -96,16 +96,14 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
     if (seen) *seen = before;
     std::vector<uint8_t> data;
     try {
-        data.reserve(size_t(size));
+        data.resize(size_t(size));
     } catch (...) {
         ::close(fd); // the caller reports the lack of memory; the descriptor must not leak
         throw;
     }
-    // Through a buffer the cache holds, appended: the file's storage is
-    // written once, not zero-filled first and then read into.
-    uint8_t chunk[1 << 16];
-    while (data.size() < size) {
-        const ssize_t n = readCall(fd, chunk, std::min(sizeof chunk, size_t(size) - data.size()));
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = readCall(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             result = {ReadFault::ReadFailed, errno};
@@ -116,7 +114,7 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
             result = {ReadFault::ReadFailed, 0};
             break;
         }
-        data.insert(data.end(), chunk, chunk + n);
+        done += size_t(n);
     }
     // Written while it was read (the game saving over it): the bytes may be
     // half old, half new, whatever the size says.
