@@ -1,12 +1,10 @@
 #include "cli/Commands.h"
+#include "cli/JsonWriter.h"
 #include "cli/Output.h"
 
 #include "files/Backups.h"
 #include "files/DiskFileStore.h"
 #include "settings/Settings.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace wh::cli {
 
@@ -48,17 +46,19 @@ int runBackups(const Arguments& parsed) {
         return usageError(QStringLiteral("backups takes one FILE."), QLatin1String(kBackupsUsage));
 
     const Backups backups(backupFolder());
-    QJsonArray rows;
+    JsonWriter w;
+    w.beginArray();
     int index = 0;
     for (const BackupEntry& e : backups.list(pathArg(parsed.positional[0]))) {
-        QJsonObject o;
-        o[QStringLiteral("index")] = ++index;
-        o[QStringLiteral("time")] = QString::fromLatin1(e.timeUtc.c_str());
-        o[QStringLiteral("size")] = qint64(e.size);
-        o[QStringLiteral("path")] = fromPath(e.path);
-        rows.append(o);
+        w.beginObject();
+        w.number("index", ++index);
+        w.path("path", e.path);
+        w.number("size", int64_t(e.size));
+        w.latin1("time", e.timeUtc);
+        w.endObject();
     }
-    printJson(QJsonDocument(rows));
+    w.endArray();
+    w.print();
     return kExitDone;
 }
 

@@ -1,6 +1,8 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
+#include "cli/JsonWriter.h"
+#include "cli/ListingJson.h"
 #include "cli/Output.h"
 
 #include "files/DiskFileStore.h"
@@ -8,8 +10,6 @@
 #include "files/GamePath.h"
 
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace wh::cli {
 
@@ -40,18 +40,22 @@ int runCharacters(const Arguments& parsed) {
     CliMessages messages(std::string(), CliMessages::YesNo::AnswerNo, false);
     ExportedCharacterPicker picker(files, messages, pathArg(parsed.positional[0]));
     if (!picker.open()) return kExitFailed;
-    QJsonArray rows;
+    JsonWriter w;
+    w.beginArray();
     for (const ExportedCharacterRow& row : picker.rows()) {
-        QJsonObject o;
-        o[QStringLiteral("file")] = fromPath(row.fileName);
-        o[QStringLiteral("characterName")] = fromGame(row.characterName);
-        o[QStringLiteral("lastModified")] = QString::fromStdString(row.lastModified);
-        o[QStringLiteral("lastModifiedUtc")] =
-            QDateTime::fromSecsSinceEpoch(row.lastWriteUtc, Qt::UTC).toString(Qt::ISODate);
-        o[QStringLiteral("path")] = tidyPath(fromPath(picker.folder() + row.diskName));
-        rows.append(o);
+        w.beginObject();
+        w.latin1("characterName", row.characterName);
+        w.path("file", row.fileName);
+        // Both times are digits and signs: the same as text and as bytes.
+        w.path("lastModified", row.lastModified);
+        w.latin1(
+            "lastModifiedUtc",
+            QDateTime::fromSecsSinceEpoch(row.lastWriteUtc, Qt::UTC).toString(Qt::ISODate).toStdString());
+        w.path("path", tidiedPath(picker.folder() + row.diskName));
+        w.endObject();
     }
-    printJson(QJsonDocument(rows));
+    w.endArray();
+    w.print();
     return kExitDone;
 }
 

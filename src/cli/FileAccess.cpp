@@ -145,40 +145,4 @@ bool openDocument(CWHEditDoc& doc, ReadOnceStore& files, const std::string& path
     return exported ? doc.openExportedCharacter(path, name) : doc.openSavedGame(path, name);
 }
 
-QJsonArray lengthDisagreements(const std::string& path, Bytes image, bool exported) {
-    QJsonArray list;
-    auto check = [&](int member, Bytes record, const std::string& name) {
-        const uint64_t expected = RecordLength(record);
-        if (record.size() == expected) return;
-        QJsonObject o;
-        o[QStringLiteral("member")] = member;
-        o[QStringLiteral("name")] = fromGame(name);
-        o[QStringLiteral("recordSize")] = qint64(record.size());
-        o[QStringLiteral("recordLength")] = qint64(expected);
-        list.append(o);
-        complainAbout(path, QStringLiteral("member %1 (%2): the record is %3 bytes long, its counts call for "
-                                           "%4; the editor will not rebuild it (repair mends this in a saved "
-                                           "game).")
-                                .arg(member)
-                                .arg(fromGame(name))
-                                .arg(record.size())
-                                .arg(expected));
-    };
-    if (exported) {
-        ExportedCharacterFileView f(image);
-        check(0, image.subspan(f.exportRecordOffset(), f.exportRecordSize()), f.exportName());
-        return list;
-    }
-    // Only party records are checked and rebuilt; the others are carried.
-    const uint32_t count = GameHeaderView(image).partyCount();
-    for (uint32_t i = 0; i < count; ++i) {
-        PartyEntryView e(partyEntryBytes(image, int(i)));
-        const Bytes record = image.subspan(e.recordOffset(), e.recordSize());
-        std::string name = e.entryName();
-        if (name.empty()) name = CharacterRecordView(record).recordName();
-        check(int(i), record, capitalizeName(name));
-    }
-    return list;
-}
-
 } // namespace wh::cli

@@ -56,10 +56,5 @@ private:
 // open (the reason is printed).
 bool openDocument(CWHEditDoc& doc, ReadOnceStore& files, const std::string& path);
 
-// The party records (or the exported record) whose size is not the length
-// their counts call for: what the editor asks about on opening and will not
-// rebuild. Each is also noted on standard error. Takes a checked image.
-// [{"member", "name", "recordSize", "recordLength"}]
-QJsonArray lengthDisagreements(const std::string& path, Bytes image, bool exported);
 
 } // namespace wh::cli

@@ -2,6 +2,8 @@
 
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
+#include "cli/JsonWriter.h"
+#include "cli/LengthDisagreements.h"
 #include "cli/Output.h"
 
 #include "format/CharacterRecord.h"
@@ -53,7 +55,80 @@ QJsonObject entryObject(Bytes image, int i, bool nonParty) {
     return o;
 }
 
+// info's text: what savedGameInfo and exportedCharacterInfo build, member
+// for member (a test holds the two together), with each object's members
+// written in key order.
+void writeEntry(JsonWriter& w, Bytes image, int i, bool nonParty) {
+    PartyEntryView e(partyEntryBytes(image, i, nonParty));
+    const Bytes record = image.subspan(e.recordOffset(), e.recordSize());
+    const CharacterRecordView r(record);
+    std::string name = e.entryName();
+    if (name.empty()) name = r.recordName();
+
+    w.beginObject();
+    if (!nonParty) w.latin1("areaName", e.areaName());
+    w.latin1("entryName", e.entryName());
+    w.number("index", i);
+    // Party members as their buttons show them; the others are never shown,
+    // so their display name as stored.
+    w.latin1("name", nonParty ? name : capitalizeName(name));
+    if (!nonParty) {
+        w.number("positionX", e.positionX());
+        w.number("positionY", e.positionY());
+    }
+    w.number("recordLength", int64_t(RecordLength(record)));
+    w.latin1("recordName", r.recordName());
+    w.number("recordOffset", int64_t(e.recordOffset()));
+    w.number("recordSize", int64_t(e.recordSize()));
+    if (!nonParty) {
+        w.number("viewX", e.viewX());
+        w.number("viewY", e.viewY());
+    }
+    w.endObject();
+}
+
 } // namespace
+
+void writeInfo(JsonWriter& w, const std::string& path, Bytes image, bool exported) {
+    w.beginObject();
+    if (exported) {
+        ExportedCharacterFileView f(image);
+        const Bytes record = image.subspan(f.exportRecordOffset(), f.exportRecordSize());
+        w.latin1("exportName", f.exportName());
+        w.number("exportRecordOffset", int64_t(f.exportRecordOffset()));
+        w.number("exportRecordSize", int64_t(f.exportRecordSize()));
+        w.path("file", path);
+        w.latin1("kind", "exported-character");
+        w.number("length", int64_t(image.size()));
+        w.number("recordLength", int64_t(RecordLength(record)));
+        w.key("recordLengthDisagreements");
+        writeLengthDisagreements(w, path, image, exported);
+        w.latin1("recordName", CharacterRecordView(record).recordName());
+    } else {
+        GameHeaderView h(image);
+        w.path("file", path);
+        w.latin1("kind", "saved-game");
+        w.number("length", int64_t(image.size()));
+        w.key("nonParty").beginArray();
+        for (uint32_t i = 0; i < h.nonPartyCount(); ++i)
+            writeEntry(w, image, int(i), true);
+        w.endArray();
+        w.number("nonPartyCount", int64_t(h.nonPartyCount()));
+        w.number("nonPartyOffset", int64_t(h.nonPartyOffset()));
+        w.key("party").beginArray();
+        for (uint32_t i = 0; i < h.partyCount(); ++i)
+            writeEntry(w, image, int(i), false);
+        w.endArray();
+        w.number("partyCount", int64_t(h.partyCount()));
+        w.number("partyGold", int64_t(h.partyGold()));
+        w.number("partyOffset", int64_t(h.partyOffset()));
+        w.key("recordLengthDisagreements");
+        writeLengthDisagreements(w, path, image, exported);
+        w.number("tailInnerOffset", int64_t(h.tailInnerOffset()));
+        w.number("tailOffset", int64_t(h.tailOffset()));
+    }
+    w.endObject();
+}
 
 QJsonObject savedGameInfo(Bytes image) {
     GameHeaderView h(image);
@@ -128,10 +203,9 @@ int runInfo(const Arguments& parsed) {
     const auto bytes = readCheckedFile(path, exported);
     if (!bytes) return kExitFailed;
 
-    QJsonObject o = exported ? exportedCharacterInfo(*bytes) : savedGameInfo(*bytes);
-    o[QStringLiteral("recordLengthDisagreements")] = lengthDisagreements(path, *bytes, exported);
-    o[QStringLiteral("file")] = parsed.positional[0];
-    printJson(QJsonDocument(o));
+    JsonWriter w;
+    writeInfo(w, path, *bytes, exported);
+    w.print();
     return kExitDone;
 }
 

@@ -4,11 +4,19 @@
 
 #include <QJsonObject>
 
+#include <string>
+
 namespace wh::cli {
+
+class JsonWriter;
 
 // The layout `info` prints, of an image that passed its layout check; `diff`
 // compares these too.
 QJsonObject savedGameInfo(Bytes image);
 QJsonObject exportedCharacterInfo(Bytes image);
+
+// What info prints of the file at path, which holds image: the layout and
+// its record-length disagreements (each also noted on standard error).
+void writeInfo(JsonWriter& w, const std::string& path, Bytes image, bool exported);
 
 } // namespace wh::cli

@@ -13,9 +13,7 @@ namespace {
 
 std::string stdoutFailure;
 
-void write(FILE* stream, const QString& text) {
-    // Through the path encoding, so a path shown can be pasted back byte for byte.
-    const std::string bytes = pathArg(text);
+void writeBytes(FILE* stream, std::string_view bytes) {
     errno = 0;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     const bool flushed = std::fflush(stream) == 0;
@@ -24,6 +22,11 @@ void write(FILE* stream, const QString& text) {
         // Once is enough: a full disk stays full.
         std::clearerr(stream);
     }
+}
+
+void write(FILE* stream, const QString& text) {
+    // Through the path encoding, so a path shown can be pasted back byte for byte.
+    writeBytes(stream, pathArg(text));
 }
 
 int severity(int code) {
@@ -41,28 +44,14 @@ int severity(int code) {
 
 constexpr char16_t kEscapeBase = 0xDC00; // + a byte 0x80-0xFF that is no part of UTF-8
 
-// Length of the well-formed UTF-8 sequence at s[i] and its code point; 0
-// when there is none (a stray, overlong, surrogate or out-of-range sequence).
-size_t utf8Sequence(const std::string& s, size_t i, char32_t& c) {
-    const auto b = uint8_t(s[i]);
-    if (b < 0x80) return c = b, 1;
-    const size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    c = b & (0x7F >> n);
-    for (size_t k = 1; k < n; ++k) {
-        const auto t = uint8_t(s[i + k]);
-        if ((t & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (t & 0x3F);
-    }
-    static const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < least[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return n;
-}
-
 } // namespace
 
 int worseExit(int a, int b) {
     return severity(b) > severity(a) ? b : a;
+}
+
+void outBytes(std::string_view bytes) {
+    writeBytes(stdout, bytes);
 }
 
 void out(const QString& text) {

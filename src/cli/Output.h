@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace wh::cli {
 
@@ -20,6 +21,8 @@ int worseExit(int a, int b);
 // Standard output and error, in the terminal's encoding.
 void out(const QString& text);
 void err(const QString& text);
+// Bytes as they are, to standard output; a failure counts as any other's.
+void outBytes(std::string_view bytes);
 void printJson(const QJsonDocument& doc);
 
 // The system's reason when a write to standard output failed (a full disk,

@@ -1,16 +1,28 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
+#include "cli/JsonWriter.h"
+#include "cli/ListingJson.h"
 #include "cli/Output.h"
 
 #include "files/DiskFileStore.h"
 #include "files/GamePath.h"
 #include "files/SavedGameList.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
 namespace wh::cli {
+
+void writeSaves(JsonWriter& w, const std::vector<SaveFolderEntry>& rows, const SavedGamePaths& paths) {
+    w.beginArray();
+    for (const SaveFolderEntry& row : rows) {
+        w.beginObject();
+        // Folder names are file-system names, not game text.
+        w.path("name", row.saveName);
+        w.number("number", int64_t(row.saveNumber));
+        w.path("path", tidiedPath(paths.path(row)));
+        w.endObject();
+    }
+    w.endArray();
+}
 
 namespace {
 
@@ -42,18 +54,9 @@ int runSaves(const Arguments& parsed) {
     SavedGamePicker picker(files, messages, pathArg(parsed.positional[0]));
     const int kind = parsed.isSet(kMultiplayerOption) ? kMultiplayerSaves : kSinglePlayerSaves;
     if (!picker.fill(kind)) return kExitFailed;
-    const std::string prefix = gameFolderPrefix(pathArg(parsed.positional[0]));
-    const SavedGamePaths paths(prefix, kind);
-    QJsonArray rows;
-    for (const SaveFolderEntry& row : picker.rows()) {
-        QJsonObject o;
-        // Folder names are file-system names, not game text.
-        o[QStringLiteral("name")] = fromPath(row.saveName);
-        o[QStringLiteral("number")] = qint64(row.saveNumber);
-        o[QStringLiteral("path")] = tidyPath(fromPath(paths.path(row)));
-        rows.append(o);
-    }
-    printJson(QJsonDocument(rows));
+    JsonWriter w;
+    writeSaves(w, picker.rows(), picker.paths());
+    w.print();
     return kExitDone;
 }
 

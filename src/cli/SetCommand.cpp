@@ -99,6 +99,8 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
     CWHEditDoc doc(files, messages, &host);
     // Whatever wrote the file since it was read wins; --yes does not overrule it.
     doc.setChangedOnDisk(ChangedOnDisk::Refuse);
+    // One save, then the command ends: what it wrote needs no second pass.
+    doc.setDiskHashes(DiskHashes::UntilSaved);
     if (!openDocument(doc, files, path)) return kExitFailed;
     const auto member = memberIndex(path, parsed, doc.characterCount());
     if (!member) return kExitUsage;

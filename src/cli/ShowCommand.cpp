@@ -4,6 +4,8 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
+#include "cli/JsonWriter.h"
+#include "cli/LengthDisagreements.h"
 #include "cli/Output.h"
 
 #include "catalog/InventoryPositions.h"
@@ -16,6 +18,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <cstring>
 
 namespace wh::cli {
 
@@ -134,7 +138,153 @@ QJsonArray memorizationRowsArray(const CharacterEditState& s) {
     return rows;
 }
 
+// The same state written as text, for show, follows: what stateJson
+// builds, member for member (a test holds the two together).
+
+std::string_view fixedText(const char* text, size_t width) {
+    return {text, strnlen(text, width)};
+}
+
+void writeText(JsonWriter& w, const char* text) {
+    if (text)
+        w.latin1(text);
+    else
+        w.null();
+}
+
+void writeCodeText(JsonWriter& w, Vocabulary v, int64_t code, int64_t highest) {
+    if (code < 0 || code > highest)
+        w.null();
+    else
+        writeText(w, vocabularyText(v, uint16_t(code)));
+}
+
+void writeAppearanceLowText(JsonWriter& w, int64_t code) {
+    const char* gender = nullptr;
+    const char* race = nullptr;
+    if (code >= 0 && code <= 0xFF) {
+        gender = vocabularyText(AppearanceGenderVocabulary, uint16_t(code & 0xF0));
+        race = vocabularyText(AppearanceRaceVocabulary, uint16_t(code & 0x0F));
+    }
+    if (!gender || !race) return w.null();
+    w.latin1(std::string(gender) + ' ' + race);
+}
+
+void writeInts(JsonWriter& w, std::string_view name, const std::array<int, kProficiencies>& values) {
+    w.key(name).beginArray();
+    for (int v : values)
+        w.number(v);
+    w.endArray();
+}
+
+void writeScalars(JsonWriter& w, const CharacterEditState& s, bool savedGame) {
+    for (const StateMember& m : stateMembers()) {
+        if (m.rule && m.rule->gate == FieldGate::SavedGame && !savedGame) continue;
+        w.number(m.name, m.get(s));
+    }
+    std::string key;
+    for (const StateMember& m : stateMembers()) {
+        if (!m.rule) continue;
+        if (m.rule->check != FieldCheck::Code && m.rule->check != FieldCheck::AppearanceLow) continue;
+        key.assign(m.name);
+        key += "Text";
+        w.key(key);
+        if (m.rule->check == FieldCheck::Code)
+            writeCodeText(w, *m.rule->vocabulary, m.get(s), m.rule->hi);
+        else
+            writeAppearanceLowText(w, m.get(s));
+    }
+    writeInts(w, "proficiency", s.proficiency);
+    writeInts(w, "firstClassProficiency", s.firstClassProficiency);
+    if (savedGame) w.latin1("areaName", s.areaName);
+    w.boolean("dualClassEnabled", s.dualClassEnabled);
+}
+
+// Members in key order, so the writer has nothing to move.
+void writeInventory(JsonWriter& w, const CharacterEditState& s) {
+    w.key("inventory").beginArray();
+    for (int p = 0; p < kItemSlotCount; ++p) {
+        const InventorySlot& slot = s.inventory[size_t(p)];
+        if (slot.empty()) continue;
+        const int category = slot.category >= 0 && slot.category <= kItemCategoryUnknown
+                                 ? slot.category
+                                 : kItemCategoryUnknown;
+        w.beginObject();
+        w.number("catalogValue", slot.catalogValue);
+        w.number("category", slot.category);
+        w.latin1("displayName", fixedText(slot.displayName, sizeof slot.displayName));
+        w.number("identified", slot.identified);
+        w.latin1("label", InventoryPositionNames[p]);
+        w.number("position", p);
+        w.number("quantity", slot.quantity);
+        w.latin1("resPrefix", fixedText(slot.resPrefix, sizeof slot.resPrefix));
+        w.latin1("resSuffix", fixedText(slot.resSuffix, sizeof slot.resSuffix));
+        w.latin1("resource", slot.resource());
+        w.latin1("type", ItemCategoryNames[category]);
+        w.endObject();
+    }
+    w.endArray();
+}
+
+void writeKnownSpells(JsonWriter& w, const CharacterEditState& s) {
+    w.key("knownSpells").beginArray();
+    for (int k = 0; k < kKnownSpellSlots; ++k) {
+        const KnownSpellSlot& slot = s.knownSpells[size_t(k)];
+        if (!slot.used()) continue;
+        const std::string_view resource = fixedText(slot.resource, sizeof slot.resource);
+        const SpellCatalogEntry& e = spellRow(slot.catalogIndex);
+        w.beginObject();
+        w.number("catalogIndex", slot.catalogIndex);
+        // The format's level field: the spell level minus 1.
+        w.number("level", SpellLevelOf(resource));
+        w.latin1("name", fixedText(e.name, sizeof e.name));
+        w.latin1("resource", resource);
+        w.number("slot", k);
+        w.number("spellType", slot.spellType);
+        w.number("timesMemorized", slot.timesMemorized);
+        w.endObject();
+    }
+    w.endArray();
+}
+
+void writeMemorizationRows(JsonWriter& w, const CharacterEditState& s) {
+    w.key("memorizationRows").beginArray();
+    for (int r = 0; r < s.memorizationRowCount && r < kMemorizationRows; ++r) {
+        const MemorizationInfo& m = s.memorizationRows[size_t(r)];
+        w.beginObject();
+        w.number("canMemorize", m.canMemorize);
+        w.number("canMemorizeNow", m.canMemorizeNow);
+        w.number("firstMemorized", int64_t(m.firstMemorized));
+        w.number("level", m.level);
+        w.number("memorizedEntries", int64_t(m.memorizedEntries));
+        w.number("row", r);
+        w.number("spellType", m.spellType);
+        w.endObject();
+    }
+    w.endArray();
+}
+
 } // namespace
+
+void writeState(JsonWriter& w, const CharacterEditState& s, bool savedGame) {
+    writeScalars(w, s, savedGame);
+    writeInventory(w, s);
+    writeKnownSpells(w, s);
+    w.number("memorizationRowCount", s.memorizationRowCount);
+    writeMemorizationRows(w, s);
+}
+
+void writeShow(JsonWriter& w, const std::string& path, int member, CWHEditDoc& doc,
+               const CharacterEditState& state) {
+    w.beginObject();
+    w.path("file", path);
+    w.number("member", member);
+    w.latin1("name", doc.characterName(member));
+    w.key("recordLengthDisagreements");
+    writeLengthDisagreements(w, path, doc.image, doc.isExportedCharacter);
+    writeState(w, state, !doc.isExportedCharacter);
+    w.endObject();
+}
 
 QJsonObject stateJson(const CharacterEditState& s, bool savedGame) {
     QJsonObject o;
@@ -198,6 +348,8 @@ int runShow(const Arguments& parsed) {
     CliMessages messages(path, CliMessages::YesNo::AnswerYesSilently, false);
     CliHost host;
     CWHEditDoc doc(files, messages, &host);
+    // Nothing is saved: what was read needs no hash.
+    doc.setDiskHashes(DiskHashes::None);
     if (!openDocument(doc, files, path)) return kExitFailed;
     const auto member = memberIndex(path, parsed, doc.characterCount());
     if (!member) return kExitUsage;
@@ -206,16 +358,9 @@ int runShow(const Arguments& parsed) {
     CharacterEditor editor(doc, form);
     if (!editor.DecodeCharacter(*member)) return kExitFailed;
 
-    QJsonObject o = stateJson(editor.state, !doc.isExportedCharacter);
-    QJsonObject result;
-    result[QStringLiteral("file")] = parsed.positional[0];
-    result[QStringLiteral("member")] = *member;
-    result[QStringLiteral("name")] = fromGame(doc.characterName(*member));
-    result[QStringLiteral("recordLengthDisagreements")] =
-        lengthDisagreements(path, doc.image, doc.isExportedCharacter);
-    for (auto it = o.begin(); it != o.end(); ++it)
-        result[it.key()] = it.value();
-    printJson(QJsonDocument(result));
+    JsonWriter w;
+    writeShow(w, path, *member, doc, editor.state);
+    w.print();
     return kExitDone;
 }
 

@@ -1,13 +1,27 @@
 #pragma once
 
+#include "model/CWHEditDoc.h"
 #include "model/CharacterEditState.h"
 
 #include <QJsonObject>
 
+#include <string>
+
 namespace wh::cli {
+
+class JsonWriter;
 
 // The edit state as `show` prints it, which `diff` compares and
 // `set --from` reads back.
 QJsonObject stateJson(const CharacterEditState& state, bool savedGame);
+
+// The same members written into the open object of w.
+void writeState(JsonWriter& w, const CharacterEditState& state, bool savedGame);
+
+// What show prints for member of the open document doc, decoded as state;
+// path is the file as given. Notes each record-length disagreement on
+// standard error.
+void writeShow(JsonWriter& w, const std::string& path, int member, CWHEditDoc& doc,
+               const CharacterEditState& state);
 
 } // namespace wh::cli

@@ -1,5 +1,6 @@
 #include "files/PathCase.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -46,19 +47,28 @@ FolderNames::FolderNames(const std::string& folder) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return;
     listed_ = true;
-    while (dirent* e = ::readdir(dir)) {
-        std::string entry = e->d_name;
-        auto [it, added] = byFolded_.try_emplace(folded(entry), entry);
-        if (!added && entry < it->second) it->second = entry;
-        exact_[entry] = true;
-    }
+    while (dirent* e = ::readdir(dir))
+        entries_.emplace_back(e->d_name);
     ::closedir(dir);
+    std::sort(entries_.begin(), entries_.end());
+}
+
+FolderNames::FolderNames(std::vector<std::string> entries) : listed_(true), entries_(std::move(entries)) {
+    std::sort(entries_.begin(), entries_.end());
 }
 
 std::string FolderNames::onDisk(const std::string& name) const {
-    if (!listed_ || name.empty() || name == "." || name == ".." || exact_.count(name)) return name;
-    auto it = byFolded_.find(folded(name));
-    return it == byFolded_.end() ? name : it->second;
+    if (!listed_ || name.empty() || name == "." || name == ".." ||
+        std::binary_search(entries_.begin(), entries_.end(), name))
+        return name;
+    if (!byFolded_) {
+        // In byte order, so the first entry of each folded name is the smallest.
+        byFolded_.emplace();
+        for (const std::string& entry : entries_)
+            byFolded_->try_emplace(folded(entry), entry);
+    }
+    auto it = byFolded_->find(folded(name));
+    return it == byFolded_->end() ? name : it->second;
 }
 
 std::string pathOnDisk(const std::string& folder, const std::vector<std::string>& components) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,16 @@ std::string nameOnDisk(const std::string& folder, const std::string& name);
 class FolderNames {
 public:
     explicit FolderNames(const std::string& folder);
+    // The same from the folder's entries as already listed.
+    explicit FolderNames(std::vector<std::string> entries);
     // What nameOnDisk(folder, name) answers, as the folder was when listed.
     std::string onDisk(const std::string& name) const;
 
 private:
     bool listed_ = false;
-    std::map<std::string, std::string> byFolded_; // folded name -> smallest entry
-    std::map<std::string, bool> exact_;
+    std::vector<std::string> entries_; // sorted
+    // folded name -> smallest entry; made at the first name not spelled as on disk
+    mutable std::optional<std::map<std::string, std::string>> byFolded_;
 };
 
 // folder followed by each component as it is on disk, joined with '/'.

@@ -4,7 +4,7 @@
 #include "files/PathCase.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 namespace wh {
 
@@ -21,6 +21,22 @@ int compareIgnoringCase(const std::string& a, const std::string& b) {
         if (x != y) return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// One string that orders as saveRowBefore does, compared with memcmp: the
+// text folded, the text, the folder name, each ended by a NUL, which no
+// file name holds (so a shorter text still comes first).
+std::string sortKey(const SaveFolderEntry& e) {
+    std::string key;
+    key.reserve(2 * e.saveName.size() + e.folderName.size() + 3);
+    for (char c : e.saveName)
+        key += char(foldAscii((unsigned char)c));
+    key += '\0';
+    key += e.saveName;
+    key += '\0';
+    key += e.folderName;
+    key += '\0';
+    return key;
 }
 
 bool isCSpace(char c) {
@@ -62,15 +78,31 @@ bool saveRowBefore(const SaveFolderEntry& a, const SaveFolderEntry& b) {
     return a.folderName < b.folderName;
 }
 
-std::vector<SaveFolderEntry> listSaveFolders(FileStore& store, const std::string& prefix, int saveKind) {
+std::vector<SaveFolderEntry> listSaveFolders(FileStore& store, const std::string& prefix, int saveKind,
+                                             std::vector<std::string>* listed) {
     std::vector<SaveFolderEntry> rows;
     std::vector<DirEntry> entries;
+    if (listed) listed->clear();
     const std::string folder = pathOnDisk(prefix, {saveKindFolder(saveKind)});
     if (!store.listFolder(folder, "*.*", entries)) return rows;
-    for (const DirEntry& e : entries)
-        if (auto row = saveFolderEntry(e.name)) rows.push_back(std::move(*row));
-    std::sort(rows.begin(), rows.end(), saveRowBefore);
-    return rows;
+    std::vector<std::string> keys;
+    keys.reserve(entries.size());
+    for (DirEntry& e : entries) {
+        if (auto row = saveFolderEntry(e.name)) {
+            keys.push_back(sortKey(*row));
+            rows.push_back(std::move(*row));
+        }
+        if (listed) listed->push_back(std::move(e.name));
+    }
+    std::vector<uint32_t> order(rows.size());
+    for (uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
+    std::vector<SaveFolderEntry> sorted;
+    sorted.reserve(rows.size());
+    for (uint32_t i : order)
+        sorted.push_back(std::move(rows[i]));
+    return sorted;
 }
 
 std::string savedGamePath(const std::string& prefix, int saveKind, const SaveFolderEntry& row) {
@@ -80,13 +112,31 @@ std::string savedGamePath(const std::string& prefix, int saveKind, const SaveFol
 SavedGamePaths::SavedGamePaths(const std::string& prefix, int saveKind)
     : kindPath_(prefix + nameOnDisk(prefix, saveKindFolder(saveKind))), saves_(kindPath_) {}
 
+SavedGamePaths::SavedGamePaths(const std::string& prefix, int saveKind, FolderNames saves)
+    : kindPath_(prefix + nameOnDisk(prefix, saveKindFolder(saveKind))), saves_(std::move(saves)) {}
+
 std::string SavedGamePaths::path(const SaveFolderEntry& row) const {
-    char number[16];
-    std::snprintf(number, sizeof number, "%09u", unsigned(row.saveNumber));
-    const std::string saveFolder = saves_.onDisk(number + ("-" + row.saveName));
+    // "%09u-NAME", by hand: this runs for every row of a listing.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, row.saveNumber).ptr;
+    const size_t length = size_t(end - digits);
+    std::string name;
+    name.reserve(10 + row.saveName.size());
+    if (length < 9) name.append(9 - length, '0');
+    name.append(digits, length);
+    name += '-';
+    name += row.saveName;
+    const std::string saveFolder = saves_.onDisk(name);
     const std::string gameFile = nameOnDisk(joinPath(kindPath_, saveFolder), kGameFileName);
-    const std::string sep(1, kPathSeparator);
-    return kindPath_ + sep + sep + saveFolder + sep + gameFile;
+    std::string path;
+    path.reserve(kindPath_.size() + saveFolder.size() + gameFile.size() + 3);
+    path += kindPath_;
+    path += kPathSeparator;
+    path += kPathSeparator;
+    path += saveFolder;
+    path += kPathSeparator;
+    path += gameFile;
+    return path;
 }
 
 SavedGamePicker::SavedGamePicker(FileStore& store, Messages& messages, std::string gamePath)
@@ -99,9 +149,16 @@ bool SavedGamePicker::fill(int saveKind) {
         messages_.warn(kMsgSavesNoGamePath);
         return false;
     }
-    rows_ = listSaveFolders(store_, prefix, saveKind_);
+    rows_ = listSaveFolders(store_, prefix, saveKind_, &listed_);
     selected_ = rows_.empty() ? -1 : 0;
     return true;
+}
+
+SavedGamePaths SavedGamePicker::paths() const {
+    const std::string prefix = gameFolderPrefix(gamePath_);
+    // Not listed: the folder is missing, and so is every row.
+    if (listed_.empty()) return SavedGamePaths(prefix, saveKind_);
+    return SavedGamePaths(prefix, saveKind_, FolderNames(listed_));
 }
 
 void SavedGamePicker::selectRow(int row) {

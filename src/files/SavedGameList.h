@@ -46,7 +46,10 @@ bool saveRowBefore(const SaveFolderEntry& a, const SaveFolderEntry& b);
 
 // The sorted rows of the kind's folder below prefix (a gameFolderPrefix).
 // Files with a hyphen are rows too. A missing folder gives none.
-std::vector<SaveFolderEntry> listSaveFolders(FileStore& store, const std::string& prefix, int saveKind);
+// listed, when given, gets every entry of the folder (none when it could
+// not be listed).
+std::vector<SaveFolderEntry> listSaveFolders(FileStore& store, const std::string& prefix, int saveKind,
+                                             std::vector<std::string>* listed = nullptr);
 
 // prefix + "<kind>/" + "/%09u-<name>/Wyrmhold.gam": the doubled separator is
 // harmless and kept. Each component is spelled as it is on disk when it
@@ -57,6 +60,8 @@ std::string savedGamePath(const std::string& prefix, int saveKind, const SaveFol
 class SavedGamePaths {
 public:
     SavedGamePaths(const std::string& prefix, int saveKind);
+    // With the kind's folder as already listed.
+    SavedGamePaths(const std::string& prefix, int saveKind, FolderNames saves);
     std::string path(const SaveFolderEntry& row) const;
 
 private:
@@ -77,6 +82,8 @@ public:
 
     int saveKind() const { return saveKind_; }
     const std::vector<SaveFolderEntry>& rows() const { return rows_; }
+    // The paths of the rows, from the listing fill made.
+    SavedGamePaths paths() const;
     int selectedRow() const { return selected_; }
     void selectRow(int row); // out of range: no selection
 
@@ -95,6 +102,7 @@ private:
     std::string gamePath_;
     int saveKind_ = kSinglePlayerSaves;
     std::vector<SaveFolderEntry> rows_;
+    std::vector<std::string> listed_;
     int selected_ = -1;
     std::string selectedPath_;
     std::string selectedName_;

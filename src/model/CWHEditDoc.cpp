@@ -215,7 +215,7 @@ bool CWHEditDoc::changedOnDisk() {
     uint64_t size = 0, hash = 0;
     // Vanished (or unreadable): there is nothing there to keep.
     if (!hashOnDisk(size, hash)) return false;
-    return size != diskSize_ || hash != diskHash_;
+    return !diskHashed_ || size != diskSize_ || hash != diskHash_;
 }
 
 bool CWHEditDoc::hashOnDisk(uint64_t& size, uint64_t& hash) {
@@ -282,10 +282,13 @@ bool CWHEditDoc::loadImage(const std::string& file) {
     }
     path = file;
     diskIdentity_ = files_.lastReadIdentity();
-    ContentHash hash;
-    hash.add(bytes);
-    diskSize_ = hash.size();
-    diskHash_ = hash.value();
+    diskHashed_ = diskHashes_ != DiskHashes::None;
+    if (diskHashed_) {
+        ContentHash hash;
+        hash.add(bytes);
+        diskSize_ = hash.size();
+        diskHash_ = hash.value();
+    }
     image = std::move(bytes);
     imageLength = uint32_t(image.size());
     return true;
@@ -452,11 +455,16 @@ bool CWHEditDoc::OnSave() {
         messages_.warnWithDetail(kUnableToOpen, failureDetail(path, files_.lastFailure()));
         return false;
     }
-    ContentHash hash;
-    for (Bytes piece : layout.pieces)
-        hash.add(piece);
-    diskSize_ = hash.size();
-    diskHash_ = hash.value();
+    // Nothing saves after a save that ends the command: no second pass
+    // over what was just written.
+    diskHashed_ = diskHashes_ == DiskHashes::WhileOpen;
+    if (diskHashed_) {
+        ContentHash hash;
+        for (Bytes piece : layout.pieces)
+            hash.add(piece);
+        diskSize_ = hash.size();
+        diskHash_ = hash.value();
+    }
     // What was written is known by its hash alone.
     diskIdentity_.reset();
     if (host_) host_->documentSaved();

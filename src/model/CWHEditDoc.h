@@ -41,6 +41,12 @@ enum class ChangedOnDisk { Ask, Refuse };
 // What Save does when the copy kept before a replace cannot be written: the
 // editor asks whether to save without it, the command line refuses.
 enum class BackupRefused { Ask, Refuse };
+// How long the document keeps the size and hash of the file as read or
+// written, to tell a later write by someone else: the editor for as long as
+// the file is open; a command that saves once and ends, until that save; one
+// that only reads, not at all. Without them a file whose identity cannot
+// vouch for it counts as changed.
+enum class DiskHashes { WhileOpen, UntilSaved, None };
 
 // One character record held by the document.
 struct EditBuffer {
@@ -97,6 +103,7 @@ public:
     bool changedOnDisk();
     void setChangedOnDisk(ChangedOnDisk policy) { onDiskPolicy_ = policy; }
     void setBackupRefused(BackupRefused policy) { backupPolicy_ = policy; }
+    void setDiskHashes(DiskHashes keep) { diskHashes_ = keep; }
     // The name the caption shows for the open file.
     const std::string& displayName() const { return displayName_; }
 
@@ -154,6 +161,8 @@ private:
     // What the file held when it was read or last written.
     uint64_t diskSize_ = 0;
     uint64_t diskHash_ = 0;
+    bool diskHashed_ = false; // diskSize_ and diskHash_ are those of the file
+    DiskHashes diskHashes_ = DiskHashes::WhileOpen;
     std::optional<FileIdentity> diskIdentity_;
     // The size and hash of an outside write the user agreed to replace.
     std::optional<std::pair<uint64_t, uint64_t>> agreedOverwrite_;

@@ -293,6 +293,34 @@ TEST(ChangedOnDisk, AnIdentityUnchangedSinceTheReadNeedsNoHash) {
     EXPECT_GE(store.hashes, 1);
 }
 
+// A command that keeps fewer hashes than the editor never takes a file it
+// can no longer tell for unchanged: it counts as changed. (The memory
+// store vouches for nothing, so only the hashes can tell.)
+TEST(DiskHashes, WhatIsNotHashedCountsAsChanged) {
+    struct Case {
+        DiskHashes keep;
+        bool changedAfterOpen, changedAfterSave;
+    };
+    for (const Case& c : {Case{DiskHashes::WhileOpen, false, false},
+                          Case{DiskHashes::UntilSaved, false, true}, Case{DiskHashes::None, true, true}}) {
+        SCOPED_TRACE(int(c.keep));
+        RecordingMessages msgs;
+        MemoryFileStore store;
+        ScriptedHost host;
+        CWHEditDoc doc{store, msgs, &host};
+        doc.setDiskHashes(c.keep);
+        doc.setChangedOnDisk(ChangedOnDisk::Refuse);
+        store.files[kGame] = buildSavedGame(typicalGame(3, 1));
+        host.choose(kGame, "Quick Save");
+        doc.OnOpenSavedGame();
+        ASSERT_TRUE(doc.isOpen());
+        EXPECT_EQ(doc.changedOnDisk(), c.changedAfterOpen);
+        // Refused exactly when it cannot tell the file for its own.
+        EXPECT_EQ(doc.OnSave(), !c.changedAfterOpen);
+        EXPECT_EQ(doc.changedOnDisk(), c.changedAfterSave);
+    }
+}
+
 TEST_F(Session, TheCommandLineRefusesAFileWrittenMeanwhile) {
     doc.setChangedOnDisk(ChangedOnDisk::Refuse);
     const std::vector<uint8_t> outside = buildSavedGame(typicalGame(4, 0));

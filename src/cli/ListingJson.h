@@ -1,0 +1,25 @@
+#pragma once
+
+#include "files/SavedGameList.h"
+
+#include <string>
+#include <vector>
+
+namespace wh::cli {
+
+class JsonWriter;
+
+// What saves prints: [{"name", "number", "path"}], each path without
+// doubled separators.
+void writeSaves(JsonWriter& w, const std::vector<SaveFolderEntry>& rows, const SavedGamePaths& paths);
+
+// tidyPath on the bytes of a path: every run of separators made one.
+inline std::string tidiedPath(const std::string& path) {
+    std::string t;
+    t.reserve(path.size());
+    for (char c : path)
+        if (c != '/' || t.empty() || t.back() != '/') t += c;
+    return t;
+}
+
+} // namespace wh::cli
