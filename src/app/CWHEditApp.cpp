@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace wh {
@@ -93,6 +94,8 @@ bool CWHEditApp::initInstance() {
         // Decoding the icon's sizes would hold back the first frame; every
         // window takes it from the application, so it is set once, just after.
         QTimer::singleShot(0, this, [] { setWindowIcon(programIcon()); });
+        // Painted means mapped and placed: a box about the file now comes over the window.
+        QTimer::singleShot(0, this, &CWHEditApp::openStartupFile);
     });
 
     // Commands go to whoever answers them: the document, the view or here.
@@ -117,9 +120,15 @@ bool CWHEditApp::initInstance() {
 
     frame_->show();
     frame_->activateWindow();
-    // From the event loop, so a warning about the file comes over the shown window.
-    if (!startupFile_.empty()) QTimer::singleShot(0, this, [this] { openFile(startupFile_); });
+    // A window that is never painted (kept hidden by the window system) still opens its file.
+    if (!startupFile_.empty()) QTimer::singleShot(2000, this, &CWHEditApp::openStartupFile);
     return true;
+}
+
+void CWHEditApp::openStartupFile() {
+    if (startupFile_.empty() || startupOpened_) return;
+    startupOpened_ = true;
+    openFile(startupFile_);
 }
 
 int CWHEditApp::exitInstance(int code) {
@@ -222,16 +231,23 @@ void CWHEditApp::onRestoreBackup() {
     const int chosen = runRestoreBackupDialog(frame_.get(), name, entries);
     if (chosen < 0) return;
     std::string why;
-    if (!backups_->restore(files_, file, entries[size_t(chosen)].path, why)) {
+    const bool replaces = QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(file)));
+    const BackupEntry& copy = entries[size_t(chosen)];
+    if (!backups_->restore(files_, file, copy.path, why)) {
         messages_->warn(why);
         return;
     }
+    // Which copy is back, and that nothing was lost by it: the replaced file is a copy of its own now.
+    std::string done =
+        "The copy of " + name + " taken " + backupTimeText(copy.timeUtc).toStdString() + " was put back.";
+    if (replaces) done += " The file it replaced was kept as a backup; Restore Backup lists it.";
     if (doc.isOpen() && sameFile(doc.path, file)) {
         doc.reload();
         noteOpen(file, name);
     } else {
         open(file, name);
     }
+    messages_->inform(done);
 }
 
 } // namespace wh

@@ -63,6 +63,8 @@ private:
     // The game path for a picker: when start-up found none and the user has
     // set none, the launchers' prefixes are searched the first time.
     const std::string& gamePathForPicker();
+    // The FILE argument, once the window is on screen.
+    void openStartupFile();
     // Opens path under name; when that fails, Restore Backup offers its copies.
     void open(const std::string& path, const std::string& name);
     void noteOpen(const std::string& path, const std::string& name);
@@ -84,6 +86,7 @@ private:
     CWHEditView* view_ = nullptr; // owned by the frame
     std::function<void()> firstPaint_;
     std::string startupFile_;
+    bool startupOpened_ = false;
     bool exited_ = false;
     bool searchLaunchers_ = false;
 };
