@@ -3,13 +3,14 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/ProgramIcon.h"
+#include "files/GamePath.h"
 #include "files/OpenedFile.h"
-#include "ui/pickers/FileDialogs.h"
 #include "settings/Settings.h"
-#include "ui/widgets/ChordTextFilter.h"
-#include "ui/widgets/QtMessages.h"
 #include "ui/CRestoreBackupDlg.h"
 #include "ui/CWHEditView.h"
+#include "ui/pickers/FileDialogs.h"
+#include "ui/widgets/ChordTextFilter.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QAction>
 #include <QDir>
@@ -177,12 +178,24 @@ void CWHEditApp::onAppAbout() {
 }
 
 void CWHEditApp::onGameLocation() {
-    // A path the user set, even an empty one, is not replaced by a search.
-    if (runGameLocationDialog(frame_.get(), gamePath)) searchLaunchers_ = false;
+    // The box shows what the first picker would open on, so the user sees the game it found.
+    std::string shown = gamePath;
+    if (searchLaunchers_ && gameFolderPrefix(shown).empty()) shown = launcherGame();
+    if (!runGameLocationDialog(frame_.get(), shown)) return;
+    gamePath = shown;
+    // A path the user set is not replaced by a search; an empty box sets
+    // none, so the next picker searches afresh.
+    searchLaunchers_ = gameFolderPrefix(gamePath).empty();
+    if (searchLaunchers_) launcherGame_.reset();
+}
+
+const std::string& CWHEditApp::launcherGame() {
+    if (!launcherGame_) launcherGame_ = findGamePathInLaunchers();
+    return *launcherGame_;
 }
 
 const std::string& CWHEditApp::gamePathForPicker() {
-    if (searchLaunchers_ && gamePath.empty()) gamePath = findGamePathInLaunchers();
+    if (searchLaunchers_ && gameFolderPrefix(gamePath).empty()) gamePath = launcherGame();
     searchLaunchers_ = false;
     return gamePath;
 }

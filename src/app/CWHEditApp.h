@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace wh {
@@ -63,6 +64,8 @@ private:
     // The game path for a picker: when start-up found none and the user has
     // set none, the launchers' prefixes are searched the first time.
     const std::string& gamePathForPicker();
+    // The game the launchers' prefixes hold, searched for once.
+    const std::string& launcherGame();
     // The FILE argument, once the window is on screen.
     void openStartupFile();
     // Opens path under name; when that fails, Restore Backup offers its copies.
@@ -89,6 +92,7 @@ private:
     bool startupOpened_ = false;
     bool exited_ = false;
     bool searchLaunchers_ = false;
+    std::optional<std::string> launcherGame_;
 };
 
 } // namespace wh
