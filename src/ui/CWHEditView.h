@@ -67,6 +67,8 @@ public:
     // nothing was committed.
     bool commitMember(int i);
     void markSelected(int button, bool on);
+    // Widths for the party row: every caption whole where the row has room.
+    void fitPartyButtons();
     void updateEnabling();
 
     void editPosition();
@@ -81,6 +83,8 @@ public:
 
     // The controls, for the shell and the tests.
     QPushButton* partyButton(int i) const { return party_[size_t(i)]; }
+    // The caption party button i draws: its text, shortened where the row has no room.
+    QString shownPartyCaption(int i) const;
     QLineEdit* fieldEdit(int row) const { return fields_[size_t(row)].edit; }
     SpinButton* fieldSpin(int row) const { return fields_[size_t(row)].spin; }
     QTreeWidget* inventoryList() const { return list_; }
