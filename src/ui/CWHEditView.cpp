@@ -21,6 +21,8 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,18 +72,27 @@ struct FieldLayout {
 };
 
 using S = CharacterEditState;
+// The labels' letters clash neither with each other nor with the command
+// buttons' (C M A T O P D L R) or the menus' (F S V H), save Intelligence's
+// E, which the form takes from the Edit menu while a file is open: a
+// letter-only choice for all ten does not exist.
 constexpr FieldLayout kFields[10] = {
-    {"Strength", 20, &fields::strength, true, &S::strength, nullptr},
-    {"Strength +", 36, &fields::strengthBonus, true, &S::strengthBonus, nullptr},
-    {"Dexterity", 52, &fields::dexterity, true, &S::dexterity, nullptr},
-    {"Constitution", 68, &fields::constitution, true, &S::constitution, nullptr},
-    {"Intelligence", 84, &fields::intelligence, true, &S::intelligence, nullptr},
-    {"Wisdom", 100, &fields::wisdom, true, &S::wisdom, nullptr},
-    {"Charisma", 116, &fields::charisma, true, &S::charisma, nullptr},
-    {"Experience", 132, &fields::experience, false, nullptr, &S::experience},
-    {"Base HP", 148, &fields::hitPoints, false, &S::hitPoints, nullptr},
-    {"Gold", 164, &fields::gold, false, nullptr, &S::gold},
+    {"Stre&ngth", 20, &fields::strength, true, &S::strength, nullptr},
+    {"Strength &+", 36, &fields::strengthBonus, true, &S::strengthBonus, nullptr},
+    {"Dexterit&y", 52, &fields::dexterity, true, &S::dexterity, nullptr},
+    {"Constit&ution", 68, &fields::constitution, true, &S::constitution, nullptr},
+    {"Int&elligence", 84, &fields::intelligence, true, &S::intelligence, nullptr},
+    {"&Wisdom", 100, &fields::wisdom, true, &S::wisdom, nullptr},
+    {"Char&isma", 116, &fields::charisma, true, &S::charisma, nullptr},
+    {"E&xperience", 132, &fields::experience, false, nullptr, &S::experience},
+    {"&Base HP", 148, &fields::hitPoints, false, &S::hitPoints, nullptr},
+    {"&Gold", 164, &fields::gold, false, nullptr, &S::gold},
 };
+
+// A label's text as a screen reader says it.
+QString plainLabel(const char* label) {
+    return QString::fromLatin1(label).remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+}
 
 uint32_t fieldValue(const CharacterEditState& s, int f) {
     const FieldLayout& l = kFields[f];
@@ -204,6 +215,37 @@ protected:
 // A fresh state has empty spell tables and every number 0.
 CWHEditView::CWHEditView(CWHEditDoc& doc, QWidget* parent) : QWidget(parent), doc_(doc), editor_(doc, *this) {
     buildForm();
+    // Before the menu bar sees a field's Alt+letter (see fieldForKey).
+    qApp->installEventFilter(this);
+}
+
+QLineEdit* CWHEditView::fieldForKey(const QKeyEvent& key) const {
+    // Shift is how some keyboards reach the '+'.
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods != Qt::AltModifier) return nullptr;
+    for (int f = 0; f < 10; ++f) {
+        const QKeySequence letter = QKeySequence::mnemonic(QString::fromLatin1(kFields[f].label));
+        if (!letter.isEmpty() && letter[0].key() == Qt::Key(key.key())) return fields_[size_t(f)].edit;
+    }
+    return nullptr;
+}
+
+bool CWHEditView::eventFilter(QObject* watched, QEvent* event) {
+    // A field's letter moves the focus to it while the form is in use, even
+    // where a menu title has the same letter: two owners of one key would
+    // take turns, and every other press would open the menu.
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    QLineEdit* field = fieldForKey(*key);
+    if (!field || !field->isEnabled()) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Taken as a key press: no shortcut sees it.
+        key->accept();
+        return true;
+    }
+    field->setFocus(Qt::ShortcutFocusReason);
+    return true;
 }
 
 void CWHEditView::buildForm() {
@@ -224,7 +266,9 @@ void CWHEditView::buildForm() {
         c.label = new QLabel(QString::fromLatin1(layout.label), this);
         du.place(c.label, 4, layout.y + 2, 40, 8);
         c.edit = new QLineEdit(this);
-        c.edit->setObjectName(QString::fromLatin1(layout.label));
+        c.edit->setObjectName(plainLabel(layout.label));
+        c.label->setBuddy(c.edit);
+        c.edit->setAccessibleName(plainLabel(layout.label));
         connect(c.edit, &QLineEdit::textChanged, this, [this] {
             if (!writing_) noteChange();
         });
@@ -239,6 +283,8 @@ void CWHEditView::buildForm() {
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("inventory"));
+    // It has no label of its own.
+    list_->setAccessibleName(QStringLiteral("Equipment"));
     du.place(list_, 84, 20, 236, 144);
     list_->setColumnCount(4);
     list_->setHeaderLabels(

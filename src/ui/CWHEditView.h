@@ -12,6 +12,7 @@
 #include <vector>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -96,11 +97,14 @@ public:
     QPushButton* commandButton(const QString& caption) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildForm();
+    // The field whose label's letter key is, if any.
+    QLineEdit* fieldForKey(const QKeyEvent& key) const;
     void firstDisplay();
     bool memberEditable() const;
     void runDialog(bool (*command)(QWidget*, CharacterEditState&));
