@@ -261,8 +261,16 @@ private slots:
     // Alt and a field's letter, pressed where the focus is, take the focus
     // to that field, even the one letter a menu title shares.
     void altAndAFieldsLetterMovesTheFocusThere() {
-        openQuickSave();
+        // Nothing open: the fields are off, and Alt+E is the Edit menu's again.
         QSignalSpy editMenu(frame()->menuBar()->actions().value(1)->menu(), &QMenu::aboutToShow);
+        pressAlt('e');
+        QCOMPARE(editMenu.count(), 1);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QApplication::activePopupWidget()->close();
+        QVERIFY(activateFrame());
+        editMenu.clear();
+
+        openQuickSave();
         for (QLineEdit* field : view()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
             QLabel* label = nullptr;
             for (QLabel* l : view()->findChildren<QLabel*>())
