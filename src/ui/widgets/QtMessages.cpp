@@ -68,7 +68,7 @@ MsgAnswer QtMessages::showWithDetail(const std::string& text, const std::string&
     if (buttons == MsgButtons::SaveDiscardCancel) {
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Save);
-        // Save and Cancel come with their letters; Discard needs one of its own.
+        // A letter of its own, clear of Save's and Cancel's wherever a platform puts theirs.
         box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
         keepTitleWhole(box);
         switch (box.exec()) {
