@@ -1,18 +1,21 @@
 #include "app/CAboutDlg.h"
 
 #include "app/ProgramIcon.h"
+#include "settings/Version.h"
 #include "ui/widgets/DialogUnits.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace wh {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About WHEdit"));
     const DialogUnits du(this);
-    setFixedSize(du.x(235), du.y(55));
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
@@ -24,10 +27,22 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     du.place(name, 40, 10, 119, 8);
     auto* version = new QLabel(QStringLiteral("Version 1.08.03"), this);
     du.place(version, 40, 25, 119, 8);
+    // The build's own version, the one a bug report needs.
+    auto* build = new QLabel(QStringLiteral("Saveforge %1 \u2014 GPL-3.0-or-later")
+                                 .arg(QLatin1String(saveforgeVersion())),
+                             this);
+    build->setObjectName(QStringLiteral("build"));
+    build->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const int buildWidth = std::max(du.x(119), QFontMetrics(build->font()).horizontalAdvance(build->text()) + 2);
+    build->setGeometry(du.x(40), du.y(40), buildWidth, du.y(8));
+
+    // Wider than drawn when the version line needs it; OK keeps its margin on the right.
+    const int width = std::max(du.x(235), du.x(40) + buildWidth + du.x(7));
+    setFixedSize(width, du.y(55));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setDefault(true);
-    du.place(ok_, 178, 7, 50, 14);
+    ok_->setGeometry(width - du.x(57), du.y(7), du.x(50), du.y(14));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

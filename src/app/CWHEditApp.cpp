@@ -7,17 +7,18 @@
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
 #include "files/OpenedFile.h"
-#include "ui/pickers/FileDialogs.h"
 #include "settings/Settings.h"
-#include "ui/widgets/ChordTextFilter.h"
-#include "ui/widgets/QtMessages.h"
 #include "ui/CRestoreBackupDlg.h"
 #include "ui/CWHEditView.h"
+#include "ui/pickers/FileDialogs.h"
+#include "ui/widgets/ChordTextFilter.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QTimer>
 
@@ -98,6 +99,8 @@ bool CWHEditApp::initInstance() {
         // Decoding the icon's sizes would hold back the first frame; every
         // window takes it from the application, so it is set once, just after.
         QTimer::singleShot(0, this, [] { setWindowIcon(programIcon()); });
+        // Painted means mapped and placed: a box about the file now comes over the window.
+        QTimer::singleShot(0, this, &CWHEditApp::openStartupFile);
     });
 
     // Commands go to whoever answers them: the document, the view or here.
@@ -126,9 +129,15 @@ bool CWHEditApp::initInstance() {
 
     frame_->show();
     frame_->activateWindow();
-    // From the event loop, so a warning about the file comes over the shown window.
-    if (!startupFile_.empty()) QTimer::singleShot(0, this, [this] { openFile(startupFile_); });
+    // A window that is never painted (kept hidden by the window system) still opens its file.
+    if (!startupFile_.empty()) QTimer::singleShot(2000, this, &CWHEditApp::openStartupFile);
     return true;
+}
+
+void CWHEditApp::openStartupFile() {
+    if (startupFile_.empty() || startupOpened_) return;
+    startupOpened_ = true;
+    openFile(startupFile_);
 }
 
 int CWHEditApp::exitInstance(int code) {
@@ -177,12 +186,24 @@ void CWHEditApp::onAppAbout() {
 }
 
 void CWHEditApp::onGameLocation() {
-    // A path the user set, even an empty one, is not replaced by a search.
-    if (runGameLocationDialog(frame_.get(), gamePath)) searchLaunchers_ = false;
+    // The box shows what the first picker would open on, so the user sees the game it found.
+    std::string shown = gamePath;
+    if (searchLaunchers_ && gameFolderPrefix(shown).empty()) shown = launcherGame();
+    if (!runGameLocationDialog(frame_.get(), shown)) return;
+    gamePath = shown;
+    // A path the user set is not replaced by a search; an empty box sets
+    // none, so the next picker searches afresh.
+    searchLaunchers_ = gameFolderPrefix(gamePath).empty();
+    if (searchLaunchers_) launcherGame_.reset();
+}
+
+const std::string& CWHEditApp::launcherGame() {
+    if (!launcherGame_) launcherGame_ = findGamePathInLaunchers();
+    return *launcherGame_;
 }
 
 const std::string& CWHEditApp::gamePathForPicker() {
-    if (searchLaunchers_ && gamePath.empty()) gamePath = findGamePathInLaunchers();
+    if (searchLaunchers_ && gameFolderPrefix(gamePath).empty()) gamePath = launcherGame();
     searchLaunchers_ = false;
     return gamePath;
 }
@@ -231,16 +252,23 @@ void CWHEditApp::onRestoreBackup() {
     const int chosen = runRestoreBackupDialog(frame_.get(), name, entries);
     if (chosen < 0) return;
     std::string why;
-    if (!backups_->restore(files_, file, entries[size_t(chosen)].path, why)) {
+    const bool replaces = QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(file)));
+    const BackupEntry& copy = entries[size_t(chosen)];
+    if (!backups_->restore(files_, file, copy.path, why)) {
         messages_->warn(why);
         return;
     }
+    // Which copy is back, and that nothing was lost by it: the replaced file is a copy of its own now.
+    std::string done =
+        "The copy of " + name + " taken " + backupTimeText(copy.timeUtc).toStdString() + " was put back.";
+    if (replaces) done += " The file it replaced was kept as a backup; Restore Backup lists it.";
     if (doc.isOpen() && sameFile(doc.path, file)) {
         doc.reload();
         noteOpen(file, name);
     } else {
         open(file, name);
     }
+    messages_->inform(done);
 }
 
 void CWHEditApp::onSaveAsNewGame() {

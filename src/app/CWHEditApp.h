@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace wh {
@@ -67,6 +68,10 @@ private:
     // The game path for a picker: when start-up found none and the user has
     // set none, the launchers' prefixes are searched the first time.
     const std::string& gamePathForPicker();
+    // The game the launchers' prefixes hold, searched for once.
+    const std::string& launcherGame();
+    // The FILE argument, once the window is on screen.
+    void openStartupFile();
     // Opens path under name; when that fails, Restore Backup offers its copies.
     void open(const std::string& path, const std::string& name);
     void noteOpen(const std::string& path, const std::string& name);
@@ -88,8 +93,10 @@ private:
     CWHEditView* view_ = nullptr; // owned by the frame
     std::function<void()> firstPaint_;
     std::string startupFile_;
+    bool startupOpened_ = false;
     bool exited_ = false;
     bool searchLaunchers_ = false;
+    std::optional<std::string> launcherGame_;
 };
 
 } // namespace wh

@@ -10,15 +10,11 @@
 
 namespace wh {
 
-namespace {
-
-QString shownTime(const std::string& isoUtc) {
+QString backupTimeText(const std::string& isoUtc) {
     const QDateTime t = QDateTime::fromString(QString::fromLatin1(isoUtc.c_str()), Qt::ISODateWithMs);
     if (!t.isValid()) return QString::fromLatin1(isoUtc.c_str());
     return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
-
-} // namespace
 
 CRestoreBackupDlg::CRestoreBackupDlg(const std::string& name, std::vector<BackupEntry> entries,
                                      QWidget* parent)
@@ -33,9 +29,10 @@ CRestoreBackupDlg::CRestoreBackupDlg(const std::string& name, std::vector<Backup
     du.place(list_, 7, 19, 190, 100);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const BackupEntry& e : entries_)
-        new QListWidgetItem(QStringLiteral("%1    %2 bytes")
-                                .arg(shownTime(e.timeUtc), QLocale::system().toString(qulonglong(e.size))),
-                            list_);
+        new QListWidgetItem(
+            QStringLiteral("%1    %2 bytes")
+                .arg(backupTimeText(e.timeUtc), QLocale::system().toString(qulonglong(e.size))),
+            list_);
     if (!entries_.empty()) list_->setCurrentRow(0);
 
     restore_ = new QPushButton(QStringLiteral("&Restore"), this);

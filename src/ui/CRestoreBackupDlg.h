@@ -37,6 +37,9 @@ private:
     int chosen_ = -1;
 };
 
+// When a copy was taken, in local time as the list shows it.
+QString backupTimeText(const std::string& isoUtc);
+
 // The row chosen, or -1 on Cancel.
 int runRestoreBackupDialog(QWidget* parent, const std::string& name, const std::vector<BackupEntry>& entries);
 

@@ -21,10 +21,14 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -68,18 +72,27 @@ struct FieldLayout {
 };
 
 using S = CharacterEditState;
+// The labels' letters clash neither with each other nor with the command
+// buttons' (C M A T O P D L R) or the menus' (F S V H), save Intelligence's
+// E, which the form takes from the Edit menu while a file is open: a
+// letter-only choice for all ten does not exist.
 constexpr FieldLayout kFields[10] = {
-    {"Strength", 20, &fields::strength, true, &S::strength, nullptr},
-    {"Strength +", 36, &fields::strengthBonus, true, &S::strengthBonus, nullptr},
-    {"Dexterity", 52, &fields::dexterity, true, &S::dexterity, nullptr},
-    {"Constitution", 68, &fields::constitution, true, &S::constitution, nullptr},
-    {"Intelligence", 84, &fields::intelligence, true, &S::intelligence, nullptr},
-    {"Wisdom", 100, &fields::wisdom, true, &S::wisdom, nullptr},
-    {"Charisma", 116, &fields::charisma, true, &S::charisma, nullptr},
-    {"Experience", 132, &fields::experience, false, nullptr, &S::experience},
-    {"Base HP", 148, &fields::hitPoints, false, &S::hitPoints, nullptr},
-    {"Gold", 164, &fields::gold, false, nullptr, &S::gold},
+    {"Stre&ngth", 20, &fields::strength, true, &S::strength, nullptr},
+    {"Strength &+", 36, &fields::strengthBonus, true, &S::strengthBonus, nullptr},
+    {"Dexterit&y", 52, &fields::dexterity, true, &S::dexterity, nullptr},
+    {"Constit&ution", 68, &fields::constitution, true, &S::constitution, nullptr},
+    {"Int&elligence", 84, &fields::intelligence, true, &S::intelligence, nullptr},
+    {"&Wisdom", 100, &fields::wisdom, true, &S::wisdom, nullptr},
+    {"Char&isma", 116, &fields::charisma, true, &S::charisma, nullptr},
+    {"E&xperience", 132, &fields::experience, false, nullptr, &S::experience},
+    {"&Base HP", 148, &fields::hitPoints, false, &S::hitPoints, nullptr},
+    {"&Gold", 164, &fields::gold, false, nullptr, &S::gold},
 };
+
+// A label's text as a screen reader says it.
+QString plainLabel(const char* label) {
+    return QString::fromLatin1(label).remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+}
 
 uint32_t fieldValue(const CharacterEditState& s, int f) {
     const FieldLayout& l = kFields[f];
@@ -97,6 +110,8 @@ void setFieldValue(CharacterEditState& s, int f, uint32_t v) {
 struct PartyButtonPlace {
     int x, w;
 };
+// No party button is narrower than this, whatever its name.
+constexpr int kNarrowestPartyButton = 36;
 constexpr PartyButtonPlace kPartyButtons[kMaxPartyEntries] = {{0, 56},   {56, 52},  {108, 52},
                                                               {160, 56}, {216, 56}, {272, 52}};
 
@@ -158,11 +173,79 @@ QString slotText(const char* field, size_t width) {
     return QString::fromLatin1(field, qsizetype(strnlen(field, width)));
 }
 
+// A party button keeps its whole caption as its text. Where the row cannot
+// give it the room, it draws the name shortened in the middle, so the
+// selection's brackets stay in sight.
+class PartyButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    // The pixels the caption may take.
+    int textRoom() const {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).width() - 4;
+    }
+    QString shownText() const {
+        const QString t = text();
+        const QFontMetrics fm(font());
+        const int room = textRoom();
+        if (fm.horizontalAdvance(t) <= room) return t;
+        const bool bracketed =
+            t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'));
+        if (!bracketed) return fm.elidedText(t, Qt::ElideMiddle, room);
+        const QString name = t.mid(1, t.size() - 2);
+        return QLatin1Char('[') +
+               fm.elidedText(name, Qt::ElideMiddle, room - fm.horizontalAdvance(QStringLiteral("[]"))) +
+               QLatin1Char(']');
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text = shownText();
+        p.drawControl(QStyle::CE_PushButton, opt);
+    }
+};
+
 } // namespace
 
 // A fresh state has empty spell tables and every number 0.
 CWHEditView::CWHEditView(CWHEditDoc& doc, QWidget* parent) : QWidget(parent), doc_(doc), editor_(doc, *this) {
     buildForm();
+    // Before the menu bar sees a field's Alt+letter (see fieldForKey).
+    qApp->installEventFilter(this);
+}
+
+QLineEdit* CWHEditView::fieldForKey(const QKeyEvent& key) const {
+    // Shift is how some keyboards reach the '+'.
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods != Qt::AltModifier) return nullptr;
+    for (int f = 0; f < 10; ++f) {
+        const QKeySequence letter = QKeySequence::mnemonic(QString::fromLatin1(kFields[f].label));
+        if (!letter.isEmpty() && letter[0].key() == Qt::Key(key.key())) return fields_[size_t(f)].edit;
+    }
+    return nullptr;
+}
+
+bool CWHEditView::eventFilter(QObject* watched, QEvent* event) {
+    // A field's letter moves the focus to it while the form is in use, even
+    // where a menu title has the same letter: two owners of one key would
+    // take turns, and every other press would open the menu.
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    QLineEdit* field = fieldForKey(*key);
+    if (!field || !field->isEnabled()) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Taken as a key press: no shortcut sees it.
+        key->accept();
+        return true;
+    }
+    field->setFocus(Qt::ShortcutFocusReason);
+    return true;
 }
 
 void CWHEditView::buildForm() {
@@ -170,7 +253,7 @@ void CWHEditView::buildForm() {
     setFixedSize(du.x(324), du.y(232));
 
     for (int i = 0; i < kMaxPartyEntries; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(kNoMember), this);
+        auto* b = new PartyButton(QString::fromLatin1(kNoMember), this);
         b->setObjectName(QStringLiteral("member%1").arg(i));
         du.place(b, kPartyButtons[i].x, 0, kPartyButtons[i].w, 14);
         connect(b, &QPushButton::clicked, this, [this, i] { selectMember(i); });
@@ -183,7 +266,9 @@ void CWHEditView::buildForm() {
         c.label = new QLabel(QString::fromLatin1(layout.label), this);
         du.place(c.label, 4, layout.y + 2, 40, 8);
         c.edit = new QLineEdit(this);
-        c.edit->setObjectName(QString::fromLatin1(layout.label));
+        c.edit->setObjectName(plainLabel(layout.label));
+        c.label->setBuddy(c.edit);
+        c.edit->setAccessibleName(plainLabel(layout.label));
         connect(c.edit, &QLineEdit::textChanged, this, [this] {
             if (!writing_) noteChange();
         });
@@ -198,6 +283,8 @@ void CWHEditView::buildForm() {
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("inventory"));
+    // It has no label of its own.
+    list_->setAccessibleName(QStringLiteral("Equipment"));
     du.place(list_, 84, 20, 236, 144);
     list_->setColumnCount(4);
     list_->setHeaderLabels(
@@ -243,6 +330,10 @@ void CWHEditView::buildForm() {
         b->setEnabled(false);
     for (QWidget* w : formControls_)
         w->setEnabled(false);
+}
+
+QString CWHEditView::shownPartyCaption(int i) const {
+    return static_cast<const PartyButton*>(party_[size_t(i)])->shownText();
 }
 
 QPushButton* CWHEditView::commandButton(const QString& caption) const {
@@ -360,6 +451,7 @@ void CWHEditView::resetForm() {
     if (!shown_) return;
     for (QPushButton* b : party_)
         b->setText(QString::fromLatin1(kNoMember));
+    fitPartyButtons();
     fillPositionRows(editor_.state);
     for (size_t f = 0; f < std::size(kFields); ++f)
         if (kFields[f].spin) fields_[f].spin->setRange(int(kFields[f].rule->lo), int(kFields[f].rule->hi));
@@ -486,6 +578,53 @@ void CWHEditView::markSelected(int button, bool on) {
         b->setText(QLatin1Char('[') + caption + QLatin1Char(']'));
     else if (caption.startsWith(QLatin1Char('[')))
         b->setText(caption.mid(1, caption.size() - 2));
+    fitPartyButtons();
+}
+
+void CWHEditView::fitPartyButtons() {
+    // Each button asks for its name in brackets, so a selection never moves
+    // the row, and short names give up room to long ones: a name of 20 of
+    // the widest letters shows whole beside five short ones. What the row
+    // cannot give is shared out evenly and drawn shortened.
+    const FormUnits du(this);
+    const int left = du.x(kPartyButtons[0].x);
+    const int total =
+        du.x(kPartyButtons[kMaxPartyEntries - 1].x + kPartyButtons[kMaxPartyEntries - 1].w) - left;
+    std::array<int, kMaxPartyEntries> base{}, want{}, width{};
+    int baseSum = 0;
+    for (int i = 0; i < kMaxPartyEntries; ++i) {
+        auto* b = static_cast<PartyButton*>(party_[size_t(i)]);
+        QString name = b->text();
+        if (name.startsWith(QLatin1Char('['))) name = name.mid(1, name.size() - 2);
+        const int pad = b->width() - b->textRoom();
+        base[size_t(i)] = du.x(kPartyButtons[i].x + kPartyButtons[i].w) - du.x(kPartyButtons[i].x);
+        want[size_t(i)] = std::max(
+            du.x(kNarrowestPartyButton),
+            QFontMetrics(b->font()).horizontalAdvance(QLatin1Char('[') + name + QLatin1Char(']')) + pad);
+        baseSum += base[size_t(i)];
+    }
+    // Narrowest first, each takes what it asks for or an even share of
+    // what is left, whichever is less.
+    std::array<int, kMaxPartyEntries> order{};
+    for (int i = 0; i < kMaxPartyEntries; ++i)
+        order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return want[size_t(a)] < want[size_t(b)]; });
+    int remaining = total;
+    for (int n = 0; n < kMaxPartyEntries; ++n) {
+        const size_t i = size_t(order[size_t(n)]);
+        width[i] = std::min(want[i], remaining / (kMaxPartyEntries - n));
+        remaining -= width[i];
+    }
+    // What is left goes out in the drawn proportions, so the row keeps its span.
+    int x = left;
+    for (int i = 0; i < kMaxPartyEntries; ++i) {
+        int w = width[size_t(i)] + remaining * base[size_t(i)] / baseSum;
+        if (i == kMaxPartyEntries - 1) w = left + total - x;
+        QPushButton* b = party_[size_t(i)];
+        b->setGeometry(x, b->y(), w, b->height());
+        x += w;
+    }
 }
 
 void CWHEditView::updateEnabling() {

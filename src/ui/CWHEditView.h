@@ -12,6 +12,7 @@
 #include <vector>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,6 +68,8 @@ public:
     // nothing was committed.
     bool commitMember(int i);
     void markSelected(int button, bool on);
+    // Widths for the party row: every caption whole where the row has room.
+    void fitPartyButtons();
     void updateEnabling();
 
     void editPosition();
@@ -81,6 +84,8 @@ public:
 
     // The controls, for the shell and the tests.
     QPushButton* partyButton(int i) const { return party_[size_t(i)]; }
+    // The caption party button i draws: its text, shortened where the row has no room.
+    QString shownPartyCaption(int i) const;
     QLineEdit* fieldEdit(int row) const { return fields_[size_t(row)].edit; }
     SpinButton* fieldSpin(int row) const { return fields_[size_t(row)].spin; }
     QTreeWidget* inventoryList() const { return list_; }
@@ -92,11 +97,14 @@ public:
     QPushButton* commandButton(const QString& caption) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildForm();
+    // The field whose label's letter key is, if any.
+    QLineEdit* fieldForKey(const QKeyEvent& key) const;
     void firstDisplay();
     bool memberEditable() const;
     void runDialog(bool (*command)(QWidget*, CharacterEditState&));

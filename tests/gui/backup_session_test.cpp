@@ -375,17 +375,22 @@ private slots:
         messages.answer(MsgAnswer::Save);
         messages.answer(MsgAnswer::Ok);
         Image expected;
+        std::string takenAt;
         whenOpens<CRestoreBackupDlg>([&](CRestoreBackupDlg& dlg) {
             const auto kept = app().backups()->list(pathOf(kQuick));
             QCOMPARE(dlg.list()->count(), int(kept.size()));
             dlg.list()->setCurrentRow(dlg.list()->count() - 1); // the oldest
             expected = readFile(kept.back().path);
+            takenAt = backupTimeText(kept.back().timeUtc).toStdString();
             QTest::mouseClick(dlg.restoreButton(), Qt::LeftButton);
         });
         fileMenu("Restore &Backup...");
         QVERIFY(!expected.empty());
         QCOMPARE(messages.texts(),
-                 (std::vector<std::string>{"Do you want to save the changes to Quick Save?", "File Saved."}));
+                 (std::vector<std::string>{"Do you want to save the changes to Quick Save?", "File Saved.",
+                                           "The copy of Quick Save taken " + takenAt +
+                                               " was put back. The file it replaced was kept as a backup; "
+                                               "Restore Backup lists it."}));
         QCOMPARE(readFile(pathOf(kQuick)), expected);
         QVERIFY(doc().isOpen());
     }
@@ -403,6 +408,9 @@ private slots:
             label = dlg.findChild<QLabel*>()->text();
             enterIn(&dlg);
         });
+        const Image replaced = readFile(pathOf(kQuick));
+        const std::vector<BackupEntry> before = app().backups()->list(pathOf(kQuick));
+        messages.clear();
         fileMenu("Restore &Backup...");
         QCOMPARE(rows, 3);
         QCOMPARE(current, 0);
@@ -410,6 +418,14 @@ private slots:
         QCOMPARE(label, QStringLiteral("Backups of Quick Save, newest first:"));
         // Enter restores the preselected row: the copy of the last file saved over.
         QCOMPARE(readFile(pathOf(kQuick)), version(2));
+        // The box says which copy came back, and the file it replaced is the newest copy now.
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(messages.shown[0].text, "The copy of Quick Save taken " +
+                                             backupTimeText(before.front().timeUtc).toStdString() +
+                                             " was put back. The file it replaced was kept as a backup; "
+                                             "Restore Backup lists it.");
+        QCOMPARE(messages.shown[0].icon, MsgIcon::Information);
+        QCOMPARE(readFile(app().backups()->list(pathOf(kQuick)).front().path), replaced);
     }
 
     // What the user sees after a restore, and what the next Save writes.

@@ -15,6 +15,7 @@
 #include "ui/pickers/COpenSavedGameDlg.h"
 #include "ui/widgets/QtMessages.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
@@ -22,8 +23,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -220,6 +226,68 @@ private slots:
         // A mnemonic clicks its button the way a short press does, a moment later.
         pressAlt('t');
         QTRY_COMPARE(opened, QStringLiteral("Thieving Skills"));
+    }
+
+    // Every field is tied to its label, which gives it its name for a
+    // screen reader and its own letter; no two letters on the form meet.
+    void eachFieldHasItsLabelNameAndLetter() {
+        openQuickSave();
+        QMap<QString, QString> owners; // letter -> what answers it
+        auto claim = [&](const QString& text, const QString& owner) {
+            const QString letter = QKeySequence::mnemonic(text).toString();
+            if (letter.isEmpty()) return;
+            QVERIFY2(!owners.contains(letter),
+                     qPrintable(letter + ": " + owners.value(letter) + " and " + owner));
+            owners[letter] = owner;
+        };
+        const QList<QLineEdit*> fields = view()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(fields.size(), 10);
+        for (QLineEdit* field : fields) {
+            QLabel* label = nullptr;
+            for (QLabel* l : view()->findChildren<QLabel*>())
+                if (l->buddy() == field) label = l;
+            QVERIFY2(label, qPrintable(field->objectName()));
+            QString plain = label->text();
+            plain.remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+            QCOMPARE(field->accessibleName(), plain);
+            QVERIFY2(!QKeySequence::mnemonic(label->text()).isEmpty(), qPrintable(label->text()));
+            claim(label->text(), plain);
+        }
+        for (QAbstractButton* b : view()->findChildren<QAbstractButton*>())
+            claim(b->text(), b->text());
+        QVERIFY(!view()->inventoryList()->accessibleName().isEmpty());
+    }
+
+    // Alt and a field's letter, pressed where the focus is, take the focus
+    // to that field, even the one letter a menu title shares.
+    void altAndAFieldsLetterMovesTheFocusThere() {
+        // Nothing open: the fields are off, and Alt+E is the Edit menu's again.
+        QSignalSpy editMenu(frame()->menuBar()->actions().value(1)->menu(), &QMenu::aboutToShow);
+        pressAlt('e');
+        QCOMPARE(editMenu.count(), 1);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QApplication::activePopupWidget()->close();
+        QVERIFY(activateFrame());
+        editMenu.clear();
+
+        openQuickSave();
+        for (QLineEdit* field : view()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+            QLabel* label = nullptr;
+            for (QLabel* l : view()->findChildren<QLabel*>())
+                if (l->buddy() == field) label = l;
+            QVERIFY(label);
+            const QKeyCombination key = QKeySequence::mnemonic(label->text())[0];
+            // Pressed again and again, as a user does who moved on: the same field each time.
+            for (int press = 0; press < 3; ++press) {
+                view()->inventoryList()->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+                // The value is selected, ready to be typed over.
+                QCOMPARE(field->selectedText(), field->text());
+            }
+        }
+        QCOMPARE(editMenu.count(), 0);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
     void titlesAreExactlyTheDescribedOnes_data() {

@@ -16,8 +16,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -305,6 +308,55 @@ private slots:
         const Bytes entry = partyEntryBytes(Bytes(after), 1);
         QCOMPARE(rdText(entry, 0xC0, 21), std::string("Ser Aldric the Bold!"));
         QCOMPARE(int(entry[0xC0 + 20]), 0);
+    }
+
+    // The longest name a member may have, in the widest letters, keeps the
+    // selection's brackets in sight: whole beside short names, shortened in
+    // its middle when the whole party has long names.
+    void aLongestNameKeepsItsBracketsInSight_data() {
+        QTest::addColumn<int>("longNames");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("one member") << 1 << true;
+        QTest::newRow("the whole party") << 6 << false;
+    }
+    void aLongestNameKeepsItsBracketsInSight() {
+        QFETCH(int, longNames);
+        QFETCH(bool, whole);
+        const QString widest(20, QLatin1Char('W'));
+        GameSpec g = typicalGame(6, 5);
+        for (int i = 1; i < longNames; ++i)
+            g.party[size_t(i)].entryName = "Mmmmmmmmmmmmmmmmmmmm";
+        openGame(g);
+        // Typed in the rename dialog, a name is shown as typed.
+        onNextModal([&](QWidget* dlg) {
+            auto* field = dlg->findChild<QLineEdit*>();
+            field->setText(widest);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        click(longNames == 6 ? 5 : 1, Qt::ShiftModifier);
+        QVERIFY(modalHandled());
+        cancelPendingModal();
+        QVERIFY(activateFrame());
+
+        const int renamed = longNames == 6 ? 5 : 1;
+        for (int member : {0, 1, renamed}) {
+            click(member);
+            QPushButton* b = view()->partyButton(member);
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+            const QString shown = view()->shownPartyCaption(member);
+            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(shown) <= room,
+                     qPrintable(QStringLiteral("%1 in %2 px").arg(shown).arg(room)));
+            QVERIFY(shown.startsWith(QLatin1Char('[')) && shown.endsWith(QLatin1Char(']')));
+            if (whole || member == 0) QCOMPARE(shown, b->text());
+            QVERIFY(b->geometry().right() < view()->width());
+        }
+        QCOMPARE(view()->partyButton(renamed)->text(), QLatin1Char('[') + widest + QLatin1Char(']'));
+        // The row still spans the form and no two buttons overlap.
+        for (int i = 1; i < 6; ++i)
+            QCOMPARE(view()->partyButton(i)->x(), view()->partyButton(i - 1)->geometry().right() + 1);
     }
 
     void thePlayerAndPlainClicksOfferNoRename() {

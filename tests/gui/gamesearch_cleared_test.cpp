@@ -1,17 +1,16 @@
-// A game path the user set, even an empty one, is not replaced by the search
-// of the launchers' prefixes.
+// An empty Game Location box sets no path: the game the launchers' prefixes
+// hold still reaches the pickers afterwards, and a path typed there wins.
 
 #include "app/CMainFrame.h"
 #include "app/CWHEditApp.h"
-#include "files/SavedGameList.h"
 #include "support/FakeHome.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/pickers/CGameLocationDlg.h"
+#include "ui/pickers/COpenSavedGameDlg.h"
 #include "ui/widgets/QtMessages.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -23,6 +22,32 @@ using namespace wh::test;
 namespace {
 
 FakeHome* home = nullptr;
+std::string bottlesGame;
+
+// Game Location with the box set to text and OK; what the box showed first.
+QString setGameLocation(const QString& text) {
+    QString shown;
+    bool opened = false;
+    whenOpens<CGameLocationDlg>([&](CGameLocationDlg& dlg) {
+        opened = true;
+        shown = dlg.pathEdit()->text();
+        dlg.pathEdit()->setText(text);
+        QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
+    });
+    app().mainFrame()->gameLocationAction()->trigger();
+    return opened ? shown : QStringLiteral("(no dialog)");
+}
+
+// Whether Open Saved Game brings up its picker (it does not without a game folder).
+bool savedGamePickerOpens() {
+    bool opened = false;
+    whenOpens<COpenSavedGameDlg>([&](COpenSavedGameDlg& dlg) {
+        opened = true;
+        QTest::mouseClick(dlg.cancelButton(), Qt::LeftButton);
+    });
+    app().mainFrame()->openSavedGameAction()->trigger();
+    return opened;
+}
 
 } // namespace
 
@@ -31,39 +56,33 @@ class GameSearchClearedTest : public AppSuite {
 
 private slots:
 
-    void anEmptyPathSetByTheUserStaysEmpty() {
+    void anEmptyBoxLeavesTheFoundGameToThePickers() {
         QVERIFY(app().initInstance());
         QCOMPARE(app().gamePath, std::string());
 
-        bool opened = false;
-        whenOpens<CGameLocationDlg>([&](CGameLocationDlg& dlg) {
-            opened = true;
-            QCOMPARE(dlg.pathEdit()->text(), QString());
-            QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
-        });
-        app().mainFrame()->gameLocationAction()->trigger();
-        QVERIFY(opened);
-
-        // Were the game searched for after all, the picker would open on it.
-        bool pickerOpened = false;
-        whenOpens<QDialog>([&](QDialog& dlg) {
-            pickerOpened = true;
-            dlg.reject();
-        });
-        app().mainFrame()->openSavedGameAction()->trigger();
-        QVERIFY(!pickerOpened);
+        // Cleared and OK: no path is set, and none is hidden either.
+        QCOMPARE(setGameLocation(QString()), QString::fromStdString(bottlesGame));
         QCOMPARE(app().gamePath, std::string());
-        QCOMPARE(messages.shown.size(), size_t(1));
-        QCOMPARE(messages.shown[0].text, std::string(kMsgSavesNoGamePath));
+        QVERIFY(savedGamePickerOpens());
+        QCOMPARE(app().gamePath, bottlesGame);
+        QVERIFY(messages.shown.empty());
+    }
+
+    void aTypedPathIsNotReplacedBySearch() {
+        QCOMPARE(setGameLocation(QStringLiteral("/opt/elsewhere")), QString::fromStdString(bottlesGame));
+        messages.clear();
+        savedGamePickerOpens();
+        QCOMPARE(app().gamePath, std::string("/opt/elsewhere"));
 
         app().exitInstance(0);
-        QCOMPARE(userSettings().value(QStringLiteral("Settings/Game Path")).toString(), QString());
+        QCOMPARE(userSettings().value(QStringLiteral("Settings/Game Path")).toString(),
+                 QStringLiteral("/opt/elsewhere"));
     }
 };
 
 int main(int argc, char** argv) {
     home = new FakeHome;
-    home->prefix(".local/share/bottles/bottles/Wyrmhold");
+    bottlesGame = home->prefix(".local/share/bottles/bottles/Wyrmhold");
     useHome(home->path());
     const int rc = runBeforeStartUp<GameSearchClearedTest>(argc, argv);
     delete home;

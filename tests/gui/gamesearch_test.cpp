@@ -1,5 +1,6 @@
 // A player whose game lives in a Steam prefix: start-up leaves the prefix
-// alone, the first picker finds the game there, and the folder is kept.
+// alone, Game Location and the first picker find the game there, and the
+// folder is kept.
 
 #include "app/CMainFrame.h"
 #include "app/CWHEditApp.h"
@@ -12,6 +13,7 @@
 #include "ui/widgets/QtMessages.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -49,10 +51,15 @@ private slots:
         QCOMPARE(app().gamePath, std::string());
     }
 
-    void aCancelledGameLocationLeavesTheSearchToThePicker() {
-        whenOpens<CGameLocationDlg>(
-            [](CGameLocationDlg& dlg) { QTest::mouseClick(dlg.cancelButton(), Qt::LeftButton); });
+    // The dialog shows the game the search finds; Cancel keeps nothing of it.
+    void gameLocationShowsTheFoundGameAndCancelKeepsNone() {
+        QString shown;
+        whenOpens<CGameLocationDlg>([&](CGameLocationDlg& dlg) {
+            shown = dlg.pathEdit()->text();
+            QTest::mouseClick(dlg.cancelButton(), Qt::LeftButton);
+        });
         app().mainFrame()->gameLocationAction()->trigger();
+        QCOMPARE(shown, QString::fromStdString(steamGame));
         QCOMPARE(app().gamePath, std::string());
     }
 

@@ -2,8 +2,12 @@
 // path and the system's reason as the detail the user can unfold.
 #include "ui/widgets/QtMessages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +43,46 @@ private slots:
             QCOMPARE(seen.detail, c.shown);
             QCOMPARE(seen.title, QStringLiteral("Saveforge"));
         }
+    }
+
+    // A short box is still as wide as its title needs beside the frame's
+    // buttons; Discard answers to a letter of its own.
+    void aBoxShowsItsWholeTitleAndDiscardItsLetter_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("discard");
+        QTest::newRow("File Saved.") << int(MsgButtons::Ok) << "Saveforge" << false;
+        QTest::newRow("unsaved changes") << int(MsgButtons::SaveDiscardCancel) << "Saveforge" << true;
+        QTest::newRow("a question with a long title")
+            << int(MsgButtons::YesNoDefaultNo) << "Wyrmhold Game Editor: record length" << false;
+    }
+    void aBoxShowsItsWholeTitleAndDiscardItsLetter() {
+        QFETCH(int, buttons);
+        QFETCH(QString, title);
+        QFETCH(bool, discard);
+
+        int width = 0;
+        QStringList letters;
+        QString discardLetter;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            width = box->width();
+            for (QAbstractButton* b : box->buttons()) {
+                const QString letter = QKeySequence::mnemonic(b->text()).toString();
+                if (!letter.isEmpty()) letters << letter;
+                if (box->standardButton(b) == QMessageBox::Discard) discardLetter = letter;
+            }
+            box->done(0);
+        });
+        QtMessages messages;
+        messages.show("File Saved.", title.toStdString(), MsgButtons(buttons), MsgIcon::Information);
+
+        QVERIFY2(width >= titleRoom(title),
+                 qPrintable(QStringLiteral("%1 px < %2 px").arg(width).arg(titleRoom(title))));
+        QVERIFY(titleRoom(title) > QFontMetrics(QApplication::font()).horizontalAdvance(title));
+        QCOMPARE(discardLetter.isEmpty(), !discard);
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
     }
 };
 

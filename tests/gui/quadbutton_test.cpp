@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPaintEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -162,6 +163,29 @@ private slots:
             QVERIFY(b->isEnabled());
         QTest::mouseClick(quads[3], Qt::LeftButton);
         QCOMPARE(quads[0]->selectedValue(), 4);
+    }
+
+    // A dark theme's light text colour would vanish on the fixed light face.
+    void theCaptionStaysDarkOnTheLightFaceUnderADarkTheme() {
+        QPalette dark = quads[0]->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            dark.setColor(g, QPalette::Window, QColor(40, 40, 40));
+            dark.setColor(g, QPalette::Button, QColor(50, 50, 50));
+            dark.setColor(g, QPalette::WindowText, QColor(230, 230, 230));
+            dark.setColor(g, QPalette::ButtonText, QColor(230, 230, 230));
+            dark.setColor(g, QPalette::Dark, QColor(20, 20, 20));
+        }
+        parent->setPalette(dark);
+        quads[1]->setFocus();
+        QTRY_VERIFY(quads[1]->hasFocus());
+        for (CQuadButton* b : {quads[0], quads[1]}) {
+            const QImage img = look(b);
+            const QRect inner = img.rect().adjusted(3, 3, -3, -3);
+            // Caption pixels are far darker than the face; none is the theme's light text.
+            QVERIFY(blackCaptionPixels(b) > 0);
+            QCOMPARE(countPixels(img, inner, [](QColor c) { return c.lightness() > 200 && c != Qt::white; }),
+                     0);
+        }
     }
 
     void paintWithoutASurfaceIsReported() {

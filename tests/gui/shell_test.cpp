@@ -3,6 +3,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CWHEditApp.h"
+#include "settings/Version.h"
 #include "support/DesktopUser.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
@@ -11,6 +12,7 @@
 #include "ui/pickers/CGameLocationDlg.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -162,6 +164,9 @@ private slots:
             title = dlg->windowTitle();
             for (QLabel* l : dlg->findChildren<QLabel*>()) {
                 if (!l->text().isEmpty()) lines << l->text();
+                // Each line is shown whole, inside the box.
+                QVERIFY(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width());
+                QVERIFY(dlg->rect().contains(l->geometry()));
                 if (!l->pixmap().isNull()) icon = true;
             }
             QPushButton* ok = dlg->findChild<QPushButton*>();
@@ -171,8 +176,10 @@ private slots:
         frame()->aboutAction()->trigger();
         QVERIFY(wh::test::modalHandled());
         QCOMPARE(title, QStringLiteral("About WHEdit"));
-        QCOMPARE(lines,
-                 QStringList({QStringLiteral("Wyrmhold Game Editor"), QStringLiteral("Version 1.08.03")}));
+        // The described lines, then the build's own version for a bug report.
+        QCOMPARE(lines, QStringList({QStringLiteral("Wyrmhold Game Editor"), QStringLiteral("Version 1.08.03"),
+                                     QStringLiteral("Saveforge %1 \u2014 GPL-3.0-or-later")
+                                         .arg(QLatin1String(saveforgeVersion()))}));
         QVERIFY(icon);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(!frame()->windowIcon().isNull());

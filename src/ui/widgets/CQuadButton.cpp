@@ -14,8 +14,11 @@ const QColor kFace(192, 192, 192);
 const QColor kPressedInner(128, 128, 128);
 const QColor kRingBlue(0, 0, 128);
 const QColor kRingGreen(0, 255, 0);
-// The face is a fixed light grey whatever the palette, so the embossed caption
-// of a disabled button uses the greys that stay legible on it.
+// The face is a fixed light grey whatever the palette, so the caption, the
+// shadow and the focus dots take fixed colours that stay legible on it: a
+// dark theme's text colour is light.
+const QColor kCaption(0, 0, 0);
+const QColor kShadow(128, 128, 128);
 const QColor kEmbossLight(255, 255, 255);
 const QColor kGrayText(128, 128, 128);
 
@@ -120,9 +123,8 @@ void CQuadButton::paintEvent(QPaintEvent*) {
         p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::white);
         p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
         p.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
-        const QColor shadow = palette().color(QPalette::Dark);
-        p.fillRect(QRect(r.left() + 1, r.bottom() - 1, r.width() - 2, 1), shadow);
-        p.fillRect(QRect(r.right() - 1, r.top() + 1, 1, r.height() - 2), shadow);
+        p.fillRect(QRect(r.left() + 1, r.bottom() - 1, r.width() - 2, 1), kShadow);
+        p.fillRect(QRect(r.right() - 1, r.top() + 1, 1, r.height() - 2), kShadow);
     }
 
     const QFontMetrics fm(font());
@@ -145,7 +147,7 @@ void CQuadButton::paintEvent(QPaintEvent*) {
     const QRect textRect(mx - w / 2, my - h / 2, w, h);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     if (isEnabled()) {
-        p.setPen(palette().color(QPalette::Active, QPalette::WindowText));
+        p.setPen(kCaption);
         p.drawText(textRect, flags, text());
     } else {
         p.setPen(kEmbossLight);
@@ -155,7 +157,7 @@ void CQuadButton::paintEvent(QPaintEvent*) {
     }
 
     if (hasFocus()) {
-        QPen dotted(palette().color(QPalette::Active, QPalette::WindowText), 1, Qt::DotLine);
+        QPen dotted(kCaption, 1, Qt::DotLine);
         p.setPen(dotted);
         p.setBrush(Qt::NoBrush);
         p.drawRect(whole.adjusted(4, 4, -5, -5));

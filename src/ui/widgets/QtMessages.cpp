@@ -1,6 +1,9 @@
 #include "ui/widgets/QtMessages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -20,7 +23,25 @@ QWidget* owner() {
     return nullptr;
 }
 
+// The box sizes itself from its layout, so the floor goes in there.
+void keepTitleWhole(QMessageBox& box) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(titleRoom(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
+
+int titleRoom(const QString& title) {
+    // Title bars use a bolder face than the box's text.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    // The frame's icon, its minimise, maximise and close buttons, and its padding.
+    const int decorations = 6 * fm.height();
+    return fm.horizontalAdvance(title) + decorations;
+}
 
 MsgAnswer QtMessages::show(const std::string& text, const std::string& title, MsgButtons buttons,
                            MsgIcon icon) {
@@ -41,11 +62,15 @@ MsgAnswer QtMessages::showWithDetail(const std::string& text, const std::string&
     if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoDefaultNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(buttons == MsgButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
+        keepTitleWhole(box);
         return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
     }
     if (buttons == MsgButtons::SaveDiscardCancel) {
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Save);
+        // A letter of its own, clear of Save's and Cancel's wherever a platform puts theirs.
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+        keepTitleWhole(box);
         switch (box.exec()) {
         case QMessageBox::Save:
             return MsgAnswer::Save;
@@ -56,6 +81,7 @@ MsgAnswer QtMessages::showWithDetail(const std::string& text, const std::string&
         }
     }
     box.setStandardButtons(QMessageBox::Ok);
+    keepTitleWhole(box);
     box.exec();
     return MsgAnswer::Ok;
 }

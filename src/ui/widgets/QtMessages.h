@@ -2,6 +2,7 @@
 
 #include "model/Messages.h"
 
+class QString;
 class QWidget;
 
 namespace wh {
@@ -15,6 +16,10 @@ public:
     MsgAnswer showWithDetail(const std::string& text, const std::string& detail, const std::string& title,
                              MsgButtons buttons, MsgIcon icon) override;
 };
+
+// The width a window manager needs to show title whole beside the frame's
+// buttons; no box is narrower.
+int titleRoom(const QString& title);
 
 // The one message service the widgets use. Tests swap in a recorder.
 Messages& appMessages();
