@@ -40,10 +40,10 @@ void openEditAndSave(const uint8_t* data, size_t size, bool exported) {
         // The gathered save writes what the one-buffer writer describes.
         std::vector<Bytes> party, nonParty;
         for (int i = 0; i < doc.characterCount(); ++i)
-            party.emplace_back(doc.partyBuffers[size_t(i)].data);
-        for (uint32_t i = 0; i < GameHeaderView(Bytes(doc.image)).nonPartyCount(); ++i)
-            nonParty.push_back(doc.nonPartyRecords[i]);
-        FUZZ_CHECK(out == writeSavedGame(doc.image, party, nonParty));
+            party.emplace_back(doc.partyBuffers()[size_t(i)].data);
+        for (uint32_t i = 0; i < GameHeaderView(Bytes(doc.image())).nonPartyCount(); ++i)
+            nonParty.push_back(doc.nonPartyRecords()[i]);
+        FUZZ_CHECK(out == writeSavedGame(doc.image(), party, nonParty));
     }
 }
 

@@ -75,11 +75,11 @@ bool CWHEditApp::initInstance() {
     // the repaired file in place of the image the document holds.
     RepairHooks repairHooks;
     repairHooks.before = [this](const std::string& path) {
-        return !doc_->isOpen() || !sameFile(path, doc_->path) || doc_->SaveModified();
+        return !doc_->isOpen() || !sameFile(path, doc_->path()) || doc_->SaveModified();
     };
     repairHooks.after = [this](const std::string& path, bool repaired) {
-        if (!repaired || !doc_->isOpen() || !sameFile(path, doc_->path)) return;
-        const Unopened was{doc_->path, doc_->displayName()};
+        if (!repaired || !doc_->isOpen() || !sameFile(path, doc_->path())) return;
+        const Unopened was{doc_->path(), doc_->displayName()};
         doc_->reload();
         noteOpen(was.path, was.name);
     };
@@ -235,7 +235,7 @@ void CWHEditApp::onRestoreBackup() {
     // else the one the user points at.
     std::string file, name;
     if (doc.isOpen()) {
-        file = doc.path;
+        file = doc.path();
         name = doc.displayName();
     } else if (!unopened_.path.empty()) {
         file = unopened_.path;
@@ -262,7 +262,7 @@ void CWHEditApp::onRestoreBackup() {
     std::string done =
         "The copy of " + name + " taken " + backupTimeText(copy.timeUtc).toStdString() + " was put back.";
     if (replaces) done += " The file it replaced was kept as a backup; Restore Backup lists it.";
-    if (doc.isOpen() && sameFile(doc.path, file)) {
+    if (doc.isOpen() && sameFile(doc.path(), file)) {
         doc.reload();
         noteOpen(file, name);
     } else {
@@ -274,7 +274,7 @@ void CWHEditApp::onRestoreBackup() {
 void CWHEditApp::onSaveAsNewGame() {
     CWHEditDoc& doc = *doc_;
     if (!doc.isOpen()) return;
-    if (doc.isExportedCharacter) {
+    if (doc.isExportedCharacter()) {
         messages_->warn("Save As New Game makes a new saved game; an exported character is saved with Save.");
         return;
     }
@@ -294,7 +294,7 @@ void CWHEditApp::onExportCharacter() {
     // Pending edits go along, as Save would take them.
     if (!doc.commitEdits()) return;
     std::string game = gameFolderPrefix(gamePathForPicker());
-    if (game.empty()) game = gameFolderOf(doc.path);
+    if (game.empty()) game = gameFolderOf(doc.path());
     const std::string characters = game.empty() ? std::string() : charactersFolder(game);
     const std::string model = characters.empty() ? std::string() : firstExportedCharacter(files_, characters);
     if (model.empty()) {
@@ -321,7 +321,7 @@ void CWHEditApp::onImportCharacter() {
 void CWHEditApp::onRevert() {
     CWHEditDoc& doc = *doc_;
     if (!doc.isOpen()) return;
-    const Unopened was{doc.path, doc.displayName()};
+    const Unopened was{doc.path(), doc.displayName()};
     doc.OnRevert();
     // A file that no longer opens is the one Restore Backup then offers.
     noteOpen(was.path, was.name);

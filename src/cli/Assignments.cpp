@@ -379,7 +379,7 @@ std::optional<QString> StateEditor::applyScalar(const Assignment& a) {
 
     const StateMember* m = editedMember(t);
     const FieldRule* f = m ? m->rule : fieldRule(t.toStdString());
-    if (f && f->gate == FieldGate::SavedGame && doc_.isExportedCharacter)
+    if (f && f->gate == FieldGate::SavedGame && doc_.isExportedCharacter())
         return refusal(t, QStringLiteral("an exported character has no party location."));
     if (f == &fields::areaName) {
         const QString area = a.value.trimmed();
@@ -535,7 +535,7 @@ std::optional<QString> StateEditor::applyName(const Assignment& a) {
         return refusal(t, QString::fromStdString(fieldText::noMoreThan(int(fields::name.hi))));
     const std::string name = a.value.toLatin1().toStdString();
 
-    if (doc_.isExportedCharacter) {
+    if (doc_.isExportedCharacter()) {
         auto header = doc_.exportHeader();
         if (!header) return refusal(t, QStringLiteral("the file holds no character to rename."));
         header->setExportName(name);

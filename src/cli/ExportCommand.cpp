@@ -93,7 +93,7 @@ int runExport(const Arguments& parsed) {
     o[QStringLiteral("name")] = fromGame(doc.characterName(*member));
     o[QStringLiteral("out")] = fromPath(outPath);
     o[QStringLiteral("model")] = fromPath(model);
-    o[QStringLiteral("recordSize")] = qint64(doc.partyBuffers[size_t(*member)].size());
+    o[QStringLiteral("recordSize")] = qint64(doc.partyBuffers()[size_t(*member)].size());
     printJson(QJsonDocument(o));
     return kExitDone;
 }

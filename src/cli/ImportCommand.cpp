@@ -63,7 +63,7 @@ int runImport(const Arguments& parsed) {
     o[QStringLiteral("member")] = *member;
     o[QStringLiteral("character")] = fromPath(chr);
     o[QStringLiteral("name")] = fromGame(doc.characterName(*member));
-    o[QStringLiteral("recordSize")] = qint64(doc.partyBuffers[size_t(*member)].size());
+    o[QStringLiteral("recordSize")] = qint64(doc.partyBuffers()[size_t(*member)].size());
     printJson(QJsonDocument(o));
     return kExitDone;
 }

@@ -111,7 +111,7 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
 
     StateEditor edits(doc, editor.state, *member);
     if (from) {
-        if (auto bad = applyState(*from, edits, editor.state, !doc.isExportedCharacter,
+        if (auto bad = applyState(*from, edits, editor.state, !doc.isExportedCharacter(),
                                   fromGame(doc.characterName(*member)))) {
             complainAbout(path, *bad);
             // A key refused by name is a name set does not know.

@@ -281,8 +281,8 @@ void writeShow(JsonWriter& w, const std::string& path, int member, CWHEditDoc& d
     w.number("member", member);
     w.latin1("name", doc.characterName(member));
     w.key("recordLengthDisagreements");
-    writeLengthDisagreements(w, path, doc.image, doc.isExportedCharacter);
-    writeState(w, state, !doc.isExportedCharacter);
+    writeLengthDisagreements(w, path, doc.image(), doc.isExportedCharacter());
+    writeState(w, state, !doc.isExportedCharacter());
     w.endObject();
 }
 

@@ -95,7 +95,7 @@ std::string exportFileName(const std::string& characterName) {
 bool exportCharacter(CWHEditDoc& doc, int i, const std::string& out, const std::string& model) {
     Messages& messages = doc.messages();
     FileStore& files = doc.files();
-    if (!doc.isOpen() || i < 0 || i >= doc.characterCount() || doc.partyBuffers[size_t(i)].empty())
+    if (!doc.isOpen() || i < 0 || i >= doc.characterCount() || doc.partyBuffers()[size_t(i)].empty())
         return false;
     if (model.empty()) {
         messages.warn(kNoExportModel);
@@ -114,7 +114,7 @@ bool exportCharacter(CWHEditDoc& doc, int i, const std::string& out, const std::
             return false;
         }
         const std::vector<uint8_t> bytes =
-            writeExportFromModel(header, doc.characterName(i), doc.partyBuffers[size_t(i)].data);
+            writeExportFromModel(header, doc.characterName(i), doc.partyBuffers()[size_t(i)].data);
         if (exists(out) && messages.show(out + " already exists. Overwrite it?", kAppTitle,
                                          MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
             return false;
@@ -165,7 +165,7 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
     Messages& messages = doc.messages();
     FileStore& files = doc.files();
     if (!doc.isOpen()) return false;
-    if (doc.isExportedCharacter) {
+    if (doc.isExportedCharacter()) {
         messages.warn("Save As New Game makes a new saved game; an exported character is saved with Save.");
         return false;
     }
@@ -173,9 +173,9 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
         messages.warn(refusal);
         return false;
     }
-    const std::string source = parentOf(doc.path);
+    const std::string source = parentOf(doc.path());
     const std::string kind = parentOf(source);
-    if (gameFolderOf(doc.path).empty()) {
+    if (gameFolderOf(doc.path()).empty()) {
         messages.warn(
             "Save As New Game needs a saved game that lies in a save or mpsave folder of the game.");
         return false;
@@ -201,7 +201,7 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
             ::unlink(f.c_str());
         ::rmdir(folder.c_str());
     };
-    const std::string gameFile = lastOf(doc.path);
+    const std::string gameFile = lastOf(doc.path());
     std::vector<DirEntry> entries;
     if (!files.listFolder(source, "*", entries)) {
         messages.warnWithDetail("Unable to list the files of the save.", source);

@@ -51,52 +51,73 @@ CWHEditDoc::CWHEditDoc(FileStore& files, Messages& messages, DocumentHost* host)
 
 int CWHEditDoc::characterCount() const {
     if (!isOpen()) return 0;
-    if (isExportedCharacter) return partyBuffers[0].empty() ? 0 : 1;
-    uint32_t n = GameHeaderView(Bytes(image)).partyCount();
+    if (isExportedCharacter_) return partyBuffers_[0].empty() ? 0 : 1;
+    uint32_t n = GameHeaderView(Bytes(image_)).partyCount();
     return int(std::min<uint32_t>(n, kMaxPartyEntries));
 }
 
 std::optional<GameHeader> CWHEditDoc::header() {
-    if (!isOpen() || isExportedCharacter) return std::nullopt;
-    return GameHeader(MutableBytes(image));
+    if (!isOpen() || isExportedCharacter_) return std::nullopt;
+    return GameHeader(MutableBytes(image_));
+}
+
+std::optional<GameHeaderView> CWHEditDoc::header() const {
+    if (!isOpen() || isExportedCharacter_) return std::nullopt;
+    return GameHeaderView(Bytes(image_));
 }
 
 std::optional<ExportedCharacterFile> CWHEditDoc::exportHeader() {
-    if (!isOpen() || !isExportedCharacter) return std::nullopt;
-    return ExportedCharacterFile(MutableBytes(image));
+    if (!isOpen() || !isExportedCharacter_) return std::nullopt;
+    return ExportedCharacterFile(MutableBytes(image_));
+}
+
+std::optional<ExportedCharacterFileView> CWHEditDoc::exportHeader() const {
+    if (!isOpen() || !isExportedCharacter_) return std::nullopt;
+    return ExportedCharacterFileView(Bytes(image_));
 }
 
 std::optional<PartyEntry> CWHEditDoc::partyEntry(int i) {
-    if (!isOpen() || isExportedCharacter || i < 0 || i >= kMaxPartyEntries) return std::nullopt;
-    MutableBytes b = partyEntryBytes(MutableBytes(image), i);
+    if (!isOpen() || isExportedCharacter_ || i < 0 || i >= kMaxPartyEntries) return std::nullopt;
+    MutableBytes b = partyEntryBytes(MutableBytes(image_), i);
     if (b.empty()) return std::nullopt;
     return PartyEntry(b);
 }
 
-std::string CWHEditDoc::characterName(int i) {
-    if (isExportedCharacter)
-        return i == 0 && isOpen() ? ExportedCharacterFileView(Bytes(image)).exportName() : "";
+std::optional<PartyEntryView> CWHEditDoc::partyEntry(int i) const {
+    if (!isOpen() || isExportedCharacter_ || i < 0 || i >= kMaxPartyEntries) return std::nullopt;
+    Bytes b = partyEntryBytes(Bytes(image_), i);
+    if (b.empty()) return std::nullopt;
+    return PartyEntryView(b);
+}
+
+std::string CWHEditDoc::characterName(int i) const {
+    if (isExportedCharacter_)
+        return i == 0 && isOpen() ? ExportedCharacterFileView(Bytes(image_)).exportName() : "";
     auto e = partyEntry(i);
     if (!e) return {};
     std::string name = e->entryName();
-    if (name.empty() && !partyBuffers[size_t(i)].empty())
-        name = CharacterRecordView(Bytes(partyBuffers[size_t(i)].data)).recordName();
+    if (name.empty() && !partyBuffers_[size_t(i)].empty())
+        name = CharacterRecordView(Bytes(partyBuffers_[size_t(i)].data)).recordName();
     return name;
 }
 
 void CWHEditDoc::replacePartyBuffer(int i, std::vector<uint8_t> data) {
-    if (i < 0 || i >= int(partyBuffers.size())) return;
-    partyBuffers[size_t(i)].data = std::move(data);
+    if (i < 0 || i >= int(partyBuffers_.size())) return;
+    partyBuffers_[size_t(i)].data = std::move(data);
+}
+
+void CWHEditDoc::moveParty(std::string_view areaName, uint16_t x, uint16_t y) {
+    if (!isOpen() || isExportedCharacter_) return;
+    wh::moveParty(MutableBytes(image_), areaName, x, y);
 }
 
 void CWHEditDoc::ClearContents() {
-    for (auto& b : partyBuffers)
+    for (auto& b : partyBuffers_)
         release(b.data);
-    nonPartyRecords.fill({});
-    release(image);
-    imageLength = 0;
-    isExportedCharacter = false;
-    path.clear();
+    nonPartyRecords_.fill({});
+    release(image_);
+    isExportedCharacter_ = false;
+    path_.clear();
     displayName_.clear();
     ++contentsVersion_;
     if (host_) host_->updateViews(hintEmptied);
@@ -132,8 +153,8 @@ bool CWHEditDoc::SaveModified() {
 
 bool CWHEditDoc::reload() {
     if (!isOpen()) return false;
-    const std::string file = path, name = displayName_;
-    return isExportedCharacter ? openExportedCharacter(file, name) : openSavedGame(file, name);
+    const std::string file = path_, name = displayName_;
+    return isExportedCharacter_ ? openExportedCharacter(file, name) : openSavedGame(file, name);
 }
 
 bool CWHEditDoc::OnRevert() {
@@ -172,8 +193,8 @@ bool CWHEditDoc::importCharacter(int i, const std::string& chrPath) {
     const std::string name = chr.exportName();
     std::vector<uint8_t> record(bytes.begin() + chr.exportRecordOffset(),
                                 bytes.begin() + chr.exportRecordOffset() + chr.exportRecordSize());
-    if (isExportedCharacter) {
-        ExportedCharacterFile(MutableBytes(image)).setPaddedExportName(name.substr(0, kNameChars));
+    if (isExportedCharacter_) {
+        ExportedCharacterFile(MutableBytes(image_)).setPaddedExportName(name.substr(0, kNameChars));
     } else if (auto e = partyEntry(i); e && !e->entryName().empty()) {
         e->setPaddedEntryName(name.substr(0, kNameChars));
     }
@@ -189,14 +210,14 @@ bool CWHEditDoc::OnImportCharacter(int i) {
 }
 
 bool CWHEditDoc::saveAs(const std::string& newPath, const std::string& name) {
-    if (!isOpen() || isExportedCharacter) return false;
-    const std::string oldPath = path;
+    if (!isOpen() || isExportedCharacter_) return false;
+    const std::string oldPath = path_;
     const auto oldIdentity = diskIdentity_;
-    path = newPath;
+    path_ = newPath;
     // Nothing is there yet: no outside change to ask about.
     diskIdentity_.reset();
     if (!OnSave()) {
-        path = oldPath;
+        path_ = oldPath;
         diskIdentity_ = oldIdentity;
         return false;
     }
@@ -209,7 +230,7 @@ bool CWHEditDoc::changedOnDisk() {
     if (!isOpen()) return false;
     // Untouched since it was read: no need to read it again to know.
     if (diskIdentity_) {
-        const auto now = files_.identityOf(path);
+        const auto now = files_.identityOf(path_);
         if (now && *now == *diskIdentity_) return false;
     }
     uint64_t size = 0, hash = 0;
@@ -220,7 +241,7 @@ bool CWHEditDoc::changedOnDisk() {
 
 bool CWHEditDoc::hashOnDisk(uint64_t& size, uint64_t& hash) {
     try {
-        return files_.hashFile(path, size, hash);
+        return files_.hashFile(path_, size, hash);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -280,7 +301,7 @@ bool CWHEditDoc::loadImage(const std::string& file) {
         ClearContents();
         return false;
     }
-    path = file;
+    path_ = file;
     diskIdentity_ = files_.lastReadIdentity();
     diskHashed_ = diskHashes_ != DiskHashes::None;
     if (diskHashed_) {
@@ -289,8 +310,7 @@ bool CWHEditDoc::loadImage(const std::string& file) {
         diskSize_ = hash.size();
         diskHash_ = hash.value();
     }
-    image = std::move(bytes);
-    imageLength = uint32_t(image.size());
+    image_ = std::move(bytes);
     return true;
 }
 
@@ -308,19 +328,19 @@ bool CWHEditDoc::openSavedGame(const std::string& file, const std::string& name)
     if (!loadImage(file)) return false;
 
     // Refuse what the writer could not put back, before any offset is trusted.
-    SavedGameCheck check = checkSavedGame(image);
+    SavedGameCheck check = checkSavedGame(image_);
     if (!check) {
         messages_.warn("This file cannot be opened as a saved game: " + describeFault(check));
         ClearContents();
         return false;
     }
 
-    GameHeaderView h{Bytes(image)};
+    GameHeaderView h{Bytes(image_)};
     auto fill = [&](EditBuffer& buffer, int i) {
-        PartyEntryView e(partyEntryBytes(Bytes(image), i));
+        PartyEntryView e(partyEntryBytes(Bytes(image_), i));
         try {
-            buffer.data.assign(image.begin() + e.recordOffset(),
-                               image.begin() + e.recordOffset() + e.recordSize());
+            buffer.data.assign(image_.begin() + e.recordOffset(),
+                               image_.begin() + e.recordOffset() + e.recordSize());
         } catch (const std::bad_alloc&) {
             messages_.warn("Unable to create the edit buffers.");
             ClearContents();
@@ -330,16 +350,16 @@ bool CWHEditDoc::openSavedGame(const std::string& file, const std::string& name)
     };
 
     for (uint32_t i = 0; i < h.partyCount(); ++i) {
-        EditBuffer& b = partyBuffers[i];
+        EditBuffer& b = partyBuffers_[i];
         if (!fill(b, int(i))) return false;
-        PartyEntryView e(partyEntryBytes(Bytes(image), int(i)));
+        PartyEntryView e(partyEntryBytes(Bytes(image_), int(i)));
         std::string who = e.entryName();
         if (who.empty()) who = CharacterRecordView(Bytes(b.data)).recordName();
         if (!warnLength(who, b.size(), RecordLength(b.data))) return false;
     }
     for (uint32_t i = 0; i < h.nonPartyCount(); ++i) {
-        PartyEntryView e(partyEntryBytes(Bytes(image), int(i), true));
-        nonPartyRecords[i] = Bytes(image).subspan(e.recordOffset(), e.recordSize());
+        PartyEntryView e(partyEntryBytes(Bytes(image_), int(i), true));
+        nonPartyRecords_[i] = Bytes(image_).subspan(e.recordOffset(), e.recordSize());
     }
 
     opened(name);
@@ -350,19 +370,19 @@ bool CWHEditDoc::openExportedCharacter(const std::string& file, const std::strin
     ClearContents();
     if (!loadImage(file)) return false;
 
-    ExportFault fault = checkExportedCharacter(image);
+    ExportFault fault = checkExportedCharacter(image_);
     if (fault != ExportFault::None) {
         messages_.warn("This file cannot be opened as an exported character: " + describeFault(fault));
         ClearContents();
         return false;
     }
-    isExportedCharacter = true;
+    isExportedCharacter_ = true;
 
-    ExportedCharacterFileView f{Bytes(image)};
-    EditBuffer& b = partyBuffers[0];
+    ExportedCharacterFileView f{Bytes(image_)};
+    EditBuffer& b = partyBuffers_[0];
     try {
-        b.data.assign(image.begin() + f.exportRecordOffset(),
-                      image.begin() + f.exportRecordOffset() + f.exportRecordSize());
+        b.data.assign(image_.begin() + f.exportRecordOffset(),
+                      image_.begin() + f.exportRecordOffset() + f.exportRecordSize());
     } catch (const std::bad_alloc&) {
         messages_.warn("Unable to create edit buffers.");
         ClearContents();
@@ -376,7 +396,7 @@ bool CWHEditDoc::openExportedCharacter(const std::string& file, const std::strin
 }
 
 bool CWHEditDoc::OnSave() {
-    if (image.empty() || path.empty() || imageLength == 0) return false;
+    if (image_.empty() || path_.empty()) return false;
     // A commit the form refused must not reach the file.
     if (host_ && !host_->updateViews(hintSaving)) return false;
 
@@ -384,24 +404,24 @@ bool CWHEditDoc::OnSave() {
     // the pieces of one gathered write.
     std::vector<uint8_t> out;
     SavedGameLayout layout;
-    if (isExportedCharacter) {
+    if (isExportedCharacter_) {
         try {
-            out = writeExportedCharacter(image, partyBuffers[0].data);
+            out = writeExportedCharacter(image_, partyBuffers_[0].data);
         } catch (const std::bad_alloc&) {
             messages_.warn("Unable to create the reconstruction buffer.");
             return false;
         }
-        ExportedCharacterFile(MutableBytes(image)).setExportRecordSize(partyBuffers[0].size());
+        ExportedCharacterFile(MutableBytes(image_)).setExportRecordSize(partyBuffers_[0].size());
         layout.pieces.push_back(out);
     } else {
-        GameHeaderView h{Bytes(image)};
+        GameHeaderView h{Bytes(image_)};
         std::vector<Bytes> party, nonParty;
         try {
-            for (uint32_t i = 0; i < h.partyCount() && i < partyBuffers.size(); ++i)
-                party.emplace_back(partyBuffers[i].data);
-            for (uint32_t i = 0; i < h.nonPartyCount() && i < nonPartyRecords.size(); ++i)
-                nonParty.push_back(nonPartyRecords[i]);
-            layout = layoutSavedGame(image, party, nonParty);
+            for (uint32_t i = 0; i < h.partyCount() && i < partyBuffers_.size(); ++i)
+                party.emplace_back(partyBuffers_[i].data);
+            for (uint32_t i = 0; i < h.nonPartyCount() && i < nonPartyRecords_.size(); ++i)
+                nonParty.push_back(nonPartyRecords_[i]);
+            layout = layoutSavedGame(image_, party, nonParty);
         } catch (const std::bad_alloc&) {
             messages_.warn("Unable to create the reconstruction buffer. Cannot save.");
             return false;
@@ -427,8 +447,8 @@ bool CWHEditDoc::OnSave() {
     auto write = [&](bool& declined) {
         for (;;) {
             if (!confirmOverwrite()) return !(declined = true);
-            const bool ok = isExportedCharacter ? files_.replaceFile(path, out)
-                                                : files_.replaceFileGathered(path, layout.pieces);
+            const bool ok = isExportedCharacter_ ? files_.replaceFile(path_, out)
+                                                 : files_.replaceFileGathered(path_, layout.pieces);
             if (ok || files_.lastFailure().fault != FileFault::ChangedOnDisk) return ok;
         }
     };
@@ -452,7 +472,7 @@ bool CWHEditDoc::OnSave() {
         if (declined) return false;
     }
     if (!written) {
-        messages_.warnWithDetail(kUnableToOpen, failureDetail(path, files_.lastFailure()));
+        messages_.warnWithDetail(kUnableToOpen, failureDetail(path_, files_.lastFailure()));
         return false;
     }
     // Nothing saves after a save that ends the command: no second pass

@@ -112,29 +112,35 @@ public:
     bool openSavedGame(const std::string& path, const std::string& name);
     bool openExportedCharacter(const std::string& path, const std::string& name);
 
-    bool isOpen() const { return !image.empty(); }
+    bool isOpen() const { return !image_.empty(); }
     // Characters the form shows: the party, or the one exported character.
     int characterCount() const;
 
+    // The open saved game's header and party entry i, as views into the
+    // image: the mutable ones edit it in place.
     std::optional<GameHeader> header();
+    std::optional<GameHeaderView> header() const;
     std::optional<ExportedCharacterFile> exportHeader();
-    // Party entry i of the open saved game, as a view into the image.
+    std::optional<ExportedCharacterFileView> exportHeader() const;
     std::optional<PartyEntry> partyEntry(int i);
+    std::optional<PartyEntryView> partyEntry(int i) const;
     // The name shown for character i: entry name, else the record's name;
     // for an exported character its exportName.
-    std::string characterName(int i);
+    std::string characterName(int i) const;
 
     void replacePartyBuffer(int i, std::vector<uint8_t> data);
+    // Moves the whole party of the open saved game to the area and (x, y).
+    void moveParty(std::string_view areaName, uint16_t x, uint16_t y);
 
-    // Data, in the order the editor has always kept it.
-    std::vector<uint8_t> image; // the whole file as read, with the in-place edits
-    uint32_t imageLength = 0;
-    std::string path;
-    std::array<EditBuffer, kMaxPartyEntries> partyBuffers;
+    // The whole file as read, with the in-place edits.
+    const std::vector<uint8_t>& image() const { return image_; }
+    uint32_t imageLength() const { return uint32_t(image_.size()); }
+    const std::string& path() const { return path_; }
+    const std::array<EditBuffer, kMaxPartyEntries>& partyBuffers() const { return partyBuffers_; }
     // The editor never changes a character outside the party, so these are
     // views of their records in the image, not copies.
-    std::array<Bytes, kMaxNonPartyEntries> nonPartyRecords;
-    bool isExportedCharacter = false;
+    const std::array<Bytes, kMaxNonPartyEntries>& nonPartyRecords() const { return nonPartyRecords_; }
+    bool isExportedCharacter() const { return isExportedCharacter_; }
 
     // Changes whenever the document is emptied, so holders of a decoded
     // character can tell that it belongs to a file no longer open.
@@ -152,6 +158,13 @@ private:
     bool hashOnDisk(uint64_t& size, uint64_t& hash);
     // Asked by the store just before the rename: still the file confirmOverwrite let go.
     bool unchangedSinceConfirmed();
+
+    // Data, in the order the editor has always kept it.
+    std::vector<uint8_t> image_;
+    std::string path_;
+    std::array<EditBuffer, kMaxPartyEntries> partyBuffers_;
+    std::array<Bytes, kMaxNonPartyEntries> nonPartyRecords_;
+    bool isExportedCharacter_ = false;
 
     FileStore& files_;
     Messages& messages_;

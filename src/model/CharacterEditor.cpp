@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <utility>
 
 namespace wh {
 
@@ -268,13 +269,13 @@ int ItemCount(const CharacterEditState& s) {
 bool CharacterEditor::validIndex(int index) {
     if (doc_.contentsVersion() != version_) decoded_ = -1;
     if (index < 0 || index >= doc_.characterCount()) return false;
-    if (doc_.partyBuffers[size_t(index)].empty()) return false;
-    return doc_.isExportedCharacter || doc_.partyEntry(index).has_value();
+    if (doc_.partyBuffers()[size_t(index)].empty()) return false;
+    return doc_.isExportedCharacter() || std::as_const(doc_).partyEntry(index).has_value();
 }
 
 bool CharacterEditor::DecodeCharacter(int index) {
     if (!validIndex(index)) return false;
-    Bytes record(doc_.partyBuffers[size_t(index)].data);
+    Bytes record(doc_.partyBuffers()[size_t(index)].data);
     CharacterRecordView r(record);
 
     std::string refusal = recordRefusal(record);
@@ -345,14 +346,15 @@ void CharacterEditor::markSaved() {
 
 void CharacterEditor::decodeScalars(int index, const CharacterRecordView& r, CharacterEditState& s) {
     const Bytes record = r.bytes();
-    if (doc_.isExportedCharacter) {
+    if (doc_.isExportedCharacter()) {
         s.gold = rd32(record, rec::gold);
     } else {
-        PartyEntry e = *doc_.partyEntry(index);
+        const CWHEditDoc& doc = doc_;
+        PartyEntryView e = *doc.partyEntry(index);
         s.areaName = e.areaName();
         s.positionX = e.positionX();
         s.positionY = e.positionY();
-        s.gold = doc_.header()->partyGold();
+        s.gold = doc.header()->partyGold();
     }
 
     s.dualClassEnabled = dualClassFlagSet(r.flags());
@@ -449,7 +451,7 @@ RebuildResult CharacterEditor::RebuildCharacter(int index) {
     // Before the rebuild recounts the memorization rows.
     const bool differs = !hasBaseline_[size_t(index)] || s != baseline_[size_t(index)];
 
-    Bytes old(doc_.partyBuffers[size_t(index)].data);
+    Bytes old(doc_.partyBuffers()[size_t(index)].data);
     CharacterRecordView r(old);
     if (RecordLength(old) != old.size()) {
         doc_.messages().warn(
@@ -480,15 +482,15 @@ RebuildResult CharacterEditor::RebuildCharacter(int index) {
     writeItems(o, t.itemsAt, s);
     const size_t effectsSize = size_t(kEffectEntrySize * t.effects);
     copyBytes(o, t.effectsAt, old, old.size() - effectsSize, effectsSize);
-    writeScalars(o, s, doc_.isExportedCharacter);
+    writeScalars(o, s, doc_.isExportedCharacter());
 
     doc_.replacePartyBuffer(index, std::move(out));
-    if (!doc_.isExportedCharacter) {
+    if (!doc_.isExportedCharacter()) {
         doc_.header()->setPartyGold(s.gold);
-        PartyEntry entry = *doc_.partyEntry(index);
+        PartyEntryView entry = *std::as_const(doc_).partyEntry(index);
         if (s.areaName != entry.areaName() || uint16_t(s.positionX) != entry.positionX() ||
             uint16_t(s.positionY) != entry.positionY())
-            moveParty(MutableBytes(doc_.image), s.areaName, uint16_t(s.positionX), uint16_t(s.positionY));
+            doc_.moveParty(s.areaName, uint16_t(s.positionX), uint16_t(s.positionY));
     }
     state = std::move(s);
     changed_[size_t(index)] = differs;

@@ -468,23 +468,24 @@ void CWHEditView::showParty() {
         b->setText(QString::fromLatin1(kNoMember));
     refused_ = false;
 
-    if (doc_.isExportedCharacter) {
+    const CWHEditDoc& doc = doc_;
+    if (doc.isExportedCharacter()) {
         partyCount_ = 1;
-        auto header = doc_.exportHeader();
-        if (doc_.partyBuffers[0].empty() || !header) {
+        auto header = doc.exportHeader();
+        if (doc.partyBuffers()[0].empty() || !header) {
             partyCount_ = 0;
             updateEnabling();
             return;
         }
         party_[0]->setText(fromLatin1(capitalizeName(header->exportName())));
     } else {
-        auto header = doc_.header();
-        partyCount_ = header ? doc_.characterCount() : 0;
+        auto header = doc.header();
+        partyCount_ = header ? doc.characterCount() : 0;
         editor_.state.gold = header ? header->partyGold() : 0;
         for (int i = 0; i < partyCount_ && i < kMaxPartyEntries; ++i) {
-            auto entry = doc_.partyEntry(i);
+            auto entry = doc.partyEntry(i);
             const std::string entryName = entry ? entry->entryName() : std::string();
-            const EditBuffer& record = doc_.partyBuffers[size_t(i)];
+            const EditBuffer& record = doc.partyBuffers()[size_t(i)];
             QString caption;
             if (!entryName.empty())
                 caption = fromLatin1(capitalizeName(entryName));
@@ -505,7 +506,7 @@ void CWHEditView::showParty() {
 }
 
 void CWHEditView::selectMember(int i) {
-    if (i < 0 || i >= kMaxPartyEntries || partyCount_ <= i || doc_.partyBuffers[size_t(i)].empty()) return;
+    if (i < 0 || i >= kMaxPartyEntries || partyCount_ <= i || doc_.partyBuffers()[size_t(i)].empty()) return;
     // A value the form refuses keeps the user here, with the focus in that box.
     if (!commitMember(selectedCharacter_)) return;
 
@@ -517,20 +518,20 @@ void CWHEditView::selectMember(int i) {
     noteChange();
 
     if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) return;
-    if (doc_.isExportedCharacter) {
+    if (doc_.isExportedCharacter()) {
         renameMember(i);
         return;
     }
-    auto entry = doc_.partyEntry(i);
+    auto entry = std::as_const(doc_).partyEntry(i);
     // The player's own character is named by its record and is not renamed here.
     if (entry && !entry->entryName().empty()) renameMember(i);
 }
 
 void CWHEditView::renameMember(int i) {
     std::string current;
-    if (doc_.isExportedCharacter) {
-        if (auto h = doc_.exportHeader()) current = h->exportName();
-    } else if (auto e = doc_.partyEntry(i)) {
+    if (doc_.isExportedCharacter()) {
+        if (auto h = std::as_const(doc_).exportHeader()) current = h->exportName();
+    } else if (auto e = std::as_const(doc_).partyEntry(i)) {
         current = e->entryName();
     }
     const std::optional<QString> answer = askChangeName(this, fromLatin1(current));
@@ -539,7 +540,7 @@ void CWHEditView::renameMember(int i) {
     const QByteArray bytes = answer->left(int(kNameChars)).toLatin1();
     const std::string stored(bytes.constData(), strnlen(bytes.constData(), size_t(bytes.size())));
     if (stored != current.substr(0, 20)) editor_.noteEdit();
-    if (doc_.isExportedCharacter) {
+    if (doc_.isExportedCharacter()) {
         if (auto h = doc_.exportHeader()) h->setExportName(stored);
     } else if (auto e = doc_.partyEntry(i)) {
         e->setEntryName(stored);
@@ -550,8 +551,8 @@ void CWHEditView::renameMember(int i) {
 }
 
 void CWHEditView::loadMember(int i) {
-    if (i < 0 || i >= partyCount_ || doc_.partyBuffers[size_t(i)].empty()) return;
-    if (!doc_.isExportedCharacter && !doc_.partyEntry(i)) return;
+    if (i < 0 || i >= partyCount_ || doc_.partyBuffers()[size_t(i)].empty()) return;
+    if (!doc_.isExportedCharacter() && !std::as_const(doc_).partyEntry(i)) return;
 
     const bool decoded = editor_.DecodeCharacter(i);
     // A failed spell decode has already emptied the form.
@@ -633,7 +634,7 @@ void CWHEditView::updateEnabling() {
     const bool on = partyCount_ > 0 && !refused_;
     for (QWidget* w : formControls_)
         w->setEnabled(on);
-    location_->setEnabled(on && !doc_.isExportedCharacter);
+    location_->setEnabled(on && !doc_.isExportedCharacter());
     dual_->setEnabled(on && editor_.state.dualClassEnabled);
 }
 

@@ -225,13 +225,13 @@ std::string oldInfo(const std::string& path, const std::vector<uint8_t>& bytes, 
 }
 
 std::string oldShow(const std::string& path, int member, CWHEditDoc& doc, const CharacterEditState& state) {
-    QJsonObject o = stateJson(state, !doc.isExportedCharacter);
+    QJsonObject o = stateJson(state, !doc.isExportedCharacter());
     QJsonObject result;
     result[QStringLiteral("file")] = fromPath(path);
     result[QStringLiteral("member")] = member;
     result[QStringLiteral("name")] = fromGame(doc.characterName(member));
     result[QStringLiteral("recordLengthDisagreements")] =
-        lengthDisagreements(path, doc.image, doc.isExportedCharacter);
+        lengthDisagreements(path, doc.image(), doc.isExportedCharacter());
     for (auto it = o.begin(); it != o.end(); ++it)
         result[it.key()] = it.value();
     return qtText(QJsonDocument(result));

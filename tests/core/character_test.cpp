@@ -88,7 +88,7 @@ protected:
         open(g);
         ASSERT_TRUE(editor.DecodeCharacter(0));
     }
-    Bytes record(int i = 0) { return doc.partyBuffers[size_t(i)].data; }
+    Bytes record(int i = 0) { return doc.partyBuffers()[size_t(i)].data; }
     std::string rebuiltKnown(uint32_t j) { return rdText(CharacterRecordView(record()).knownSpell(j), 0, 8); }
     std::string rebuiltMemorized(uint32_t j) {
         return rdText(CharacterRecordView(record()).memorizedSpell(j), 0, 8);
@@ -259,12 +259,12 @@ TEST_F(Character, EveryScalarLandsAtItsOffsetAndNowhereElse) {
         SCOPED_TRACE(c.member);
         openWith(typicalRecord(0));
         ASSERT_EQ(editor.RebuildCharacter(0), RebuildResult::Done);
-        auto before = doc.partyBuffers[0].data;
-        auto image = doc.image;
+        auto before = doc.partyBuffers()[0].data;
+        auto image = doc.image();
         ASSERT_TRUE(editor.DecodeCharacter(0));
         c.edit(editor.state);
         ASSERT_EQ(editor.RebuildCharacter(0), RebuildResult::Done);
-        auto after = doc.partyBuffers[0].data;
+        auto after = doc.partyBuffers()[0].data;
 
         ASSERT_EQ(after.size(), before.size());
         EXPECT_EQ(differences(before, after), c.offsets);
@@ -272,13 +272,13 @@ TEST_F(Character, EveryScalarLandsAtItsOffsetAndNowhereElse) {
             uint8_t want = c.values.empty() ? uint8_t(before[c.offsets[k]] + 1) : c.values[k];
             EXPECT_EQ(after[c.offsets[k]], want) << std::hex << c.offsets[k];
         }
-        EXPECT_EQ(doc.image, image);
+        EXPECT_EQ(doc.image(), image);
     }
 }
 
 TEST_F(Character, SavedGameGoldGoesToTheHeaderExportedGoldToTheRecord) {
     openWith(typicalRecord(0));
-    auto rec = doc.partyBuffers[0].data;
+    auto rec = doc.partyBuffers()[0].data;
     editor.state.gold = 0x00ABCDEF;
     ASSERT_EQ(editor.RebuildCharacter(0), RebuildResult::Done);
     EXPECT_EQ(doc.header()->partyGold(), 0x00ABCDEFu);
@@ -286,14 +286,14 @@ TEST_F(Character, SavedGameGoldGoesToTheHeaderExportedGoldToTheRecord) {
 
     store.files[kChar] = buildExportedCharacter(buildRecord(typicalRecord(3)), "Ash");
     ASSERT_TRUE(doc.openExportedCharacter(kChar, "Ash"));
-    auto image = doc.image;
+    auto image = doc.image();
     ASSERT_TRUE(editor.DecodeCharacter(0));
     EXPECT_EQ(editor.state.gold, 77u);
     EXPECT_TRUE(editor.state.areaName.empty());
     editor.state.gold = 5000000;
     ASSERT_EQ(editor.RebuildCharacter(0), RebuildResult::Done);
     EXPECT_EQ(rd32(record(), rec::gold), 5000000u);
-    EXPECT_EQ(doc.image, image);
+    EXPECT_EQ(doc.image(), image);
 }
 
 TEST_F(Character, MovingOneMemberMovesTheWholePartyIn16Bits) {
@@ -301,12 +301,12 @@ TEST_F(Character, MovingOneMemberMovesTheWholePartyIn16Bits) {
     for (int i = 0; i < 6; ++i)
         g.party[size_t(i)].x = uint16_t(1000 + 7 * i); // a loose formation
     open(g);
-    auto image = doc.image;
+    auto image = doc.image();
 
     // Unchanged location: the entries stay as they are.
     ASSERT_TRUE(editor.DecodeCharacter(2));
     ASSERT_EQ(editor.RebuildCharacter(2), RebuildResult::Done);
-    EXPECT_EQ(doc.image, image);
+    EXPECT_EQ(doc.image(), image);
 
     struct Case {
         std::function<void(CharacterEditState&)> edit;
@@ -444,7 +444,7 @@ TEST_F(Character, SpellsOutsideTheCatalogKeepTheirTypeOrFailTheDecode) {
         EXPECT_EQ(form.resets, 1);
         EXPECT_EQ(editor.decodedIndex(), -1);
         EXPECT_EQ(editor.RebuildCharacter(1), RebuildResult::Skipped);
-        EXPECT_EQ(doc.partyBuffers[1].data, g.party[1].record);
+        EXPECT_EQ(doc.partyBuffers()[1].data, g.party[1].record);
     }
 
     // A full table decodes, and the memorized copies stay on the first slot.
@@ -546,7 +546,7 @@ TEST_F(Character, ItemAndSpellEditsLandInTheirTables) {
     // The effects move with the tables, byte for byte.
     auto loaded = buildRecord(typicalRecord(0));
     std::copy(loaded.end() - 2 * 48, loaded.end(), expected.end() - 2 * 48);
-    EXPECT_EQ(doc.partyBuffers[0].data, expected);
+    EXPECT_EQ(doc.partyBuffers()[0].data, expected);
 }
 
 TEST_F(Character, RefusedFormChangesNothing) {
@@ -559,8 +559,8 @@ TEST_F(Character, RefusedFormChangesNothing) {
     open(g);
     ASSERT_TRUE(editor.DecodeCharacter(0));
     auto before = editor.state;
-    auto image = doc.image;
-    auto buffer = doc.partyBuffers[0].data;
+    auto image = doc.image();
+    auto buffer = doc.partyBuffers()[0].data;
 
     editor.state.gold = 1;
     editor.state.positionX = 5;
@@ -568,8 +568,8 @@ TEST_F(Character, RefusedFormChangesNothing) {
     form.edit = [](CharacterEditState& s) { s.strength = 99; };
     form.refuse = true;
     EXPECT_EQ(editor.RebuildCharacter(0), RebuildResult::FormRefused);
-    EXPECT_EQ(doc.partyBuffers[0].data, buffer);
-    EXPECT_EQ(doc.image, image);
+    EXPECT_EQ(doc.partyBuffers()[0].data, buffer);
+    EXPECT_EQ(doc.image(), image);
     EXPECT_EQ(editor.state.strength, before.strength);
     EXPECT_EQ(editor.state.memorizationRows[2].canMemorize, 0);
 
@@ -650,15 +650,15 @@ TEST_F(Character, RecordsTheEditorCannotHoldAreRefusedAndTheRestStaysEditable) {
         EXPECT_EQ(editor.state.strength, member0.strength);
         EXPECT_EQ(editor.state.knownSpells[0].catalogIndex, member0.knownSpells[0].catalogIndex);
         EXPECT_EQ(editor.RebuildCharacter(1), RebuildResult::Skipped);
-        EXPECT_EQ(doc.partyBuffers[1].data, c.record);
+        EXPECT_EQ(doc.partyBuffers()[1].data, c.record);
 
         selected = 2;
         ASSERT_TRUE(editor.DecodeCharacter(2));
         editor.state.strength = 17;
         ASSERT_TRUE(doc.OnSave());
         ASSERT_TRUE(doc.openSavedGame(kGame, "Deep"));
-        EXPECT_EQ(doc.partyBuffers[1].data, c.record);
-        EXPECT_EQ(rd8(doc.partyBuffers[2].data, rec::strength), 17);
+        EXPECT_EQ(doc.partyBuffers()[1].data, c.record);
+        EXPECT_EQ(rd8(doc.partyBuffers()[2].data, rec::strength), 17);
     }
 }
 
@@ -671,28 +671,28 @@ TEST_F(Character, LimitsThemselvesAreHeld) {
     EXPECT_EQ(KnownSpellCount(editor.state), 500);
     EXPECT_EQ(editor.state.memorizationRowCount, 100);
     ASSERT_EQ(editor.RebuildCharacter(0), RebuildResult::Done);
-    EXPECT_EQ(doc.partyBuffers[0].data, canonical(want));
+    EXPECT_EQ(doc.partyBuffers()[0].data, canonical(want));
 }
 
 TEST_F(Character, StateOfAnEmptiedDocumentIsNeverCommitted) {
     openWith(typicalRecord(0));
     editor.state.strength = 3;
     open(typicalGame(2, 0));
-    auto buffer = doc.partyBuffers[0].data;
+    auto buffer = doc.partyBuffers()[0].data;
     EXPECT_EQ(editor.decodedIndex(), -1);
     EXPECT_EQ(editor.RebuildCharacter(0), RebuildResult::Skipped);
-    EXPECT_EQ(doc.partyBuffers[0].data, buffer);
+    EXPECT_EQ(doc.partyBuffers()[0].data, buffer);
 }
 
 TEST_F(Character, RecordTooLargeToBuildIsReportedAndNothingChanges) {
     openWith(typicalRecord(0));
-    auto buffer = doc.partyBuffers[0].data;
-    auto image = doc.image;
+    auto buffer = doc.partyBuffers()[0].data;
+    auto image = doc.image();
     editor.state.knownSpells[0].timesMemorized = INT32_MAX;
     editor.state.gold = 1;
     EXPECT_EQ(editor.RebuildCharacter(0), RebuildResult::NoMemory);
     EXPECT_EQ(msgs.texts(), (std::vector<std::string>{"Cannot create copy buffer. Unable to save data."}));
     EXPECT_EQ(msgs.shown[0].title, kAppTitle);
-    EXPECT_EQ(doc.partyBuffers[0].data, buffer);
-    EXPECT_EQ(doc.image, image);
+    EXPECT_EQ(doc.partyBuffers()[0].data, buffer);
+    EXPECT_EQ(doc.image(), image);
 }

@@ -36,14 +36,18 @@ protected:
     }
     void expectEmpty() {
         EXPECT_FALSE(doc.isOpen());
-        EXPECT_EQ(doc.imageLength, 0u);
-        EXPECT_TRUE(doc.path.empty());
-        EXPECT_FALSE(doc.isExportedCharacter);
+        EXPECT_EQ(doc.imageLength(), 0u);
+        EXPECT_TRUE(doc.path().empty());
+        EXPECT_FALSE(doc.isExportedCharacter());
         EXPECT_FALSE(doc.header());
         EXPECT_FALSE(doc.exportHeader());
-        for (auto& b : doc.partyBuffers)
+        const CWHEditDoc& view = doc;
+        EXPECT_FALSE(view.header());
+        EXPECT_FALSE(view.exportHeader());
+        EXPECT_FALSE(view.partyEntry(0));
+        for (auto& b : doc.partyBuffers())
             EXPECT_TRUE(b.empty());
-        for (auto& r : doc.nonPartyRecords)
+        for (auto& r : doc.nonPartyRecords())
             EXPECT_TRUE(r.empty());
     }
 };
@@ -83,20 +87,20 @@ TEST_F(Document, OpensSavedGameIntoSeparateBuffers) {
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(host.hints, (std::vector<UpdateHint>{hintEmptied, hintOpened}));
     EXPECT_EQ(host.captions, (std::vector<std::string>{"Wyrmhold Game Editor : Quick"}));
-    EXPECT_EQ(doc.path, kGame);
-    EXPECT_EQ(doc.image, bytes);
-    EXPECT_EQ(doc.imageLength, bytes.size());
-    EXPECT_FALSE(doc.isExportedCharacter);
+    EXPECT_EQ(doc.path(), kGame);
+    EXPECT_EQ(doc.image(), bytes);
+    EXPECT_EQ(doc.imageLength(), bytes.size());
+    EXPECT_FALSE(doc.isExportedCharacter());
     ASSERT_TRUE(doc.header());
     EXPECT_EQ(doc.header()->partyGold(), 1234u);
     EXPECT_EQ(doc.characterCount(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(doc.partyBuffers[size_t(i)].data, g.party[size_t(i)].record);
+        EXPECT_EQ(doc.partyBuffers()[size_t(i)].data, g.party[size_t(i)].record);
     for (int i = 3; i < 6; ++i)
-        EXPECT_TRUE(doc.partyBuffers[size_t(i)].empty());
+        EXPECT_TRUE(doc.partyBuffers()[size_t(i)].empty());
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(bytesOf(doc.nonPartyRecords[size_t(i)]), g.nonParty[size_t(i)].record);
-    EXPECT_TRUE(doc.nonPartyRecords[2].empty());
+        EXPECT_EQ(bytesOf(doc.nonPartyRecords()[size_t(i)]), g.nonParty[size_t(i)].record);
+    EXPECT_TRUE(doc.nonPartyRecords()[2].empty());
     // The player's own character goes by its record name, the others by their entries.
     EXPECT_EQ(doc.characterName(0), "Member0");
     EXPECT_EQ(doc.characterName(1), "Hero1");
@@ -109,19 +113,53 @@ TEST_F(Document, OpensExportedCharacter) {
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(host.hints, (std::vector<UpdateHint>{hintEmptied, hintOpened}));
     EXPECT_EQ(host.captions.back(), "Wyrmhold Game Editor : Rowan");
-    EXPECT_TRUE(doc.isExportedCharacter);
+    EXPECT_TRUE(doc.isExportedCharacter());
     EXPECT_FALSE(doc.header());
     ASSERT_TRUE(doc.exportHeader());
     EXPECT_EQ(doc.exportHeader()->exportName(), "rowan");
     EXPECT_EQ(doc.characterCount(), 1);
     EXPECT_EQ(doc.characterName(0), "rowan");
-    EXPECT_EQ(doc.partyBuffers[0].data, record);
+    EXPECT_EQ(doc.partyBuffers()[0].data, record);
+}
+
+// The read-only views are views of the same image: they see the in-place
+// edits, and they are there exactly when the mutable ones are.
+TEST_F(Document, ReadOnlyViewsMatchTheEditableOnes) {
+    openGame(buildSavedGame(typicalGame(3, 1)));
+    const CWHEditDoc& view = doc;
+    doc.header()->setPartyGold(777);
+    doc.partyEntry(1)->setEntryName("Ysolde");
+    doc.moveParty("AR0602", 500, 300);
+
+    ASSERT_TRUE(view.header());
+    EXPECT_EQ(view.header()->partyGold(), 777u);
+    EXPECT_EQ(view.header()->partyCount(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(view.partyEntry(i)) << i;
+        EXPECT_EQ(view.partyEntry(i)->areaName(), "AR0602") << i;
+        EXPECT_EQ(view.partyEntry(i)->recordOffset(), doc.partyEntry(i)->recordOffset()) << i;
+    }
+    EXPECT_EQ(view.partyEntry(1)->entryName(), "Ysolde");
+    EXPECT_EQ(view.characterName(1), "Ysolde");
+    for (int i : {-1, kMaxPartyEntries})
+        EXPECT_EQ(view.partyEntry(i).has_value(), doc.partyEntry(i).has_value()) << i;
+    EXPECT_FALSE(view.exportHeader());
+
+    openCharacter(buildExportedCharacter(buildRecord(typicalRecord(2)), "rowan"));
+    EXPECT_FALSE(view.header());
+    EXPECT_FALSE(view.partyEntry(0));
+    ASSERT_TRUE(view.exportHeader());
+    EXPECT_EQ(view.exportHeader()->exportName(), "rowan");
+    // Moving a party means nothing to an exported character.
+    const auto image = doc.image();
+    doc.moveParty("AR0602", 500, 300);
+    EXPECT_EQ(doc.image(), image);
 }
 
 TEST_F(Document, CancelledPickerKeepsEverything) {
     openGame(buildSavedGame(typicalGame(2, 1)));
     doc.header()->setPartyGold(999); // an in-place edit
-    auto image = doc.image;
+    auto image = doc.image();
     auto hints = host.hints;
     auto captions = host.captions;
 
@@ -130,8 +168,8 @@ TEST_F(Document, CancelledPickerKeepsEverything) {
     doc.OnOpenExportedCharacter();
 
     EXPECT_EQ(host.picks, 3);
-    EXPECT_EQ(doc.image, image);
-    EXPECT_EQ(doc.path, kGame);
+    EXPECT_EQ(doc.image(), image);
+    EXPECT_EQ(doc.path(), kGame);
     EXPECT_EQ(host.hints, hints);
     EXPECT_EQ(host.captions, captions);
     EXPECT_TRUE(msgs.shown.empty());
@@ -214,7 +252,7 @@ TEST_F(Document, LengthWarningNamesTheRecordCapitalized) {
     EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(msgs.shown[1].text, lengthWarning("Boris", stored, stored - 4));
     EXPECT_TRUE(doc.isOpen());
-    EXPECT_EQ(doc.partyBuffers[0].data, g.party[0].record);
+    EXPECT_EQ(doc.partyBuffers()[0].data, g.party[0].record);
     EXPECT_EQ(host.hints.back(), hintOpened);
 }
 
@@ -256,10 +294,10 @@ TEST_F(Document, SaveRepacksAndReopensToTheSameRecords) {
     EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Information);
 
     auto written = store.files[kGame];
-    EXPECT_EQ(written.size(), doc.imageLength + 20);
+    EXPECT_EQ(written.size(), doc.imageLength() + 20);
     GameHeaderView h(written);
     EXPECT_EQ(h.partyGold(), 4321u);
-    EXPECT_EQ(h.nonPartyOffset(), GameHeaderView(doc.image).nonPartyOffset() + 20);
+    EXPECT_EQ(h.nonPartyOffset(), GameHeaderView(doc.image()).nonPartyOffset() + 20);
 
     // The document stays open on what it loaded, so a second save writes the same file.
     EXPECT_TRUE(doc.isOpen());
@@ -269,9 +307,9 @@ TEST_F(Document, SaveRepacksAndReopensToTheSameRecords) {
     msgs.answer(MsgAnswer::Yes); // the grown record disagrees with its counts
     host.choose(kGame, "Quick");
     doc.OnOpenSavedGame();
-    EXPECT_EQ(doc.partyBuffers[0].data, g.party[0].record);
-    EXPECT_EQ(doc.partyBuffers[1].data, grown);
-    EXPECT_EQ(bytesOf(doc.nonPartyRecords[1]), g.nonParty[1].record);
+    EXPECT_EQ(doc.partyBuffers()[0].data, g.party[0].record);
+    EXPECT_EQ(doc.partyBuffers()[1].data, grown);
+    EXPECT_EQ(bytesOf(doc.nonPartyRecords()[1]), g.nonParty[1].record);
     EXPECT_EQ(doc.header()->partyGold(), 4321u);
 }
 
@@ -289,7 +327,7 @@ TEST_F(Document, SavesExportedCharacterAtOffset100WithoutTrailingBytes) {
     EXPECT_EQ(f.exportRecordSize(), grown.size());
     EXPECT_EQ(f.exportRecordOffset(), 100u);
     EXPECT_EQ(std::vector<uint8_t>(written.begin() + 100, written.end()), grown);
-    EXPECT_TRUE(std::equal(written.begin(), written.begin() + 0x2C, doc.image.begin()));
+    EXPECT_TRUE(std::equal(written.begin(), written.begin() + 0x2C, doc.image().begin()));
     // The image carries the new size too, as the loaded header now says.
     EXPECT_EQ(doc.exportHeader()->exportRecordSize(), grown.size());
 }

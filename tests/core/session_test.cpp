@@ -127,7 +127,7 @@ TEST_F(Session, UnchangedOpenSaveAndLeaveAskNothing) {
     EXPECT_TRUE(doc.SaveModified());
     open(kOther, "Road");
     EXPECT_EQ(msgs.texts(), std::vector<std::string>{"File Saved."});
-    EXPECT_EQ(doc.path, kOther);
+    EXPECT_EQ(doc.path(), kOther);
 }
 
 TEST_F(Session, SaveClearsTheChangesAndASaveThatFailsKeepsThem) {
@@ -174,7 +174,7 @@ TEST_F(Session, OpeningAnotherFileWithChangesAsksAndEachAnswerDoesWhatItSays) {
         EXPECT_EQ(msgs.shown[0].text, question("Quick Save"));
         EXPECT_EQ(msgs.shown[0].title, "Saveforge");
         EXPECT_EQ(msgs.shown[0].buttons, MsgButtons::SaveDiscardCancel);
-        EXPECT_EQ(doc.path, c.openAfter);
+        EXPECT_EQ(doc.path(), c.openAfter);
         EXPECT_EQ(store.files[kGame] != original, c.written);
         if (c.openAfter == kGame) {
             EXPECT_EQ(editor.state.strength, 21); // everything as it was
@@ -338,7 +338,7 @@ TEST_F(Session, ReloadReadsTheFileAgainAndDropsTheChanges) {
     const std::vector<uint8_t> repaired = buildSavedGame(typicalGame(4, 0));
     store.files[kGame] = repaired;
     ASSERT_TRUE(doc.reload());
-    EXPECT_EQ(doc.image, repaired);
+    EXPECT_EQ(doc.image(), repaired);
     EXPECT_EQ(doc.displayName(), "Quick Save");
     EXPECT_EQ(host.captions.back(), "Wyrmhold Game Editor : Quick Save");
     EXPECT_FALSE(doc.isModified());

@@ -199,7 +199,7 @@ TEST_F(Travel, TheUnnamedPlayerSlotStaysUnnamed) {
     open(quick);
     ASSERT_TRUE(doc.importCharacter(0, (characters / "model.chr").string()));
     EXPECT_EQ(doc.partyEntry(0)->entryName(), "");
-    EXPECT_EQ(doc.partyBuffers[0].data, recordOfExport(gameWrittenModel()));
+    EXPECT_EQ(doc.partyBuffers()[0].data, recordOfExport(gameWrittenModel()));
 }
 
 TEST_F(Travel, WithNoModelExportIsRefusedAndSaysHowToGetOne) {
@@ -271,7 +271,7 @@ TEST_F(Travel, HostileCharactersAreRefusedAndNothingIsWritten) {
         writeAll(bad, h.make());
         const Image gameBefore = readAll(quick);
         open(quick);
-        const Image bufferBefore = doc.partyBuffers[1].data;
+        const Image bufferBefore = doc.partyBuffers()[1].data;
         msgs.clear();
         host.hints.clear();
 
@@ -279,7 +279,7 @@ TEST_F(Travel, HostileCharactersAreRefusedAndNothingIsWritten) {
         EXPECT_FALSE(doc.importCharacter(1, bad.string()));
         EXPECT_TRUE(
             msgs.saw("This file cannot be opened as an exported character: " + describeFault(h.fault)));
-        EXPECT_EQ(doc.partyBuffers[1].data, bufferBefore);
+        EXPECT_EQ(doc.partyBuffers()[1].data, bufferBefore);
         EXPECT_TRUE(host.hints.empty());
 
         // As the model of an export.
@@ -358,7 +358,7 @@ TEST_F(Travel, SaveAsNewGameCopiesTheSaveIntoTheNextNumberAndOpensIt) {
     EXPECT_EQ(readAll(folder / "portrait.bmp"), (Image{4, 5}));
     EXPECT_EQ(GameHeaderView(Bytes(readAll(made))).partyGold(), 4321u);
     EXPECT_EQ(readAll(quick), before) << "the source is not touched";
-    EXPECT_EQ(doc.path, made);
+    EXPECT_EQ(doc.path(), made);
     EXPECT_EQ(doc.displayName(), "Before the Fen");
     EXPECT_EQ(host.captions.back(), std::string(kCaptionPrefix) + "Before the Fen");
     EXPECT_TRUE(backups->list(quick.string()).empty());
@@ -374,7 +374,7 @@ TEST_F(Travel, SaveAsNewGameRefusesABadNameAndLeavesNothing) {
         EXPECT_EQ(msgs.shown.at(0).text, saveNameRefusal(name));
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(game / "save"), {}), 2);
-    EXPECT_EQ(doc.path, quick.string());
+    EXPECT_EQ(doc.path(), quick.string());
 }
 
 TEST_F(Travel, AFailedSaveAsLeavesNoFolderAndTheOldFileOpen) {
@@ -384,7 +384,7 @@ TEST_F(Travel, AFailedSaveAsLeavesNoFolderAndTheOldFileOpen) {
     std::string made;
     EXPECT_FALSE(saveAsNewGame(doc, "Refused", made));
     EXPECT_FALSE(fs::exists(game / "save/000000003-Refused"));
-    EXPECT_EQ(doc.path, quick.string());
+    EXPECT_EQ(doc.path(), quick.string());
     EXPECT_EQ(doc.displayName(), "Quick Save");
 }
 

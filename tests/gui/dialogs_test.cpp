@@ -892,8 +892,8 @@ private slots:
         QCOMPARE(editor.state.level1, 9);
 
         QCOMPARE(editor.RebuildCharacter(1), RebuildResult::Done);
-        QCOMPARE(int(doc.partyBuffers[1].data[kBow]), written);
-        QCOMPARE(int(doc.partyBuffers[1].data[kLevel1]), 9);
+        QCOMPARE(int(doc.partyBuffers()[1].data[kBow]), written);
+        QCOMPARE(int(doc.partyBuffers()[1].data[kLevel1]), 9);
         QVERIFY(recorder.shown.empty());
     }
 

@@ -202,7 +202,7 @@ private slots:
 
         // The document holds the repaired file, unchanged; Save keeps its layout
         // (only the member shown is written in the editor's own).
-        QCOMPARE(doc().image, onDisk);
+        QCOMPARE(doc().image(), onDisk);
         QCOMPARE(shownTitle(frame()), title("Quick Save", false));
         messages.clear();
         key(Qt::Key_S, Qt::ControlModifier);
@@ -230,11 +230,11 @@ private slots:
         put(kRoad, damagedSave());
         pick(QStringLiteral("Quick Save"));
         editStrength();
-        const Image image = doc().image;
+        const Image image = doc().image();
         messages.answer(MsgAnswer::Yes);
         pick(QStringLiteral("Thornwick Road"), true);
         QVERIFY(!messages.saw(question("Quick Save")));
-        QCOMPARE(doc().image, image);
+        QCOMPARE(doc().image(), image);
         QVERIFY(frame()->isWindowModified());
     }
 
@@ -273,13 +273,13 @@ private slots:
         QCOMPARE(readFile(pathOf(kQuick)) != before, saved);
         if (saved) QCOMPARE(messages.texts().back(), std::string("File Saved."));
         if (how == QLatin1String("open")) {
-            QVERIFY(sameFile(doc().path, leaves ? pathOf(kRoad) : pathOf(kQuick)));
+            QVERIFY(sameFile(doc().path(), leaves ? pathOf(kRoad) : pathOf(kQuick)));
         } else {
             QCOMPARE(frame()->isVisible(), !leaves);
         }
         if (!leaves) {
             // Everything as it was.
-            QVERIFY(sameFile(doc().path, pathOf(kQuick)));
+            QVERIFY(sameFile(doc().path(), pathOf(kQuick)));
             QCOMPARE(view()->fieldEdit(0)->text(), typed);
             QCOMPARE(shownTitle(frame()), title("Quick Save", true));
         }
@@ -355,7 +355,7 @@ private slots:
         frame()->restoreBackupAction()->trigger();
         QCOMPARE(rows, int(kept.size()));
         QCOMPARE(readFile(pathOf(kQuick)), original);
-        QCOMPARE(doc().image, original);
+        QCOMPARE(doc().image(), original);
         QCOMPARE(shownTitle(frame()), title("Quick Save", false));
         // The version it replaced is kept too.
         QCOMPARE(readFile(app().backups()->list(pathOf(kQuick)).at(0).path), edited);

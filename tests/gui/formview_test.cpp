@@ -166,7 +166,7 @@ private slots:
         type(box(Gold), QStringLiteral("999"));
         click(0);
         QVERIFY(!view()->dualClassButton()->isEnabled());
-        CharacterRecordView stored(Bytes(doc().partyBuffers[2].data));
+        CharacterRecordView stored(Bytes(doc().partyBuffers()[2].data));
         QCOMPARE(int(rd8(stored.bytes(), rec::strength)), 17);
         // Gold belongs to the party, so the next member shows it too.
         QCOMPARE(doc().header()->partyGold(), 999u);

@@ -57,8 +57,8 @@ private slots:
         QTRY_VERIFY(app().document()->isOpen());
         QCOMPARE(wh::test::shownTitle(app().mainFrame()),
                  QStringLiteral("Wyrmhold Game Editor : Thornwick Road"));
-        QCOMPARE(app().document()->path, startupPath);
-        QVERIFY(!app().document()->isExportedCharacter);
+        QCOMPARE(app().document()->path(), startupPath);
+        QVERIFY(!app().document()->isExportedCharacter());
         QCOMPARE(app().view()->partyButton(1)->text(), QStringLiteral("Hero1"));
         QVERIFY(app().view()->partyButton(1)->isEnabled());
         QVERIFY(startupMessages.shown.empty());
@@ -124,7 +124,7 @@ private slots:
         app().openFile(path);
 
         QCOMPARE(app().document()->isOpen(), opens);
-        QCOMPARE(app().document()->isExportedCharacter, exported);
+        QCOMPARE(app().document()->isExportedCharacter(), exported);
         QCOMPARE(wh::test::shownTitle(app().mainFrame()), opens ? caption : before);
         if (message.isEmpty()) {
             QVERIFY(messages.shown.empty());
@@ -133,7 +133,7 @@ private slots:
             QVERIFY2(QString::fromStdString(messages.shown[0].text).startsWith(message),
                      messages.shown[0].text.c_str());
         }
-        if (opens) QCOMPARE(app().document()->path, path);
+        if (opens) QCOMPARE(app().document()->path(), path);
     }
 
     // A FIFO or a folder given to the editor is refused at once, and the box

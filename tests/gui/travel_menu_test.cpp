@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Tamsin.chr"));
         const Image chr = readFile(file(QStringLiteral("Characters/Tamsin.chr")));
         QCOMPARE(ExportedCharacterFileView(Bytes(chr)).exportName(), std::string("Tamsin"));
-        QCOMPARE(recordOfExport(chr), doc().partyBuffers[2].data);
+        QCOMPARE(recordOfExport(chr), doc().partyBuffers()[2].data);
         QCOMPARE(int(recordOfExport(chr).at(rec::strength)), 16);
         QVERIFY(messages.saw("Character Exported."));
         // Past the three fields, its header is the picker's first character's: the game's own bytes.
@@ -183,7 +183,7 @@ private slots:
             });
         });
         QVERIFY(picked);
-        QCOMPARE(doc().partyBuffers[1].data, recordOfExport(chr));
+        QCOMPARE(doc().partyBuffers()[1].data, recordOfExport(chr));
         QVERIFY(shownTitle(frame()).endsWith(QLatin1Char('*')));
         QCOMPARE(view()->partyButton(1)->text(), QStringLiteral("[Sable]"));
         // Nothing is written before Save.
@@ -220,7 +220,7 @@ private slots:
         });
         QCOMPARE(label, QStringLiteral("Name of the new save:"));
         const std::string made = file(QStringLiteral("save/000000003-Before the Fen/Wyrmhold.gam"));
-        QCOMPARE(doc().path, made);
+        QCOMPARE(doc().path(), made);
         QCOMPARE(shownTitle(frame()), QStringLiteral("Wyrmhold Game Editor : Before the Fen"));
         QCOMPARE(int(recordOf(readFile(made), 0).at(rec::strength)), 15);
         QCOMPARE(readFile(quickSave()), before);
