@@ -296,10 +296,18 @@ void CWHEditApp::onExportCharacter() {
     std::string game = gameFolderPrefix(gamePathForPicker());
     if (game.empty()) game = gameFolderOf(doc.path());
     const std::string characters = game.empty() ? std::string() : charactersFolder(game);
-    const std::string model = characters.empty() ? std::string() : firstExportedCharacter(files_, characters);
+    std::string model = characters.empty() ? std::string() : firstExportedCharacter(files_, characters);
     if (model.empty()) {
-        messages_->warn(kNoExportModel);
-        return;
+        // The header's unknown bytes come from a character the game wrote,
+        // which may lie in another game's folder.
+        const QString chosen = QFileDialog::getOpenFileName(
+            frame_.get(), QStringLiteral("Export Character: Choose a Character the Game Exported"),
+            QFile::decodeName(QByteArray::fromStdString(game)), QStringLiteral("Exported characters (*.chr *.CHR)"));
+        if (chosen.isEmpty()) {
+            messages_->warn(kNoExportModel);
+            return;
+        }
+        model = QFile::encodeName(chosen).toStdString();
     }
     QFileDialog dialog(frame_.get(), QStringLiteral("Export Character"),
                        QFile::decodeName(QByteArray::fromStdString(characters)),

@@ -146,21 +146,56 @@ private slots:
         QCOMPARE(readFile(file(QStringLiteral("Characters/Tamsin.chr"))), chr);
     }
 
-    void exportWithNoCharacterFromTheGameIsRefused() {
+    void exportWithNoCharacterFromTheGameAsksForOneAndCancelRefuses() {
         QDir(at(QStringLiteral("Characters"))).removeRecursively();
         QVERIFY(openSampleSave(kQuickSave));
-        bool dialog = false;
-        // Refused before any name is asked for: no file dialog comes up.
+        QString asked;
+        // The only dialog is the one that asks for a model; no name is asked for.
         fileEntry('t', [&] {
             onNextModal([&](QWidget* d) {
-                dialog = true;
+                asked = d->windowTitle();
+                onNextModal([](QWidget* next) { next->close(); });
                 d->close();
             });
         });
+        QCOMPARE(asked, QStringLiteral("Export Character: Choose a Character the Game Exported"));
         QVERIFY(messages.saw(kNoExportModel));
-        QVERIFY(!dialog);
+        QVERIFY(!modalHandled());
         cancelPendingModal();
         QVERIFY(!QDir(at(QStringLiteral("Characters"))).exists());
+    }
+
+    void exportTakesTheHeaderOfTheModelTheUserPicks() {
+        // A character the game wrote, kept in another folder than this game's.
+        const Image model =
+            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))));
+        QVERIFY(QDir().mkpath(at(QStringLiteral("elsewhere"))));
+        const std::string picked =
+            writeFile(at(QStringLiteral("elsewhere")), QStringLiteral("Model.chr"), model);
+        QDir(at(QStringLiteral("Characters"))).removeRecursively();
+        QVERIFY(openSampleSave(kQuickSave));
+        QTest::mouseClick(view()->partyButton(2), Qt::LeftButton); // Tamsin
+        const QString out = at(QStringLiteral("elsewhere")) + QStringLiteral("/Tamsin.chr");
+        fileEntry('t', [&] {
+            whenOpens<QFileDialog>([&](QFileDialog& pick) {
+                pick.selectFile(QString::fromStdString(picked));
+                onNextModal([&](QWidget* save) {
+                    if (auto* dialog = qobject_cast<QFileDialog*>(save)) {
+                        dialog->selectFile(out);
+                        enterIn(dialog);
+                    }
+                    if (save->isVisible()) save->close();
+                });
+                enterIn(&pick);
+            });
+        });
+        QVERIFY(modalHandled());
+        const Image chr = readFile(out.toStdString());
+        QCOMPARE(recordOfExport(chr), doc().partyBuffers()[2].data);
+        const size_t rest = exportHeader::exportRecordSize + 4;
+        QCOMPARE(Image(chr.begin() + rest, chr.begin() + kExportHeaderSize),
+                 Image(model.begin() + rest, model.begin() + kExportHeaderSize));
+        QVERIFY(messages.saw("Character Exported."));
     }
 
     void importPutsThePickedCharacterIntoTheShownSlot() {
