@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -70,6 +71,11 @@ private slots:
         QCOMPARE(list->topLevelItem(36)->text(0), QStringLiteral("Inv"));
         QCOMPARE(list->topLevelItem(36)->data(0, Qt::UserRole).toInt(), 36);
         QVERIFY(messages.shown.empty());
+    }
+
+    void theWindowNamesTheDesktopEntryItBelongsTo() {
+        // Wayland matches a window to its menu entry (and icon) by this name.
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.quillon.saveforge"));
     }
 
     void theWindowFitsTheFormAndCannotBeResized() {
