@@ -290,6 +290,7 @@ void writeShow(JsonWriter& w, const std::string& path, int member, CWHEditDoc& d
 }
 
 void writeRawPart(JsonWriter& w, const RawPart& part, Bytes container) {
+    if (!fits(container.size(), part.offset, part.size)) return;
     const Bytes bytes = container.subspan(part.offset, part.size);
     // Only the record header's fields can be set: the rebuild writes the rest.
     const bool editable = part.name == "recordHeader";

@@ -143,6 +143,40 @@ private slots:
         QCOMPARE(int(saved.at(rec::strength)), 17);
         QVERIFY(!shownTitle(frame()).endsWith(QLatin1Char('*')));
     }
+
+    void aTextFieldTakesLatin1WithinItsWidth() {
+        QVERIFY(openSampleSave(QStringLiteral("Quick Save")));
+        QTest::mouseClick(view()->partyButton(2), Qt::LeftButton);
+        int maxLength = 0;
+        recordFieldsEntry([&] {
+            whenOpens<CRecordFieldsDlg>([&](CRecordFieldsDlg& dlg) {
+                QTreeWidgetItem* name = dlg.rowItem(QStringLiteral("recordHeader"), rec::recordName);
+                QVERIFY(name);
+                focusValue(dlg, name);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+                maxLength = qobject_cast<QLineEdit*>(QApplication::focusWidget())->maxLength();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ysm"));
+                // A key that is no ASCII one, as a keyboard with it sends it.
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Eacute,
+                                    QStringLiteral("\u00e9"), Qt::NoModifier);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+        });
+        QVERIFY(modalHandled());
+        QCOMPARE(maxLength, int(kRecordNameWidth));
+        const Image& record = doc().partyBuffers[2].data;
+        const Image name(record.begin() + rec::recordName,
+                         record.begin() + rec::recordName + kRecordNameWidth);
+        Image expected(kRecordNameWidth, 0);
+        const uint8_t typed[] = {'Y', 's', 'm', 0xE9};
+        std::copy(std::begin(typed), std::end(typed), expected.begin());
+        QCOMPARE(name, expected);
+        QVERIFY(shownTitle(frame()).endsWith(QLatin1Char('*')));
+    }
 };
 
 SAVEFORGE_APP_TEST_MAIN(RecordFieldsTest)
