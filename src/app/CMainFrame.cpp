@@ -60,6 +60,7 @@ CMainFrame::CMainFrame(QWidget* parent)
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     addEntry(view, "viewStatusBar", "&Status Bar", {}, false);
+    recordFields_ = addEntry(view, "viewRecordFields", "&Record Fields...");
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     about_ = addEntry(help, "helpAbout", "&About WHEdit...");

@@ -26,6 +26,7 @@ public:
     QAction* restoreBackupAction() const { return restoreBackup_; }
     QAction* exitAction() const { return exit_; }
     QAction* gameLocationAction() const { return gameLocation_; }
+    QAction* recordFieldsAction() const { return recordFields_; }
     QAction* aboutAction() const { return about_; }
     QAction* readMeAction() const { return readMe_; }
 
@@ -50,6 +51,7 @@ private:
     QAction* restoreBackup_;
     QAction* exit_;
     QAction* gameLocation_;
+    QAction* recordFields_;
     QAction* about_;
     QAction* readMe_;
     std::function<bool()> closeCheck_;

@@ -126,6 +126,7 @@ bool CWHEditApp::initInstance() {
     connect(frame_->gameLocationAction(), &QAction::triggered, this, &CWHEditApp::onGameLocation);
     connect(frame_->aboutAction(), &QAction::triggered, this, &CWHEditApp::onAppAbout);
     connect(frame_->readMeAction(), &QAction::triggered, view_, &CWHEditView::onViewReadMe);
+    connect(frame_->recordFieldsAction(), &QAction::triggered, view_, &CWHEditView::onViewRecordFields);
 
     frame_->show();
     frame_->activateWindow();

@@ -7,6 +7,7 @@
 #include "model/StateMembers.h"
 
 #include "catalog/AreaCatalog.h"
+#include "format/RawFields.h"
 #include "catalog/ItemCatalog.h"
 #include "catalog/SpellCatalog.h"
 #include "catalog/Vocabularies.h"
@@ -294,6 +295,43 @@ std::optional<QString> nearSetName(const QString& arg) {
             !n.name.endsWith(QLatin1Char('-')))
             names << n.name;
     return nearestName(a.target, names);
+}
+
+bool isRawAssignment(const QString& arg) {
+    return arg.startsWith(QLatin1String("raw."));
+}
+
+std::optional<QString> parseRawAssignment(const QString& arg, std::optional<RawAssignment>& out) {
+    out.reset();
+    const qsizetype eq = arg.indexOf(QLatin1Char('='));
+    if (!isRawAssignment(arg) || eq < 0) return std::nullopt;
+    const QString label = arg.left(eq), value = arg.mid(eq + 1);
+    const QString at = label.mid(4);
+    bool ok = false;
+    const qulonglong offset = at.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+                                  ? at.mid(2).toULongLong(&ok, 16)
+                                  : at.toULongLong(&ok, 10);
+    if (!ok) return label + QLatin1String(": the offset is a number, 0x... or decimal.");
+    std::string why;
+    const RawRow* row = recordHeaderRowAt(size_t(offset), &why);
+    if (!row)
+        return label + QLatin1String(": no field of the record header starts there (") + fromGame(why) + ").";
+    const QString name = row->name.empty()
+                             ? QStringLiteral("the unnamed byte")
+                             : QString::fromLatin1(row->name.data(), qsizetype(row->name.size()));
+    if (row->structural)
+        return label + QLatin1String(": ") + name +
+               QLatin1String(" is a count, offset or size the editor keeps true; it cannot be set.");
+    if (!row->editable())
+        return label + QLatin1String(": ") + name + QLatin1String(" is neither a number nor a text.");
+    for (QChar c : value)
+        if (row->text && c.unicode() > 0xFF)
+            return label + QLatin1String(": ") + name + " takes Latin-1 text only.";
+    const QByteArray latin1 = value.toLatin1();
+    auto bytes = rowBytes(*row, std::string_view(latin1.constData(), size_t(latin1.size())), why);
+    if (!bytes) return label + QLatin1String(": ") + name + QLatin1String(" takes ") + fromGame(why);
+    out = RawAssignment{label, size_t(offset), std::move(*bytes)};
+    return std::nullopt;
 }
 
 std::optional<QString> parseAssignment(const QString& arg, Assignment& out) {

@@ -32,6 +32,19 @@ struct Assignment {
 // The complaint, or nothing when the argument is an assignment set knows.
 std::optional<QString> parseAssignment(const QString& arg, Assignment& out);
 
+// raw.OFFSET=VALUE: the record-header field that starts at OFFSET (0x... or
+// decimal) given VALUE in its width. Checked against the layout alone, so a
+// refusal comes before any file is opened.
+struct RawAssignment {
+    QString label; // "raw.0x238"
+    size_t offset = 0;
+    std::vector<uint8_t> bytes;
+};
+// Nothing when arg is no raw.* assignment; otherwise out holds it or the
+// refusal names the field.
+std::optional<QString> parseRawAssignment(const QString& arg, std::optional<RawAssignment>& out);
+bool isRawAssignment(const QString& arg);
+
 // For an assignment to a name set does not know: the one it most likely
 // meant, if any.
 std::optional<QString> nearSetName(const QString& arg);

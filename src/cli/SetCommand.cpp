@@ -51,7 +51,13 @@ QString setHelp() {
                "  item.P=                         empty position P\n"
                "  spell+=RES, spell-=RES          add or remove a known spell\n"
                "  memorized.RES=N                 how many times a known spell is memorized (%5..%6)\n"
-               "  name=TEXT                       rename (exported characters and named party members)\n\n"
+               "  name=TEXT                       rename (exported characters and named party members)\n"
+               "  raw.OFFSET=VALUE                the record-header field that starts at OFFSET (0x... or\n"
+               "                                  decimal; see show --raw): a number within the field's\n"
+               "                                  width (a negative one as its two's complement), or a\n"
+               "                                  text of at most its width in Latin-1. Written as given\n"
+               "                                  after the rest is applied; counts, offsets and sizes,\n"
+               "                                  and offsets inside a field, are refused (exit 2)\n\n"
                "--from STATE.json takes the JSON object show prints, possibly edited, and applies\n"
                "each member that differs from the file's as the assignment above would, with the\n"
                "same checks: scalars by their code, or by their NAMEText where only the text was\n"
@@ -84,7 +90,7 @@ QString setHelp() {
 
 // One file: open, decode, apply, commit, save. Every message names the file.
 int setOne(const std::string& path, const Arguments& parsed, const std::optional<QJsonObject>& from,
-           const std::vector<Assignment>& assignments) {
+           const std::vector<Assignment>& assignments, const std::vector<RawAssignment>& raws) {
     if (isInput(path)) {
         complainAbout(path, QStringLiteral("set saves its FILE, so standard input cannot be one."));
         return kExitUsage;
@@ -135,7 +141,7 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
         complainAbout(path, note);
     // A state file that is the member already asks for nothing: no rewrite,
     // no backup.
-    if (from && edits.applied() == 0) {
+    if (from && edits.applied() == 0 && raws.empty()) {
         sayAbout(path, QStringLiteral("Nothing was saved (the state changes nothing)."));
         return kExitDone;
     }
@@ -152,6 +158,12 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
     case RebuildResult::NoMemory:
         complainAbout(path, QStringLiteral("Nothing was saved."));
         return kExitFailed;
+    }
+    // The raw bytes go in after the rebuild, which writes every field of the
+    // edit state over the header it copied.
+    for (const RawAssignment& raw : raws) {
+        std::vector<uint8_t>& record = doc.partyBuffers[size_t(*member)].data;
+        std::copy(raw.bytes.begin(), raw.bytes.end(), record.begin() + std::ptrdiff_t(raw.offset));
     }
     // The host answers hintSaving without a second rebuild.
     return doc.OnSave() ? kExitDone : kExitFailed;
@@ -172,7 +184,14 @@ int runSet(const Arguments& parsed) {
 
     // Every assignment is understood before any file is opened.
     std::vector<Assignment> assignments;
+    std::vector<RawAssignment> raws;
     for (const QString& arg : assignmentArgs) {
+        std::optional<RawAssignment> raw;
+        if (auto bad = parseRawAssignment(arg, raw)) return usageError(*bad, QString());
+        if (raw) {
+            raws.push_back(std::move(*raw));
+            continue;
+        }
         Assignment a;
         if (auto bad = parseAssignment(arg, a)) {
             const auto near = nearSetName(arg);
@@ -194,7 +213,7 @@ int runSet(const Arguments& parsed) {
 
     int code = kExitDone;
     for (const std::string& path : paths)
-        code = worseExit(code, setOne(path, parsed, from, assignments));
+        code = worseExit(code, setOne(path, parsed, from, assignments, raws));
     return code;
 }
 

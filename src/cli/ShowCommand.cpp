@@ -13,6 +13,7 @@
 #include "catalog/SpellCatalog.h"
 #include "catalog/Vocabularies.h"
 #include "files/DiskFileStore.h"
+#include "format/RawFields.h"
 #include "model/CharacterEditor.h"
 #include "model/StateMembers.h"
 
@@ -25,7 +26,9 @@ namespace wh::cli {
 
 namespace {
 
-constexpr const char* kUsage = "Usage: saveforge-cli show FILE [--member N] [--quiet]\n";
+constexpr const char* kUsage = "Usage: saveforge-cli show FILE [--member N] [--raw] [--quiet]\n";
+
+constexpr Option kRawOption{"raw"};
 
 QJsonArray intArray(const std::array<int, kProficiencies>& values) {
     QJsonArray a;
@@ -286,6 +289,67 @@ void writeShow(JsonWriter& w, const std::string& path, int member, CWHEditDoc& d
     w.endObject();
 }
 
+void writeRawPart(JsonWriter& w, const RawPart& part, Bytes container) {
+    if (!fits(container.size(), part.offset, part.size)) return;
+    const Bytes bytes = container.subspan(part.offset, part.size);
+    // Only the record header's fields can be set: the rebuild writes the rest.
+    const bool editable = part.name == "recordHeader";
+    w.beginObject();
+    w.latin1("part", part.name);
+    w.latin1("in", part.place == RawPlace::File ? "file" : "record");
+    w.number("offset", int64_t(part.offset));
+    w.number("size", int64_t(part.size));
+    w.key("rows").beginArray();
+    for (const RawRow& row : part.rows) {
+        w.beginObject();
+        w.number("offset", int64_t(row.offset));
+        w.number("size", int64_t(row.size));
+        w.key("name");
+        if (row.name.empty())
+            w.null();
+        else
+            w.latin1(row.name);
+        w.key("value");
+        if (row.text)
+            w.latin1(rowText(bytes, row));
+        else if (row.number())
+            w.number(rowNumber(bytes, row));
+        else
+            w.null();
+        w.latin1("hex", rowHex(bytes, row));
+        w.boolean("structural", row.structural);
+        w.boolean("text", row.text);
+        w.boolean("editable", editable && row.editable());
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+}
+
+void writeRaw(JsonWriter& w, const std::string& path, int member, CWHEditDoc& doc) {
+    w.beginObject();
+    w.path("file", path);
+    w.number("member", member);
+    w.latin1("name", doc.characterName(member));
+    w.key("parts").beginArray();
+    const Bytes image(doc.image);
+    if (doc.isExportedCharacter) {
+        writeRawPart(w, {"exportHeader", RawPlace::File, 0, kExportHeaderSize, rawRows(exportHeaderLayout())},
+                     image);
+    } else {
+        writeRawPart(w, {"gameHeader", RawPlace::File, 0, kGameHeaderSize, rawRows(gameHeaderLayout())},
+                     image);
+        const size_t entry = kPartyListOffset + size_t(member) * kPartyEntrySize;
+        writeRawPart(w, {"partyEntry", RawPlace::File, entry, kPartyEntrySize, rawRows(partyEntryLayout())},
+                     image);
+    }
+    const Bytes record(doc.partyBuffers[size_t(member)].data);
+    for (const RawPart& part : recordParts(record))
+        writeRawPart(w, part, record);
+    w.endArray();
+    w.endObject();
+}
+
 QJsonObject stateJson(const CharacterEditState& s, bool savedGame) {
     QJsonObject o;
     putScalars(o, s, savedGame);
@@ -327,10 +391,22 @@ QString showHelp() {
                "      \"level\" (the spell level minus 1), \"timesMemorized\"}] (used slots only),\n"
                "  \"memorizationRowCount\", \"memorizationRows\": [{\"row\", \"level\", \"canMemorize\",\n"
                "      \"canMemorizeNow\", \"spellType\", \"firstMemorized\", \"memorizedEntries\"}]}\n"
+               "With --raw, every byte of the member's parts instead, as Record Fields shows them:\n"
+               "{\"file\", \"member\", \"name\", \"parts\": [{\"part\" (gameHeader, partyEntry or\n"
+               "  exportHeader, recordHeader, then each table entry: knownSpells.I,\n"
+               "  memorizationRows.I, memorizedSpells.I, itemSlots, items.I, effects.I),\n"
+               "  \"in\" (\"file\" or \"record\": what \"offset\" counts from), \"offset\", \"size\",\n"
+               "  \"rows\": [{\"offset\" (within the part), \"size\", \"name\" (null for a byte nothing\n"
+               "      interprets), \"value\" (the little-endian number, unsigned; the text of a text\n"
+               "      field; null for other bytes), \"hex\" (\"0x12\" for a number, else the bytes),\n"
+               "      \"structural\" (a count, offset or size), \"text\", \"editable\" (set raw.OFFSET\n"
+               "      takes it, for recordHeader rows)}]}]}\n"
+               "The rows of a part cover each of its bytes once.\n"
                "Exit 0 done, 1 when the file or the member cannot be read, 2 bad usage or a\n"
                "member the file does not have.\n\n"
                "Options:\n"
                "  --member N   the party member, counted from 0\n"
+               "  --raw        every byte of the member's parts, named where it is known\n"
                "  -q, --quiet  accepted for symmetry; show prints no success line\n"
                "  --yes        accepted and ignored: show never asks\n"
                "  --json       accepted; the output is JSON already\n");
@@ -354,6 +430,16 @@ int runShow(const Arguments& parsed) {
     const auto member = memberIndex(path, parsed, doc.characterCount());
     if (!member) return kExitUsage;
 
+    if (parsed.isSet(kRawOption)) {
+        // The bytes as they are: no decode, so a record the editor refuses
+        // can still be looked at.
+        if (doc.partyBuffers[size_t(*member)].empty()) return kExitFailed;
+        JsonWriter w;
+        writeRaw(w, path, *member, doc);
+        w.print();
+        return kExitDone;
+    }
+
     NullForm form;
     CharacterEditor editor(doc, form);
     if (!editor.DecodeCharacter(*member)) return kExitFailed;
@@ -372,7 +458,7 @@ const Command& showCommand() {
         .summary = "the edit state of one party member (JSON)",
         .usage = kUsage,
         .help = showHelp,
-        .options = {kYesOption, kMemberOption, kQuietOption, kJsonOption},
+        .options = {kYesOption, kMemberOption, kQuietOption, kJsonOption, kRawOption},
         .run = runShow,
     };
     return command;

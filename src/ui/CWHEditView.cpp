@@ -5,6 +5,7 @@
 #include "format/CharacterRecord.h"
 #include "model/Inventory.h"
 #include "ui/CEditItemDlg.h"
+#include "ui/CRecordFieldsDlg.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
@@ -565,6 +566,43 @@ void CWHEditView::loadMember(int i) {
         fillPositionRows(editor_.state);
     }
     updateEnabling();
+}
+
+void CWHEditView::onViewRecordFields() {
+    const int i = selectedCharacter_;
+    if (!doc_.isOpen() || refused_ || editor_.decodedIndex() != i) return;
+    auto apply = [this](size_t offset, const std::vector<uint8_t>& bytes) {
+        return setRecordBytes(offset, bytes);
+    };
+    CRecordFieldsDlg dlg(doc_, i, apply, window());
+    dlg.exec();
+}
+
+bool CWHEditView::setRecordBytes(size_t offset, const std::vector<uint8_t>& bytes) {
+    const int i = selectedCharacter_;
+    // The rebuild writes the edit state over the header; the bytes go on top.
+    if (editor_.decodedIndex() != i || !commitMember(i)) return false;
+    std::vector<uint8_t>& record = doc_.partyBuffers[size_t(i)].data;
+    if (!fits(record.size(), offset, bytes.size())) return false;
+    const std::vector<uint8_t> was = record;
+    std::copy(bytes.begin(), bytes.end(), record.begin() + std::ptrdiff_t(offset));
+    loadMember(i);
+    // A field the rebuild writes from other values (the copy of the hit
+    // points) would lose the change at Save: it is not taken.
+    const bool kept = !refused_ && commitMember(i) &&
+                      fits(doc_.partyBuffers[size_t(i)].size(), offset, bytes.size()) &&
+                      std::equal(bytes.begin(), bytes.end(),
+                                 doc_.partyBuffers[size_t(i)].data.begin() + std::ptrdiff_t(offset));
+    if (!kept) {
+        doc_.partyBuffers[size_t(i)].data = was;
+        loadMember(i);
+        doc_.messages().warn(
+            "The editor writes this field from other values when it saves, so it cannot be changed here.");
+        return false;
+    }
+    editor_.noteEdit();
+    noteChange();
+    return true;
 }
 
 bool CWHEditView::commitMember(int i) {

@@ -77,6 +77,12 @@ public:
     void setAllQuantities();
 
     void onViewReadMe();
+    // View > Record Fields: every byte of the shown member.
+    void onViewRecordFields();
+    // A raw edit of the shown member's record header: the pending edits are
+    // committed, the bytes written over the new record and the member shown
+    // again from it. False when the form refused a value.
+    bool setRecordBytes(size_t offset, const std::vector<uint8_t>& bytes);
 
     int partyCount() const { return partyCount_; }
     int selectedCharacter() const { return selectedCharacter_; }

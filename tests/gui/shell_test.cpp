@@ -118,7 +118,7 @@ private slots:
               {"&Copy", "Ctrl+C; Ctrl+Ins", false},
               {"&Paste", "Ctrl+V; Shift+Ins", false}}},
             {"&Settings", {{"Game &Location...", "", true}}},
-            {"&View", {{"&Status Bar", "", false}}},
+            {"&View", {{"&Status Bar", "", false}, {"&Record Fields...", "", true}}},
             {"&Help", {{"&About WHEdit...", "", true}, {"&View ReadMe.txt", "", true}}},
         };
 

@@ -1,0 +1,194 @@
+#include "ui/CRecordFieldsDlg.h"
+
+#include "format/ExportedCharacter.h"
+#include "format/SavedGame.h"
+#include "ui/widgets/Latin1.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace wh {
+
+namespace {
+
+constexpr int kPartRole = Qt::UserRole;       // index into parts()
+constexpr int kRowRole = Qt::UserRole + 1;    // index into its rows
+constexpr int kLengthRole = Qt::UserRole + 2; // how many characters a text row takes
+
+// Only the value column is edited; a text no longer than its field.
+class ValueDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (index.column() != CRecordFieldsDlg::ValueColumn) return nullptr;
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const QVariant length = index.data(kLengthRole);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && length.isValid())
+            line->setMaxLength(length.toInt());
+        return editor;
+    }
+};
+
+QString hexOffset(size_t offset) {
+    return QStringLiteral("0x%1")
+        .arg(qulonglong(offset), 0, 16)
+        .toUpper()
+        .replace(QLatin1String("0X"), QLatin1String("0x"));
+}
+
+} // namespace
+
+CRecordFieldsDlg::CRecordFieldsDlg(CWHEditDoc& doc, int member, Apply apply, QWidget* parent)
+    : QDialog(parent), doc_(doc), member_(member), apply_(std::move(apply)) {
+    setWindowTitle(QStringLiteral("Record Fields \u2014 ") +
+                   fromLatin1(capitalizeName(doc.characterName(member))));
+    tree_ = new QTreeWidget(this);
+    tree_->setObjectName(QStringLiteral("recordFields"));
+    tree_->setColumnCount(5);
+    tree_->setHeaderLabels({QStringLiteral("Offset"), QStringLiteral("Size"), QStringLiteral("Name"),
+                            QStringLiteral("Value"), QStringLiteral("Hex")});
+    tree_->setItemDelegate(new ValueDelegate(tree_));
+    tree_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    tree_->setUniformRowHeights(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tree_);
+    layout->addWidget(buttons);
+    resize(640, 520);
+    fill();
+    connect(tree_, &QTreeWidget::itemChanged, this, &CRecordFieldsDlg::onItemChanged);
+    tree_->setFocus();
+}
+
+std::vector<CRecordFieldsDlg::Shown> CRecordFieldsDlg::parts() const {
+    std::vector<Shown> shown;
+    const Bytes image(doc_.image);
+    if (member_ < 0 || size_t(member_) >= doc_.partyBuffers.size()) return shown;
+    auto fromFile = [&](const char* name, const Layout& layout, size_t offset) {
+        if (!fits(image.size(), offset, layout.size)) return;
+        shown.push_back({{name, RawPlace::File, offset, layout.size, rawRows(layout)},
+                         image.subspan(offset, layout.size)});
+    };
+    if (doc_.isExportedCharacter) {
+        fromFile("exportHeader", exportHeaderLayout(), 0);
+    } else {
+        fromFile("gameHeader", gameHeaderLayout(), 0);
+        fromFile("partyEntry", partyEntryLayout(), kPartyListOffset + size_t(member_) * kPartyEntrySize);
+    }
+    const Bytes record(doc_.partyBuffers[size_t(member_)].data);
+    for (RawPart& part : recordParts(record)) {
+        const Bytes bytes = record.subspan(part.offset, part.size);
+        shown.push_back({std::move(part), bytes});
+    }
+    return shown;
+}
+
+void CRecordFieldsDlg::fill() {
+    filling_ = true;
+    // Where the user was stays where it was.
+    QString currentPart;
+    int currentRow = -1, currentColumn = tree_->currentColumn();
+    if (QTreeWidgetItem* c = tree_->currentItem()) {
+        currentPart = c->parent() ? c->parent()->text(NameColumn) : c->text(NameColumn);
+        currentRow = c->parent() ? c->parent()->indexOfChild(c) : -1;
+    }
+    std::vector<bool> expanded;
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i)
+        expanded.push_back(tree_->topLevelItem(i)->isExpanded());
+    tree_->clear();
+
+    const std::vector<Shown> shown = parts();
+    QTreeWidgetItem* current = nullptr;
+    for (size_t p = 0; p < shown.size(); ++p) {
+        const RawPart& part = shown[p].part;
+        auto* top = new QTreeWidgetItem(tree_);
+        top->setText(OffsetColumn, hexOffset(part.offset));
+        top->setText(SizeColumn, QString::number(part.size));
+        top->setText(NameColumn, QString::fromStdString(part.name));
+        top->setText(ValueColumn, part.place == RawPlace::File ? QStringLiteral("in the file")
+                                                               : QStringLiteral("in the record"));
+        top->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        const bool editablePart = part.name == "recordHeader";
+        QList<QTreeWidgetItem*> children;
+        for (size_t r = 0; r < part.rows.size(); ++r) {
+            const RawRow& row = part.rows[r];
+            auto* item = new QTreeWidgetItem;
+            item->setText(OffsetColumn, hexOffset(row.offset));
+            item->setText(SizeColumn, QString::number(row.size));
+            item->setText(NameColumn, fromLatin1(row.name));
+            if (row.text)
+                item->setText(ValueColumn, fromLatin1(rowText(shown[p].bytes, row)));
+            else if (row.number())
+                item->setText(ValueColumn, QString::number(rowNumber(shown[p].bytes, row)));
+            item->setText(HexColumn, QString::fromStdString(rowHex(shown[p].bytes, row)));
+            item->setData(OffsetColumn, kPartRole, int(p));
+            item->setData(OffsetColumn, kRowRole, int(r));
+            if (row.text) item->setData(ValueColumn, kLengthRole, int(row.size));
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (editablePart && row.editable()) flags |= Qt::ItemIsEditable;
+            item->setFlags(flags);
+            if (row.structural)
+                item->setToolTip(NameColumn,
+                                 QStringLiteral("A count, offset or size: kept true by the editor."));
+            children.append(item);
+            if (QString::fromStdString(part.name) == currentPart && int(r) == currentRow) current = item;
+        }
+        top->addChildren(children);
+        top->setExpanded(p < expanded.size() ? bool(expanded[p]) : editablePart);
+    }
+    for (int c = 0; c < tree_->columnCount(); ++c)
+        tree_->resizeColumnToContents(c);
+    if (current) tree_->setCurrentItem(current, currentColumn < 0 ? int(ValueColumn) : currentColumn);
+    filling_ = false;
+}
+
+QTreeWidgetItem* CRecordFieldsDlg::rowItem(const QString& part, size_t offset) const {
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = tree_->topLevelItem(i);
+        if (top->text(NameColumn) != part) continue;
+        for (int r = 0; r < top->childCount(); ++r)
+            if (top->child(r)->text(OffsetColumn) == hexOffset(offset)) return top->child(r);
+    }
+    return nullptr;
+}
+
+void CRecordFieldsDlg::onItemChanged(QTreeWidgetItem* item, int column) {
+    if (filling_ || column != ValueColumn || !item->parent()) return;
+    const std::vector<Shown> shown = parts();
+    const int p = item->data(OffsetColumn, kPartRole).toInt();
+    const int r = item->data(OffsetColumn, kRowRole).toInt();
+    if (p < 0 || size_t(p) >= shown.size() || r < 0 || size_t(r) >= shown[size_t(p)].part.rows.size()) return;
+    const RawRow& row = shown[size_t(p)].part.rows[size_t(r)];
+    const QString typed = item->text(ValueColumn);
+    const QString name = row.name.empty() ? QStringLiteral("This byte") : fromLatin1(row.name);
+    std::string refusal;
+    std::optional<std::vector<uint8_t>> bytes;
+    bool latin1 = true;
+    for (QChar c : typed)
+        latin1 = latin1 && c.unicode() <= 0xFF;
+    if (!latin1) {
+        refusal = "characters of Latin-1 only.";
+    } else {
+        const QByteArray text = typed.toLatin1();
+        bytes = rowBytes(row, std::string_view(text.constData(), size_t(text.size())), refusal);
+    }
+    if (!bytes) {
+        doc_.messages().warn(name.toStdString() + " takes " + refusal);
+    } else {
+        // The same bytes again are no change.
+        const Bytes now = shown[size_t(p)].bytes.subspan(row.offset, row.size);
+        if (!std::equal(now.begin(), now.end(), bytes->begin(), bytes->end()))
+            apply_(shown[size_t(p)].part.offset + row.offset, *bytes);
+    }
+    // The item is still the editor's until this signal returns.
+    QMetaObject::invokeMethod(this, &CRecordFieldsDlg::fill, Qt::QueuedConnection);
+}
+
+} // namespace wh

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "format/RawFields.h"
+#include "model/CWHEditDoc.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace wh {
+
+// Every byte of the shown member: the game header (or the exported
+// character's), its party entry, its record header and each table entry,
+// one row a field, named where the layout knows it. A number or text field
+// of the record header is changed in place; the rest is shown only.
+class CRecordFieldsDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Writes bytes over the record header of the member at offset as an
+    // edit of the document; false when nothing was written.
+    using Apply = std::function<bool(size_t offset, const std::vector<uint8_t>& bytes)>;
+
+    enum Column { OffsetColumn, SizeColumn, NameColumn, ValueColumn, HexColumn };
+
+    CRecordFieldsDlg(CWHEditDoc& doc, int member, Apply apply, QWidget* parent = nullptr);
+
+    QTreeWidget* tree() const { return tree_; }
+    // The row of part (its name, "recordHeader") at offset, or null.
+    QTreeWidgetItem* rowItem(const QString& part, size_t offset) const;
+
+private slots:
+    void onItemChanged(QTreeWidgetItem* item, int column);
+
+private:
+    struct Shown {
+        RawPart part;
+        Bytes bytes;
+    };
+    std::vector<Shown> parts() const;
+    void fill();
+
+    CWHEditDoc& doc_;
+    int member_;
+    Apply apply_;
+    QTreeWidget* tree_;
+    bool filling_ = false;
+};
+
+} // namespace wh

@@ -1,0 +1,183 @@
+// View > Record Fields...: every byte of the shown member, and a value
+// changed in place as an edit of the document.
+#include "app/CMainFrame.h"
+#include "format/CharacterRecord.h"
+#include "format/SavedGame.h"
+#include "model/CWHEditDoc.h"
+#include "support/DesktopUser.h"
+#include "support/GuiHarness.h"
+#include "ui/CRecordFieldsDlg.h"
+#include "ui/CWHEditView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace wh;
+using namespace wh::test;
+
+namespace {
+
+using Image = std::vector<uint8_t>;
+
+enum { Strength = 0 };
+
+const char* const kWrittenFromOthers =
+    "The editor writes this field from other values when it saves, so it cannot be changed here.";
+
+Image recordOf(const Image& game, int member) {
+    PartyEntryView e(partyEntryBytes(Bytes(game), member));
+    return {game.begin() + e.recordOffset(), game.begin() + e.recordOffset() + e.recordSize()};
+}
+
+// Alt+V where the focus is, then R in the menu; arm schedules the driver.
+void recordFieldsEntry(const std::function<void()>& arm) {
+    QVERIFY(activateFrame());
+    pressAlt('v');
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    arm();
+    QTest::keyClick(QApplication::activePopupWidget(), 'r');
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// Makes row the current one of the tree, in the value column, with the focus on the tree.
+void focusValue(CRecordFieldsDlg& dlg, QTreeWidgetItem* row) {
+    dlg.activateWindow();
+    dlg.tree()->setFocus();
+    dlg.tree()->scrollToItem(row);
+    dlg.tree()->setCurrentItem(row, CRecordFieldsDlg::ValueColumn);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
+}
+
+} // namespace
+
+class RecordFieldsTest : public AppSuite {
+    Q_OBJECT
+    QTemporaryDir games;
+
+    std::string quickSave() const {
+        return (games.path() + QStringLiteral("/save/000000001-Quick Save/Wyrmhold.gam")).toStdString();
+    }
+
+private slots:
+    void initTestCase() {
+        useSampleFolder(games.path());
+        QVERIFY(activateFrame());
+    }
+    void init() {
+        AppSuite::init();
+        useSampleFolder(games.path());
+    }
+    void cleanup() {
+        cancelPendingModal();
+        AppSuite::cleanup();
+        app().document()->ClearContents();
+    }
+
+    void aValueChangedInPlaceIsAnEditOfTheShownMember() {
+        QVERIFY(openSampleSave(QStringLiteral("Quick Save")));
+        QTest::mouseClick(view()->partyButton(2), Qt::LeftButton); // Tamsin
+
+        QString title;
+        bool structuralEdited = true, changed = false, copyRefused = false;
+        recordFieldsEntry([&] {
+            whenOpens<CRecordFieldsDlg>([&](CRecordFieldsDlg& dlg) {
+                title = shownTitle(&dlg);
+                // A structural field takes no editor: the focus stays on the tree.
+                QTreeWidgetItem* offset = dlg.rowItem(QStringLiteral("recordHeader"), rec::knownSpellsOffset);
+                QVERIFY(offset);
+                focusValue(dlg, offset);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                structuralEdited = QApplication::focusWidget() != dlg.tree();
+
+                QTreeWidgetItem* strength = dlg.rowItem(QStringLiteral("recordHeader"), rec::strength);
+                QVERIFY(strength);
+                QCOMPARE(strength->text(CRecordFieldsDlg::NameColumn), QStringLiteral("strength"));
+                QCOMPARE(strength->text(CRecordFieldsDlg::ValueColumn), view()->fieldEdit(Strength)->text());
+                focusValue(dlg, strength);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0x11"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
+                // The row is shown again from the record: the decimal value and its hex.
+                changed = QTest::qWaitFor([&] {
+                    QTreeWidgetItem* now = dlg.rowItem(QStringLiteral("recordHeader"), rec::strength);
+                    return now->text(CRecordFieldsDlg::ValueColumn) == QLatin1String("17") &&
+                           now->text(CRecordFieldsDlg::HexColumn) == QLatin1String("0x11");
+                });
+
+                // The copy of the hit points is written from them at each save: refused, nothing changes.
+                QTreeWidgetItem* copy = dlg.rowItem(QStringLiteral("recordHeader"), rec::hitPointsCopy);
+                QVERIFY(copy);
+                focusValue(dlg, copy);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("999"));
+                const Image withStrength = doc().partyBuffers[2].data;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
+                copyRefused = messages.saw(kWrittenFromOthers) && doc().partyBuffers[2].data == withStrength;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+        });
+        QVERIFY(modalHandled());
+        QCOMPARE(title, QStringLiteral("Record Fields \u2014 Tamsin"));
+        QVERIFY(!structuralEdited);
+        QVERIFY(changed);
+        QVERIFY(copyRefused);
+        // The form shows it and the window is marked.
+        QCOMPARE(view()->fieldEdit(Strength)->text(), QStringLiteral("17"));
+        QVERIFY(shownTitle(frame()).endsWith(QLatin1Char('*')));
+        QCOMPARE(int(doc().partyBuffers[2].data.at(rec::strength)), 17);
+
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(messages.saw("File Saved."));
+        const Image saved = recordOf(readFile(quickSave()), 2);
+        QCOMPARE(int(saved.at(rec::strength)), 17);
+        QVERIFY(!shownTitle(frame()).endsWith(QLatin1Char('*')));
+    }
+
+    void aTextFieldTakesLatin1WithinItsWidth() {
+        QVERIFY(openSampleSave(QStringLiteral("Quick Save")));
+        QTest::mouseClick(view()->partyButton(2), Qt::LeftButton);
+        int maxLength = 0;
+        recordFieldsEntry([&] {
+            whenOpens<CRecordFieldsDlg>([&](CRecordFieldsDlg& dlg) {
+                QTreeWidgetItem* name = dlg.rowItem(QStringLiteral("recordHeader"), rec::recordName);
+                QVERIFY(name);
+                focusValue(dlg, name);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+                maxLength = qobject_cast<QLineEdit*>(QApplication::focusWidget())->maxLength();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ysm"));
+                // A key that is no ASCII one, as a keyboard with it sends it.
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Eacute,
+                                    QStringLiteral("\u00e9"), Qt::NoModifier);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+        });
+        QVERIFY(modalHandled());
+        QCOMPARE(maxLength, int(kRecordNameWidth));
+        const Image& record = doc().partyBuffers[2].data;
+        const Image name(record.begin() + rec::recordName,
+                         record.begin() + rec::recordName + kRecordNameWidth);
+        Image expected(kRecordNameWidth, 0);
+        const uint8_t typed[] = {'Y', 's', 'm', 0xE9};
+        std::copy(std::begin(typed), std::end(typed), expected.begin());
+        QCOMPARE(name, expected);
+        QVERIFY(shownTitle(frame()).endsWith(QLatin1Char('*')));
+    }
+};
+
+SAVEFORGE_APP_TEST_MAIN(RecordFieldsTest)
+#include "record_fields_test.moc"
