@@ -161,9 +161,11 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
     }
     // The raw bytes go in after the rebuild, which writes every field of the
     // edit state over the header it copied.
-    for (const RawAssignment& raw : raws) {
-        std::vector<uint8_t>& record = doc.partyBuffers[size_t(*member)].data;
-        std::copy(raw.bytes.begin(), raw.bytes.end(), record.begin() + std::ptrdiff_t(raw.offset));
+    if (!raws.empty()) {
+        std::vector<uint8_t> record = doc.partyBuffers()[size_t(*member)].data;
+        for (const RawAssignment& raw : raws)
+            std::copy(raw.bytes.begin(), raw.bytes.end(), record.begin() + std::ptrdiff_t(raw.offset));
+        doc.replacePartyBuffer(*member, std::move(record));
     }
     // The host answers hintSaving without a second rebuild.
     return doc.OnSave() ? kExitDone : kExitFailed;

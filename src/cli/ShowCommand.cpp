@@ -332,8 +332,8 @@ void writeRaw(JsonWriter& w, const std::string& path, int member, CWHEditDoc& do
     w.number("member", member);
     w.latin1("name", doc.characterName(member));
     w.key("parts").beginArray();
-    const Bytes image(doc.image);
-    if (doc.isExportedCharacter) {
+    const Bytes image(doc.image());
+    if (doc.isExportedCharacter()) {
         writeRawPart(w, {"exportHeader", RawPlace::File, 0, kExportHeaderSize, rawRows(exportHeaderLayout())},
                      image);
     } else {
@@ -343,7 +343,7 @@ void writeRaw(JsonWriter& w, const std::string& path, int member, CWHEditDoc& do
         writeRawPart(w, {"partyEntry", RawPlace::File, entry, kPartyEntrySize, rawRows(partyEntryLayout())},
                      image);
     }
-    const Bytes record(doc.partyBuffers[size_t(member)].data);
+    const Bytes record(doc.partyBuffers()[size_t(member)].data);
     for (const RawPart& part : recordParts(record))
         writeRawPart(w, part, record);
     w.endArray();
@@ -433,7 +433,7 @@ int runShow(const Arguments& parsed) {
     if (parsed.isSet(kRawOption)) {
         // The bytes as they are: no decode, so a record the editor refuses
         // can still be looked at.
-        if (doc.partyBuffers[size_t(*member)].empty()) return kExitFailed;
+        if (doc.partyBuffers()[size_t(*member)].empty()) return kExitFailed;
         JsonWriter w;
         writeRaw(w, path, *member, doc);
         w.print();

@@ -69,20 +69,20 @@ CRecordFieldsDlg::CRecordFieldsDlg(CWHEditDoc& doc, int member, Apply apply, QWi
 
 std::vector<CRecordFieldsDlg::Shown> CRecordFieldsDlg::parts() const {
     std::vector<Shown> shown;
-    const Bytes image(doc_.image);
-    if (member_ < 0 || size_t(member_) >= doc_.partyBuffers.size()) return shown;
+    const Bytes image(doc_.image());
+    if (member_ < 0 || size_t(member_) >= doc_.partyBuffers().size()) return shown;
     auto fromFile = [&](const char* name, const Layout& layout, size_t offset) {
         if (!fits(image.size(), offset, layout.size)) return;
         shown.push_back({{name, RawPlace::File, offset, layout.size, rawRows(layout)},
                          image.subspan(offset, layout.size)});
     };
-    if (doc_.isExportedCharacter) {
+    if (doc_.isExportedCharacter()) {
         fromFile("exportHeader", exportHeaderLayout(), 0);
     } else {
         fromFile("gameHeader", gameHeaderLayout(), 0);
         fromFile("partyEntry", partyEntryLayout(), kPartyListOffset + size_t(member_) * kPartyEntrySize);
     }
-    const Bytes record(doc_.partyBuffers[size_t(member_)].data);
+    const Bytes record(doc_.partyBuffers()[size_t(member_)].data);
     for (RawPart& part : recordParts(record)) {
         const Bytes bytes = record.subspan(part.offset, part.size);
         shown.push_back({std::move(part), bytes});

@@ -582,19 +582,20 @@ bool CWHEditView::setRecordBytes(size_t offset, const std::vector<uint8_t>& byte
     const int i = selectedCharacter_;
     // The rebuild writes the edit state over the header; the bytes go on top.
     if (editor_.decodedIndex() != i || !commitMember(i)) return false;
-    std::vector<uint8_t>& record = doc_.partyBuffers[size_t(i)].data;
-    if (!fits(record.size(), offset, bytes.size())) return false;
-    const std::vector<uint8_t> was = record;
+    const std::vector<uint8_t> was = doc_.partyBuffers()[size_t(i)].data;
+    if (!fits(was.size(), offset, bytes.size())) return false;
+    std::vector<uint8_t> record = was;
     std::copy(bytes.begin(), bytes.end(), record.begin() + std::ptrdiff_t(offset));
+    doc_.replacePartyBuffer(i, std::move(record));
     loadMember(i);
     // A field the rebuild writes from other values (the copy of the hit
     // points) would lose the change at Save: it is not taken.
     const bool kept = !refused_ && commitMember(i) &&
-                      fits(doc_.partyBuffers[size_t(i)].size(), offset, bytes.size()) &&
+                      fits(doc_.partyBuffers()[size_t(i)].size(), offset, bytes.size()) &&
                       std::equal(bytes.begin(), bytes.end(),
-                                 doc_.partyBuffers[size_t(i)].data.begin() + std::ptrdiff_t(offset));
+                                 doc_.partyBuffers()[size_t(i)].data.begin() + std::ptrdiff_t(offset));
     if (!kept) {
-        doc_.partyBuffers[size_t(i)].data = was;
+        doc_.replacePartyBuffer(i, was);
         loadMember(i);
         doc_.messages().warn(
             "The editor writes this field from other values when it saves, so it cannot be changed here.");

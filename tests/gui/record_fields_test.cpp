@@ -120,10 +120,10 @@ private slots:
                 QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("999"));
-                const Image withStrength = doc().partyBuffers[2].data;
+                const Image withStrength = doc().partyBuffers()[2].data;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
-                copyRefused = messages.saw(kWrittenFromOthers) && doc().partyBuffers[2].data == withStrength;
+                copyRefused = messages.saw(kWrittenFromOthers) && doc().partyBuffers()[2].data == withStrength;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             });
         });
@@ -135,7 +135,7 @@ private slots:
         // The form shows it and the window is marked.
         QCOMPARE(view()->fieldEdit(Strength)->text(), QStringLiteral("17"));
         QVERIFY(shownTitle(frame()).endsWith(QLatin1Char('*')));
-        QCOMPARE(int(doc().partyBuffers[2].data.at(rec::strength)), 17);
+        QCOMPARE(int(doc().partyBuffers()[2].data.at(rec::strength)), 17);
 
         pressKey(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(messages.saw("File Saved."));
@@ -168,7 +168,7 @@ private slots:
         });
         QVERIFY(modalHandled());
         QCOMPARE(maxLength, int(kRecordNameWidth));
-        const Image& record = doc().partyBuffers[2].data;
+        const Image& record = doc().partyBuffers()[2].data;
         const Image name(record.begin() + rec::recordName,
                          record.begin() + rec::recordName + kRecordNameWidth);
         Image expected(kRecordNameWidth, 0);
