@@ -2,6 +2,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
+#include "app/DeferredIcons.h"
 #include "app/ProgramIcon.h"
 #include "files/CharacterTravel.h"
 #include "files/ExportedCharacterList.h"
@@ -49,6 +50,8 @@ CWHEditApp::CWHEditApp(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(QStringLiteral("org.quillon.saveforge")); // Wayland matches the window to its entry
     // No display name: the platform would append it to every window title.
     installEventFilter(new ChordTextFilter(this));
+    // The style Qt chose (-style, the platform's), with its pictures decoded when drawn.
+    setStyle(new DeferredIconStyle(style()->name()));
 }
 
 CWHEditApp::~CWHEditApp() = default;
