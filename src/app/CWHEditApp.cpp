@@ -126,6 +126,8 @@ bool CWHEditApp::initInstance() {
     connect(frame_->gameLocationAction(), &QAction::triggered, this, &CWHEditApp::onGameLocation);
     connect(frame_->aboutAction(), &QAction::triggered, this, &CWHEditApp::onAppAbout);
     connect(frame_->readMeAction(), &QAction::triggered, view_, &CWHEditView::onViewReadMe);
+    view_->setEditActions(frame_->undoAction(), frame_->redoAction(), frame_->cutAction(),
+                          frame_->copyAction(), frame_->pasteAction());
 
     frame_->show();
     frame_->activateWindow();

@@ -2,15 +2,18 @@
 
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
+#include "model/EditHistory.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QAction;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -51,6 +54,7 @@ public:
     bool updateViews(UpdateHint hint) override;
     bool hasUnsavedChanges() override { return editor_.hasChanges(); }
     void documentSaved() override;
+    void aboutToImport() override;
 
     // CharacterForm
     void writeForm(const CharacterEditState& state) override;
@@ -77,6 +81,13 @@ public:
     void setAllQuantities();
 
     void onViewReadMe();
+
+    // The Edit menu's entries: the view keeps their texts and availability.
+    void setEditActions(QAction* undo, QAction* redo, QAction* cut, QAction* copy, QAction* paste);
+    // Undo and Redo: the typing in the focused field first, then the history.
+    void undo();
+    void redo();
+    const EditHistory& history() const { return history_; }
 
     int partyCount() const { return partyCount_; }
     int selectedCharacter() const { return selectedCharacter_; }
@@ -113,6 +124,16 @@ private:
     // Shows in the caption whether anything is unsaved.
     void noteChange();
 
+    // The document as it stands, with the shown member's state committed.
+    DocumentState captureState();
+    // One finished action: change runs between the two captures.
+    void recordStep(const std::string& name, const std::function<void()>& change);
+    void recordStep(const std::string& name, const DocumentState& before);
+    // Field f was left: a new value it holds is a step.
+    void fieldLeft(int f);
+    void stepHistory(bool back);
+    void updateEditActions();
+
     CWHEditDoc& doc_;
     CharacterEditor editor_;
     int partyCount_ = 0;
@@ -142,6 +163,15 @@ private:
     std::vector<QPushButton*> commands_;
     // Everything enabled with a loaded party, in creation order.
     std::vector<QWidget*> formControls_;
+
+    EditHistory history_;
+    NullForm noForm_;
+    std::optional<DocumentState> importBefore_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* cut_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* paste_ = nullptr;
 
     Picker pickSaved_;
     Picker pickExported_;
