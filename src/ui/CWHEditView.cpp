@@ -469,6 +469,12 @@ void CWHEditView::fieldLeft(int f) {
     updateEditActions();
 }
 
+void CWHEditView::finishTyping() {
+    // A value typed into the focused box is a step of its own.
+    for (int f = 0; f < 10; ++f)
+        if (fields_[size_t(f)].edit->hasFocus()) fieldLeft(f);
+}
+
 void CWHEditView::setEditActions(QAction* undo, QAction* redo, QAction* cut, QAction* copy, QAction* paste) {
     undo_ = undo;
     redo_ = redo;
@@ -583,9 +589,7 @@ bool CWHEditView::updateViews(UpdateHint hint) {
         updateEditActions();
         return true;
     case hintSaving:
-        // A value typed into the focused box is a step of its own.
-        for (int f = 0; f < 10; ++f)
-            if (fields_[size_t(f)].edit->hasFocus()) fieldLeft(f);
+        finishTyping();
         return commitMember(selectedCharacter_);
     case hintEmptied:
         history_.clear();
@@ -672,6 +676,7 @@ void CWHEditView::showParty() {
 
 void CWHEditView::selectMember(int i) {
     if (i < 0 || i >= kMaxPartyEntries || partyCount_ <= i || doc_.partyBuffers()[size_t(i)].empty()) return;
+    finishTyping();
     // A value the form refuses keeps the user here, with the focus in that box.
     if (!commitMember(selectedCharacter_)) return;
 

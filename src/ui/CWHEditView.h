@@ -131,6 +131,8 @@ private:
     void recordStep(const std::string& name, const DocumentState& before);
     // Field f was left: a new value it holds is a step.
     void fieldLeft(int f);
+    // The focused box is committed as if it were left.
+    void finishTyping();
     void stepHistory(bool back);
     void updateEditActions();
 
