@@ -88,6 +88,9 @@ public:
     void undo();
     void redo();
     const EditHistory& history() const { return history_; }
+    // One finished action of the shown member: change runs between the two
+    // captures of the document, and what it changed is one step.
+    void recordStep(const std::string& name, const std::function<void()>& change);
 
     int partyCount() const { return partyCount_; }
     int selectedCharacter() const { return selectedCharacter_; }
@@ -126,8 +129,6 @@ private:
 
     // The document as it stands, with the shown member's state committed.
     DocumentState captureState();
-    // One finished action: change runs between the two captures.
-    void recordStep(const std::string& name, const std::function<void()>& change);
     void recordStep(const std::string& name, const DocumentState& before);
     // Field f was left: a new value it holds is a step.
     void fieldLeft(int f);

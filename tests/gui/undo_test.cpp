@@ -5,6 +5,7 @@
 #include "support/DesktopUser.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
+#include "ui/CChangeNameDlg.h"
 #include "ui/CWHEditView.h"
 #include "ui/pickers/COpenSavedGameDlg.h"
 #include "ui/widgets/QtMessages.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace wh;
 using namespace wh::test;
@@ -190,15 +192,82 @@ private slots:
         QCOMPARE(gold->text(), QStringLiteral("4321"));
     }
 
+    // Each kind the form records, undone and redone against the saved bytes.
+    void everyKindOfStepUndoesAndRedoes_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("delete") << 0 << "&Undo Delete";
+        QTest::newRow("set all qty") << 1 << "&Undo Set All Qty";
+        QTest::newRow("rename") << 2 << "&Undo Rename";
+        QTest::newRow("import") << 3 << "&Undo Import";
+    }
+    void everyKindOfStepUndoesAndRedoes() {
+        QFETCH(int, kind);
+        QFETCH(QString, undo);
+        QTest::mouseClick(view()->partyButton(1), Qt::LeftButton);
+        save();
+        const Image before = readFile(path());
+        const QString caption = view()->partyButton(1)->text();
+        QTreeWidget* list = view()->inventoryList();
+        switch (kind) {
+        case 0:
+            list->setCurrentItem(list->topLevelItem(0));
+            QTest::mouseClick(view()->deleteButton(), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::mouseClick(view()->setAllQtyButton(), Qt::LeftButton);
+            break;
+        case 2:
+            whenOpens<CChangeNameDlg>([](CChangeNameDlg& dlg) {
+                dlg.nameField()->setText(QStringLiteral("Wendrel"));
+                QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(view()->partyButton(1), Qt::LeftButton, Qt::ShiftModifier);
+            QVERIFY(activateFrame());
+            break;
+        case 3: {
+            const std::string chr =
+                writeFile(game.path(), QStringLiteral("Brannoc.chr"),
+                          buildExportedCharacter(buildRecord(typicalRecord(7)), "Brannoc"));
+            QVERIFY(doc().importCharacter(1, chr));
+            break;
+        }
+        }
+        QVERIFY(frame()->isWindowModified());
+        QCOMPARE(entry("editUndo")->text(), undo);
+        save();
+        const Image after = readFile(path());
+        QVERIFY(after != before);
+
+        view()->fieldEdit(0)->setFocus();
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(frame()->isWindowModified()); // the file holds the step now
+        QCOMPARE(view()->partyButton(1)->text(), caption);
+        save();
+        QCOMPARE(readFile(path()), before);
+        key(Qt::Key_Y, Qt::ControlModifier);
+        save();
+        QCOMPARE(readFile(path()), after);
+    }
+
     void openAndRevertEndTheHistory() {
         retype(QStringLiteral("9"));
         key(Qt::Key_Tab);
         QVERIFY(entry("editUndo")->isEnabled());
         messages.answer(MsgAnswer::Yes); // discard the changes
-        doc().OnRevert();
-        QVERIFY(!entry("editUndo")->isEnabled() || QApplication::focusWidget() == view()->fieldEdit(0));
+        QVERIFY(doc().OnRevert());
+        QVERIFY(!entry("editUndo")->isEnabled());
         QCOMPARE(entry("editUndo")->text(), QStringLiteral("&Undo"));
         QVERIFY(!entry("editRedo")->isEnabled());
+
+        view()->fieldEdit(0)->setFocus();
+        retype(QStringLiteral("9"));
+        key(Qt::Key_Tab);
+        QVERIFY(view()->history().canUndo());
+        messages.answer(MsgAnswer::Discard); // the question before another open
+        open();
+        QVERIFY(!view()->history().canUndo());
+        QVERIFY(!entry("editUndo")->isEnabled());
     }
 
     void cutCopyAndPasteActOnTheFocusedField() {
