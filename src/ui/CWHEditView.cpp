@@ -272,8 +272,11 @@ void CWHEditView::buildForm() {
         c.edit->setObjectName(plainLabel(layout.label));
         c.label->setBuddy(c.edit);
         c.edit->setAccessibleName(plainLabel(layout.label));
-        connect(c.edit, &QLineEdit::textChanged, this, [this] {
-            if (!writing_) noteChange();
+        connect(c.edit, &QLineEdit::textChanged, this, [this, f] {
+            if (writing_) return;
+            // Not typed (the spin buttons with the focus elsewhere): finished as it is.
+            if (!fields_[size_t(f)].edit->hasFocus()) fieldLeft(f);
+            noteChange();
             updateEditActions();
         });
         connect(c.edit, &QLineEdit::editingFinished, this, [this, f] { fieldLeft(f); });

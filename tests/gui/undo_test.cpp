@@ -6,18 +6,22 @@
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/CChangeNameDlg.h"
+#include "ui/CLocationDlg.h"
 #include "ui/CWHEditView.h"
 #include "ui/pickers/COpenSavedGameDlg.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/widgets/QtMessages.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace wh;
@@ -160,6 +164,18 @@ private slots:
         QCOMPARE(readFile(path()), savedBefore);
     }
 
+    void aSpinClickWithTheFocusElsewhereIsAStep() {
+        QLineEdit* wisdom = view()->fieldEdit(5);
+        const QString filled = wisdom->text();
+        view()->fieldEdit(0)->setFocus();
+        QTest::mouseClick(view()->fieldSpin(5)->upButton(), Qt::LeftButton);
+        QVERIFY(wisdom->text() != filled);
+        QCOMPARE(entry("editUndo")->text(), QStringLiteral("&Undo Wisdom"));
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(wisdom->text(), filled);
+        QVERIFY(!frame()->isWindowModified());
+    }
+
     void undoShowsTheMemberTheStepWasMadeOn() {
         QLineEdit* strength = view()->fieldEdit(0);
         const QString first = strength->text();
@@ -200,6 +216,7 @@ private slots:
         QTest::newRow("set all qty") << 1 << "&Undo Set All Qty";
         QTest::newRow("rename") << 2 << "&Undo Rename";
         QTest::newRow("import") << 3 << "&Undo Import";
+        QTest::newRow("location, a dialog") << 4 << "&Undo Party Location";
     }
     void everyKindOfStepUndoesAndRedoes() {
         QFETCH(int, kind);
@@ -232,6 +249,15 @@ private slots:
             QVERIFY(doc().importCharacter(1, chr));
             break;
         }
+        case 4:
+            whenOpens<CLocationDlg>([](CLocationDlg& dlg) {
+                QComboBox* areas = dlg.areaList();
+                areas->setCurrentIndex(areas->currentIndex() == 1 ? 2 : 1);
+                QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(view()->locationButton(), Qt::LeftButton);
+            QVERIFY(activateFrame());
+            break;
         }
         QVERIFY(frame()->isWindowModified());
         QCOMPARE(entry("editUndo")->text(), undo);
