@@ -48,8 +48,9 @@ CMainFrame::CMainFrame(QWidget* parent)
     // The view keeps these up to date with the focused field and the history.
     undo_ = addEntry(edit, "editUndo", "&Undo",
                      {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}, false);
-    redo_ = addEntry(edit, "editRedo", "&Redo",
-                     {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, false);
+    redo_ =
+        addEntry(edit, "editRedo", "&Redo",
+                 {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, false);
     edit->addSeparator();
     cut_ = addEntry(edit, "editCut", "Cu&t",
                     {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, false);

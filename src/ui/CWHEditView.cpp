@@ -425,7 +425,8 @@ void CWHEditView::aboutToImport() {
 DocumentState CWHEditView::captureState() {
     // The state is the truth here: a box's value counts once the box is left.
     // A record the rebuild would refuse (and say so) is taken as it stands.
-    const EditBuffer& shown = doc_.partyBuffers()[size_t(std::clamp(selectedCharacter_, 0, kMaxPartyEntries - 1))];
+    const EditBuffer& shown =
+        doc_.partyBuffers()[size_t(std::clamp(selectedCharacter_, 0, kMaxPartyEntries - 1))];
     if (RecordLength(Bytes(shown.data)) == shown.size()) {
         editor_.setForm(noForm_);
         editor_.RebuildCharacter(selectedCharacter_);
