@@ -192,3 +192,23 @@ TEST_F(History, NothingChangedIsNoStep) {
     EXPECT_FALSE(history.record("Strength", s, s));
     EXPECT_FALSE(history.canUndo());
 }
+
+TEST_F(History, AnExportedCharactersNameAndGoldComeBack) {
+    doc.ClearContents();
+    host.choose(kChr, "Brannoc");
+    doc.OnOpenExportedCharacter();
+    ASSERT_TRUE(doc.isExportedCharacter());
+    const Image before = [&] {
+        EXPECT_TRUE(doc.OnSave());
+        return store.files[kChr];
+    }();
+    step("Gold", [&] { editor.state.gold = 4242; });
+    step("Rename", [&] { doc.exportHeader()->setExportName("Ysolde"); });
+    move(true);
+    EXPECT_EQ(doc.characterName(0), "Brannoc");
+    move(true);
+    EXPECT_TRUE(doc.OnSave());
+    EXPECT_EQ(store.files[kChr], before);
+    move(false);
+    EXPECT_EQ(editor.state.gold, 4242u);
+}
