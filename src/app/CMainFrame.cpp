@@ -19,7 +19,7 @@ QAction* addEntry(QMenu* menu, const char* name, const char* text, QList<QKeySeq
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcuts(keys);
     a->setMenuRole(QAction::NoRole);
-    // Nothing answers these, so they are never available; their keys stay listed.
+    // Unanswered entries are never available; their keys stay listed.
     a->setEnabled(answered);
     return a;
 }
@@ -45,15 +45,19 @@ CMainFrame::CMainFrame(QWidget* parent)
     exit_ = addEntry(file, "fileExit", "E&xit");
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    addEntry(edit, "editUndo", "&Undo",
-             {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}, false);
+    // The view keeps these up to date with the focused field and the history.
+    undo_ = addEntry(edit, "editUndo", "&Undo",
+                     {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}, false);
+    redo_ =
+        addEntry(edit, "editRedo", "&Redo",
+                 {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, false);
     edit->addSeparator();
-    addEntry(edit, "editCut", "Cu&t",
-             {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, false);
-    addEntry(edit, "editCopy", "&Copy",
-             {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, false);
-    addEntry(edit, "editPaste", "&Paste",
-             {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, false);
+    cut_ = addEntry(edit, "editCut", "Cu&t",
+                    {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, false);
+    copy_ = addEntry(edit, "editCopy", "&Copy",
+                     {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, false);
+    paste_ = addEntry(edit, "editPaste", "&Paste",
+                      {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, false);
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
     gameLocation_ = addEntry(settings, "settingsGameLocation", "Game &Location...");

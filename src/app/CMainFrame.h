@@ -29,6 +29,11 @@ public:
     QAction* recordFieldsAction() const { return recordFields_; }
     QAction* aboutAction() const { return about_; }
     QAction* readMeAction() const { return readMe_; }
+    QAction* undoAction() const { return undo_; }
+    QAction* redoAction() const { return redo_; }
+    QAction* cutAction() const { return cut_; }
+    QAction* copyAction() const { return copy_; }
+    QAction* pasteAction() const { return paste_; }
 
     // Asked before the window closes (Exit, or the window's close button);
     // false keeps it open.
@@ -54,6 +59,11 @@ private:
     QAction* recordFields_;
     QAction* about_;
     QAction* readMe_;
+    QAction* undo_;
+    QAction* redo_;
+    QAction* cut_;
+    QAction* copy_;
+    QAction* paste_;
     std::function<bool()> closeCheck_;
 };
 

@@ -130,6 +130,8 @@ bool CWHEditApp::initInstance() {
     connect(frame_->aboutAction(), &QAction::triggered, this, &CWHEditApp::onAppAbout);
     connect(frame_->readMeAction(), &QAction::triggered, view_, &CWHEditView::onViewReadMe);
     connect(frame_->recordFieldsAction(), &QAction::triggered, view_, &CWHEditView::onViewRecordFields);
+    view_->setEditActions(frame_->undoAction(), frame_->redoAction(), frame_->cutAction(),
+                          frame_->copyAction(), frame_->pasteAction());
 
     frame_->show();
     frame_->activateWindow();

@@ -3,6 +3,7 @@
 #include "format/CharacterRecord.h"
 #include "model/ContentHash.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -106,6 +107,16 @@ void CWHEditDoc::replacePartyBuffer(int i, std::vector<uint8_t> data) {
     partyBuffers_[size_t(i)].data = std::move(data);
 }
 
+bool CWHEditDoc::restoreState(const std::vector<uint8_t>& image,
+                              const std::array<std::vector<uint8_t>, kMaxPartyEntries>& buffers) {
+    if (!isOpen() || image.size() != image_.size()) return false;
+    // In place: the records outside the party are views into the image.
+    std::copy(image.begin(), image.end(), image_.begin());
+    for (size_t i = 0; i < buffers.size(); ++i)
+        partyBuffers_[i].data = buffers[i];
+    return true;
+}
+
 void CWHEditDoc::moveParty(std::string_view areaName, uint16_t x, uint16_t y) {
     if (!isOpen() || isExportedCharacter_) return;
     wh::moveParty(MutableBytes(image_), areaName, x, y);
@@ -193,6 +204,7 @@ bool CWHEditDoc::importCharacter(int i, const std::string& chrPath) {
     const std::string name = chr.exportName();
     std::vector<uint8_t> record(bytes.begin() + chr.exportRecordOffset(),
                                 bytes.begin() + chr.exportRecordOffset() + chr.exportRecordSize());
+    if (host_) host_->aboutToImport();
     if (isExportedCharacter_) {
         ExportedCharacterFile(MutableBytes(image_)).setPaddedExportName(name.substr(0, kNameChars));
     } else if (auto e = partyEntry(i); e && !e->entryName().empty()) {

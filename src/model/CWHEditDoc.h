@@ -34,6 +34,8 @@ public:
     virtual bool hasUnsavedChanges() { return false; }
     // The file was written: what is open now is what is on disk.
     virtual void documentSaved() {}
+    // An import into the shown member is about to change the document.
+    virtual void aboutToImport() {}
 };
 
 // What Save does when the file on disk is no longer the one that was opened.
@@ -131,6 +133,11 @@ public:
     void replacePartyBuffer(int i, std::vector<uint8_t> data);
     // Moves the whole party of the open saved game to the area and (x, y).
     void moveParty(std::string_view areaName, uint16_t x, uint16_t y);
+
+    // Puts back an image and party records taken earlier from this file (an
+    // undo). The image keeps its size; false, and nothing changed, otherwise.
+    bool restoreState(const std::vector<uint8_t>& image,
+                      const std::array<std::vector<uint8_t>, kMaxPartyEntries>& buffers);
 
     // The whole file as read, with the in-place edits.
     const std::vector<uint8_t>& image() const { return image_; }

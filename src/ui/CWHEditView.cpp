@@ -14,6 +14,8 @@
 #include "ui/widgets/QtMessages.h"
 #include "ui/widgets/ReportList.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -26,6 +28,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -270,9 +273,14 @@ void CWHEditView::buildForm() {
         c.edit->setObjectName(plainLabel(layout.label));
         c.label->setBuddy(c.edit);
         c.edit->setAccessibleName(plainLabel(layout.label));
-        connect(c.edit, &QLineEdit::textChanged, this, [this] {
-            if (!writing_) noteChange();
+        connect(c.edit, &QLineEdit::textChanged, this, [this, f] {
+            if (writing_) return;
+            // Not typed (the spin buttons with the focus elsewhere): finished as it is.
+            if (!fields_[size_t(f)].edit->hasFocus()) fieldLeft(f);
+            noteChange();
+            updateEditActions();
         });
+        connect(c.edit, &QLineEdit::editingFinished, this, [this, f] { fieldLeft(f); });
         du.place(c.edit, 44, layout.y, 32, 12);
         formControls_.push_back(c.label);
         formControls_.push_back(c.edit);
@@ -407,7 +415,168 @@ void CWHEditView::noteChange() {
 
 void CWHEditView::documentSaved() {
     editor_.markSaved();
+    history_.markSaved();
     noteChange();
+}
+
+void CWHEditView::aboutToImport() {
+    importBefore_ = captureState();
+}
+
+DocumentState CWHEditView::captureState() {
+    // The state is the truth here: a box's value counts once the box is left.
+    // A record the rebuild would refuse (and say so) is taken as it stands.
+    const EditBuffer& shown =
+        doc_.partyBuffers()[size_t(std::clamp(selectedCharacter_, 0, kMaxPartyEntries - 1))];
+    if (RecordLength(Bytes(shown.data)) == shown.size()) {
+        editor_.setForm(noForm_);
+        editor_.RebuildCharacter(selectedCharacter_);
+        editor_.setForm(*this);
+    }
+    DocumentState s;
+    s.image = doc_.image();
+    for (size_t i = 0; i < s.buffers.size(); ++i)
+        s.buffers[i] = doc_.partyBuffers()[i].data;
+    s.member = selectedCharacter_;
+    return s;
+}
+
+void CWHEditView::recordStep(const std::string& name, const std::function<void()>& change) {
+    if (!doc_.isOpen()) {
+        change();
+        return;
+    }
+    const DocumentState before = captureState();
+    change();
+    recordStep(name, before);
+}
+
+void CWHEditView::recordStep(const std::string& name, const DocumentState& before) {
+    history_.record(name, before, captureState());
+    noteChange();
+    updateEditActions();
+}
+
+void CWHEditView::fieldLeft(int f) {
+    QLineEdit* edit = fields_[size_t(f)].edit;
+    if (writing_ || !memberEditable()) return;
+    bool ok = false;
+    const qint64 v = edit->text().trimmed().toLongLong(&ok);
+    const FieldRule& rule = *kFields[f].rule;
+    // A value the form refuses waits for Save or the member switch to say so.
+    if (ok && v >= rule.lo && v <= rule.hi && uint32_t(v) != fieldValue(editor_.state, f))
+        recordStep(plainLabel(kFields[f].label).toStdString(),
+                   [&] { setFieldValue(editor_.state, f, uint32_t(v)); });
+    // Its typing is a step now, or nothing: Ctrl+Z no longer reaches it.
+    if (!edit->isUndoAvailable() && !edit->isRedoAvailable()) return;
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    writing_ = true;
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+    writing_ = false;
+    updateEditActions();
+}
+
+void CWHEditView::finishTyping() {
+    // A value typed into the focused box is a step of its own.
+    for (int f = 0; f < 10; ++f)
+        if (fields_[size_t(f)].edit->hasFocus()) fieldLeft(f);
+}
+
+void CWHEditView::setEditActions(QAction* undo, QAction* redo, QAction* cut, QAction* copy, QAction* paste) {
+    undo_ = undo;
+    redo_ = redo;
+    cut_ = cut;
+    copy_ = copy;
+    paste_ = paste;
+    connect(undo_, &QAction::triggered, this, &CWHEditView::undo);
+    connect(redo_, &QAction::triggered, this, &CWHEditView::redo);
+    auto onField = [](auto act) {
+        return [act] {
+            if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) act(edit);
+        };
+    };
+    connect(cut_, &QAction::triggered, this, onField([](QLineEdit* e) { e->cut(); }));
+    connect(copy_, &QAction::triggered, this, onField([](QLineEdit* e) { e->copy(); }));
+    connect(paste_, &QAction::triggered, this, onField([](QLineEdit* e) { e->paste(); }));
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateEditActions(); });
+    updateEditActions();
+}
+
+namespace {
+
+// The focused field of window, if a field has the focus.
+QLineEdit* focusedField(const QWidget* window) {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return edit && edit->window() == window ? edit : nullptr;
+}
+
+} // namespace
+
+void CWHEditView::updateEditActions() {
+    if (!undo_) return;
+    QLineEdit* field = focusedField(window());
+    const bool open = doc_.isOpen();
+    if (field && field->isUndoAvailable()) {
+        undo_->setText(QStringLiteral("&Undo Typing"));
+        undo_->setEnabled(true);
+    } else {
+        undo_->setEnabled(open && history_.canUndo());
+        undo_->setText(undo_->isEnabled() ? QStringLiteral("&Undo ") + fromLatin1(history_.undoName())
+                                          : QStringLiteral("&Undo"));
+    }
+    if (field && field->isRedoAvailable()) {
+        redo_->setText(QStringLiteral("&Redo Typing"));
+        redo_->setEnabled(true);
+    } else {
+        redo_->setEnabled(open && history_.canRedo());
+        redo_->setText(redo_->isEnabled() ? QStringLiteral("&Redo ") + fromLatin1(history_.redoName())
+                                          : QStringLiteral("&Redo"));
+    }
+    cut_->setEnabled(field && !field->isReadOnly());
+    copy_->setEnabled(field != nullptr);
+    paste_->setEnabled(field && !field->isReadOnly());
+}
+
+void CWHEditView::undo() {
+    if (QLineEdit* field = focusedField(window()); field && field->isUndoAvailable()) {
+        field->undo();
+        return;
+    }
+    stepHistory(true);
+}
+
+void CWHEditView::redo() {
+    if (QLineEdit* field = focusedField(window()); field && field->isRedoAvailable()) {
+        field->redo();
+        return;
+    }
+    stepHistory(false);
+}
+
+void CWHEditView::stepHistory(bool back) {
+    if (!doc_.isOpen() || !(back ? history_.canUndo() : history_.canRedo())) return;
+    DocumentState s = captureState();
+    const int member = back ? history_.undo(s) : history_.redo(s);
+    if (!doc_.restoreState(s.image, s.buffers)) return;
+
+    // The names and the gold may be the step's; the step's member is shown.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    showParty();
+    if (member > 0 && member < partyCount_) {
+        markSelected(0, false);
+        markSelected(member, true);
+        selectedCharacter_ = member;
+    }
+    loadMember(selectedCharacter_);
+    if (history_.atSaved())
+        editor_.markSaved();
+    else
+        editor_.noteEdit();
+    if (focus && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
+    noteChange();
+    updateEditActions();
 }
 
 bool CWHEditView::showsState(const CharacterEditState& state) {
@@ -422,15 +591,21 @@ bool CWHEditView::showsState(const CharacterEditState& state) {
 bool CWHEditView::updateViews(UpdateHint hint) {
     switch (hint) {
     case hintOpened:
+        history_.clear();
         showParty();
         loadMember(selectedCharacter_);
         noteChange();
+        updateEditActions();
         return true;
     case hintSaving:
+        finishTyping();
         return commitMember(selectedCharacter_);
     case hintEmptied:
+        history_.clear();
+        importBefore_.reset();
         resetForm();
         noteChange();
+        updateEditActions();
         return true;
     case hintImported: {
         // The shown member is someone else now: its button, its values, and the caption's marker.
@@ -440,6 +615,8 @@ bool CWHEditView::updateViews(UpdateHint hint) {
         markSelected(i, true);
         loadMember(i);
         editor_.noteEdit();
+        if (importBefore_) recordStep("Import", *importBefore_);
+        importBefore_.reset();
         noteChange();
         return true;
     }
@@ -508,6 +685,7 @@ void CWHEditView::showParty() {
 
 void CWHEditView::selectMember(int i) {
     if (i < 0 || i >= kMaxPartyEntries || partyCount_ <= i || doc_.partyBuffers()[size_t(i)].empty()) return;
+    finishTyping();
     // A value the form refuses keeps the user here, with the focus in that box.
     if (!commitMember(selectedCharacter_)) return;
 
@@ -541,11 +719,13 @@ void CWHEditView::renameMember(int i) {
     const QByteArray bytes = answer->left(int(kNameChars)).toLatin1();
     const std::string stored(bytes.constData(), strnlen(bytes.constData(), size_t(bytes.size())));
     if (stored != current.substr(0, 20)) editor_.noteEdit();
-    if (doc_.isExportedCharacter()) {
-        if (auto h = doc_.exportHeader()) h->setExportName(stored);
-    } else if (auto e = doc_.partyEntry(i)) {
-        e->setEntryName(stored);
-    }
+    recordStep("Rename", [&] {
+        if (doc_.isExportedCharacter()) {
+            if (auto h = doc_.exportHeader()) h->setExportName(stored);
+        } else if (auto e = doc_.partyEntry(i)) {
+            e->setEntryName(stored);
+        }
+    });
     party_[size_t(i)]->setText(fromLatin1(stored));
     markSelected(i, true);
     noteChange();
@@ -684,8 +864,10 @@ bool CWHEditView::memberEditable() const {
 void CWHEditView::runDialog(Command command) {
     if (!memberEditable()) return;
     // The dialogs change only members the form does not show.
-    command(this, editor_.state);
-    noteChange();
+    std::string name;
+    for (const CommandLayout& c : kCommands)
+        if (c.run == command) name = plainLabel(c.caption).toStdString();
+    recordStep(name, [&] { command(this, editor_.state); });
 }
 
 void CWHEditView::writeForm(const CharacterEditState& state) {
@@ -757,24 +939,23 @@ void CWHEditView::editPosition() {
     }
     if (dlg.exec() != QDialog::Accepted || dlg.chosenRow == -1) return;
 
-    putCatalogItem(slot, dlg.chosenRow, dlg.quantity);
+    recordStep("Item", [&] { putCatalogItem(slot, dlg.chosenRow, dlg.quantity); });
     refreshPositionRow(editor_.state, p);
-    noteChange();
 }
 
 void CWHEditView::deletePosition() {
     const int p = selectedPosition();
     if (!memberEditable() || p < 0) return;
-    editor_.state.inventory[size_t(p)] = InventorySlot{};
+    recordStep("Delete", [&] { editor_.state.inventory[size_t(p)] = InventorySlot{}; });
     refreshPositionRow(editor_.state, p);
-    noteChange();
 }
 
 void CWHEditView::setAllQuantities() {
     if (!memberEditable()) return;
-    for (int p : wh::setAllQuantities(editor_.state))
+    std::vector<int> changed;
+    recordStep("Set All Qty", [&] { changed = wh::setAllQuantities(editor_.state); });
+    for (int p : changed)
         refreshPositionRow(editor_.state, p);
-    noteChange();
 }
 
 QStringList readMeFolders() {

@@ -2,15 +2,18 @@
 
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
+#include "model/EditHistory.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QAction;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -51,6 +54,7 @@ public:
     bool updateViews(UpdateHint hint) override;
     bool hasUnsavedChanges() override { return editor_.hasChanges(); }
     void documentSaved() override;
+    void aboutToImport() override;
 
     // CharacterForm
     void writeForm(const CharacterEditState& state) override;
@@ -83,6 +87,16 @@ public:
     // committed, the bytes written over the new record and the member shown
     // again from it. False when the form refused a value.
     bool setRecordBytes(size_t offset, const std::vector<uint8_t>& bytes);
+
+    // The Edit menu's entries: the view keeps their texts and availability.
+    void setEditActions(QAction* undo, QAction* redo, QAction* cut, QAction* copy, QAction* paste);
+    // Undo and Redo: the typing in the focused field first, then the history.
+    void undo();
+    void redo();
+    const EditHistory& history() const { return history_; }
+    // One finished action of the shown member: change runs between the two
+    // captures of the document, and what it changed is one step.
+    void recordStep(const std::string& name, const std::function<void()>& change);
 
     int partyCount() const { return partyCount_; }
     int selectedCharacter() const { return selectedCharacter_; }
@@ -119,6 +133,16 @@ private:
     // Shows in the caption whether anything is unsaved.
     void noteChange();
 
+    // The document as it stands, with the shown member's state committed.
+    DocumentState captureState();
+    void recordStep(const std::string& name, const DocumentState& before);
+    // Field f was left: a new value it holds is a step.
+    void fieldLeft(int f);
+    // The focused box is committed as if it were left.
+    void finishTyping();
+    void stepHistory(bool back);
+    void updateEditActions();
+
     CWHEditDoc& doc_;
     CharacterEditor editor_;
     int partyCount_ = 0;
@@ -148,6 +172,15 @@ private:
     std::vector<QPushButton*> commands_;
     // Everything enabled with a loaded party, in creation order.
     std::vector<QWidget*> formControls_;
+
+    EditHistory history_;
+    NullForm noForm_;
+    std::optional<DocumentState> importBefore_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* cut_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* paste_ = nullptr;
 
     Picker pickSaved_;
     Picker pickExported_;

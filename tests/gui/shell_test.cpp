@@ -113,6 +113,7 @@ private slots:
               {"E&xit", "", true}}},
             {"&Edit",
              {{"&Undo", "Ctrl+Z; Alt+Backspace", false},
+              {"&Redo", "Ctrl+Y; Ctrl+Shift+Z", false},
               {"-", "", false},
               {"Cu&t", "Ctrl+X; Shift+Del", false},
               {"&Copy", "Ctrl+C; Ctrl+Ins", false},
