@@ -751,8 +751,11 @@ void CWHEditView::loadMember(int i) {
 void CWHEditView::onViewRecordFields() {
     const int i = selectedCharacter_;
     if (!doc_.isOpen() || refused_ || editor_.decodedIndex() != i) return;
+    // Each change taken is a step of its own, undone like any other edit.
     auto apply = [this](size_t offset, const std::vector<uint8_t>& bytes) {
-        return setRecordBytes(offset, bytes);
+        bool taken = false;
+        recordStep("Record Field", [&] { taken = setRecordBytes(offset, bytes); });
+        return taken;
     };
     CRecordFieldsDlg dlg(doc_, i, apply, window());
     dlg.exec();

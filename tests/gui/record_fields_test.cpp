@@ -81,6 +81,8 @@ private slots:
     void aValueChangedInPlaceIsAnEditOfTheShownMember() {
         QVERIFY(openSampleSave(QStringLiteral("Quick Save")));
         QTest::mouseClick(view()->partyButton(2), Qt::LeftButton); // Tamsin
+        const QString original = view()->fieldEdit(Strength)->text();
+        QVERIFY(original != QLatin1String("17"));
 
         QString title;
         bool structuralEdited = true, changed = false, copyRefused = false;
@@ -141,6 +143,16 @@ private slots:
         QVERIFY(messages.saw("File Saved."));
         const Image saved = recordOf(readFile(quickSave()), 2);
         QCOMPARE(int(saved.at(rec::strength)), 17);
+        QVERIFY(!shownTitle(frame()).endsWith(QLatin1Char('*')));
+
+        // The change is a step like any other: Ctrl+Z takes it back, Ctrl+Y puts it again.
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(view()->fieldEdit(Strength)->text(), original);
+        QCOMPARE(QString::number(doc().partyBuffers()[2].data.at(rec::strength)), original);
+        QVERIFY(shownTitle(frame()).endsWith(QLatin1Char('*')));
+        pressKey(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(view()->fieldEdit(Strength)->text(), QStringLiteral("17"));
+        QCOMPARE(int(doc().partyBuffers()[2].data.at(rec::strength)), 17);
         QVERIFY(!shownTitle(frame()).endsWith(QLatin1Char('*')));
     }
 
