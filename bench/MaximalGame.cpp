@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MaximalGame.h"
 
 #include "catalog/ItemCatalog.h"

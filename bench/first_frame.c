@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Start-up as a user meets it: from exec to the first frame the program
  * puts on the screen of the X server in $DISPLAY (the first damage reported
  * on a top-level window it maps).
@@ -7,9 +8,10 @@
  * Runs both RUNS times, interleaved, each in a fresh process that is ended
  * once its frame is seen, and prints "program-ms floor-ms ratio least most"
  * (medians, then the median, least and greatest of the paired ratios). */
+#include "paired.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -20,12 +22,9 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "paired.h"
-
 static const double kTimeoutMs = 20000;
 
 static int damageEvent;
-
 
 static double firstFrame(Display* d, char** argv) {
     Window root = DefaultRootWindow(d);

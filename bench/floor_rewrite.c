@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The floor of any tool that rewrites a file: read it once into a buffer
  * sized by fstat, write a temporary beside it, fsync, rename over it, fsync
  * the folder. With a second path, the bytes are first written there the same

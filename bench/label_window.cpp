@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up floor: a Qt program that shows one window holding one label.
 #include <QApplication>
 #include <QLabel>

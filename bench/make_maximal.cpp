@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the largest saved game the editor can hold to the given path; with
 // --typical, a small one (six members, three others) to tell the editor's
 // fixed memory from what grows with the file. With --save-folders, a game
 // folder whose save/ holds COUNT player-named save folders, each with a
 // typical game (hard links of one file: the listing never opens them).
 #include "MaximalGame.h"
-
 #include "support/Builders.h"
 
 #include <cstdio>
@@ -29,8 +29,9 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 // place saved at twice), in mixed case, so the sort meets ties.
 std::string saveName(int i) {
     static const char* const places[] = {
-        "Thornwick Road", "before the ferry", "Fenmarch", "old mill", "Ysolde's tower", "LAST STAND",
-        "Brannoch's camp", "Cragmoor gate", "after the duel", "Sable Hollow", "the long stair",
+        "Thornwick Road", "before the ferry", "Fenmarch",        "old mill",
+        "Ysolde's tower", "LAST STAND",       "Brannoch's camp", "Cragmoor gate",
+        "after the duel", "Sable Hollow",     "the long stair",
     };
     if (i % 50 == 0) return "Quick Save";
     if (i % 50 == 1) return "Auto Save";
@@ -61,7 +62,8 @@ int saveFolders(int count, const std::filesystem::path& game) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--save-folders") == 0) return saveFolders(std::atoi(argv[2]), argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--save-folders") == 0)
+        return saveFolders(std::atoi(argv[2]), argv[3]);
     const bool typical = argc == 3 && std::strcmp(argv[1], "--typical") == 0;
     if (argc != 2 && !typical) {
         std::fprintf(stderr, "usage: make_maximal [--typical] FILE | --save-folders COUNT GAMEFOLDER\n");

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* What the two timers share: a monotonic clock, the split of the command
  * line into PROGRAM... -- FLOOR..., and the interleaved paired runs whose
  * medians and spread they print. */
 #pragma once
 
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
 

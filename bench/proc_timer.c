@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Times whole processes started fresh, as a user meets them: exec to exit.
  *
  *   proc_timer RUNS PRISTINE TARGET -- PROGRAM... -- FLOOR...
@@ -8,6 +9,8 @@
  * to TARGET (untimed), so each run meets the same file; "-" skips that.
  * Any run that fails stops the measurement. */
 #define _GNU_SOURCE
+#include "paired.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -16,8 +19,6 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-
-#include "paired.h"
 
 static void copyFile(const char* from, const char* to) {
     int in = open(from, O_RDONLY), out = open(to, O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # profile.sh BUILD : where the reading commands spend their instructions, by
 # callgrind, on the benchmark's maximal save and 5000 save folders. Prints
 # each command's total, what runs outside main (loading and relocating the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run.sh BUILD : every figure as a user meets it, each against its own floor
 # measured in the same run and, where it has one, its goal. Whole processes
 # started fresh; the window figures on a private Xvfb. Everything made here

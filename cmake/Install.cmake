@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Linux desktop needs besides the two programs: the read-me, a menu
 # entry that opens saved games, their file type, the software centre's
 # metadata, the icon in the sizes it is drawn at, man pages and completion.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DCLI=saveforge-cli -DOUTPUT=file.h2m -P ManPageCommands.cmake
 #
 # A help2man include with one subsection a command, each the command's own

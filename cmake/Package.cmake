@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make package: a .deb of everything `cmake --install` puts in place, its
 # dependencies read from the binaries.
 

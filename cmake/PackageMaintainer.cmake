@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack as it runs (CPACK_PROJECT_CONFIG_FILE), so the package names
 # whoever builds it, as Debian's own tools do: DEBEMAIL (or EMAIL), either
 # "NAME <ADDRESS>" or the address alone with DEBFULLNAME (or NAME). Without

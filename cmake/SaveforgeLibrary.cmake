@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # saveforge_library(NAME SOURCES ... [DEPENDS ...])
 #
 # One folder under src/ is one static library. Its headers are included as

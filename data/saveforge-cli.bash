@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for saveforge-cli.
 #
 # Commands, options and the names that set accepts are asked of the program

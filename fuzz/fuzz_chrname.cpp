@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exported-character listing's name read on arbitrary file contents.
 #include "files/DiskFileStore.h"
 #include "files/ExportedCharacterList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes opened as an exported character, decoded, edited, rebuilt
 // and written to memory.
 #include "FuzzCommon.h"

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes through the reconstruction. A failed repair must leave the
 // game file as it was; a successful one must write a file the editor opens
 // without a length warning, keep the input as the backup, and be one that a
 // second repair takes as it is.
 #include "FuzzCommon.h"
-
 #include "format/CharacterRecord.h"
 #include "format/SavedGame.h"
 #include "repair/Reconstruct.h"

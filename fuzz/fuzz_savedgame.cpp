@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes opened as a saved game, every party member decoded, edited,
 // rebuilt, and the file written to memory.
 #include "FuzzCommon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes small well-formed files of several shapes as seeds for the fuzzers:
 // fuzz_seeds OUTDIR makes OUTDIR/<target>/<name>.
 #include "support/Builders.h"

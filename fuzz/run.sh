@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run.sh SECONDS TARGET... : each target from its committed seeds, with the
 # format dictionary. Fails on the first finding; the input stays in findings/.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, only those missing.
 #   install-deps.sh          everything `make build` and `make test` use
 #   install-deps.sh --run    only what building the two programs needs (make run)

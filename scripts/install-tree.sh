@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make install and make uninstall:
 #   install-tree.sh install BUILD PREFIX DESTDIR RECORD
 #   install-tree.sh uninstall RECORD

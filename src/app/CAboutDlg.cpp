@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CAboutDlg.h"
 
 #include "app/ProgramIcon.h"
@@ -28,12 +29,12 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* version = new QLabel(QStringLiteral("Version 1.08.03"), this);
     du.place(version, 40, 25, 119, 8);
     // The build's own version, the one a bug report needs.
-    auto* build = new QLabel(QStringLiteral("Saveforge %1 \u2014 GPL-3.0-or-later")
-                                 .arg(QLatin1String(saveforgeVersion())),
-                             this);
+    auto* build = new QLabel(
+        QStringLiteral("Saveforge %1 \u2014 GPL-3.0-or-later").arg(QLatin1String(saveforgeVersion())), this);
     build->setObjectName(QStringLiteral("build"));
     build->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    const int buildWidth = std::max(du.x(119), QFontMetrics(build->font()).horizontalAdvance(build->text()) + 2);
+    const int buildWidth =
+        std::max(du.x(119), QFontMetrics(build->font()).horizontalAdvance(build->text()) + 2);
     build->setGeometry(du.x(40), du.y(40), buildWidth, du.y(8));
 
     // Wider than drawn when the version line needs it; OK keeps its margin on the right.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CWHEditApp.h"
 
 #include "app/CAboutDlg.h"
@@ -308,7 +309,8 @@ void CWHEditApp::onExportCharacter() {
         // which may lie in another game's folder.
         const QString chosen = QFileDialog::getOpenFileName(
             frame_.get(), QStringLiteral("Export Character: Choose a Character the Game Exported"),
-            QFile::decodeName(QByteArray::fromStdString(game)), QStringLiteral("Exported characters (*.chr *.CHR)"));
+            QFile::decodeName(QByteArray::fromStdString(game)),
+            QStringLiteral("Exported characters (*.chr *.CHR)"));
         if (chosen.isEmpty()) {
             messages_->warn(kNoExportModel);
             return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramIcon.h"
 
 // The resources live in a static library: nothing links them in unless asked.

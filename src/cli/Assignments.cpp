@@ -1,18 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Assignments.h"
 
-#include "cli/Arguments.h"
-#include "cli/CliMessages.h"
-#include "cli/Output.h"
-#include "model/FieldRules.h"
-#include "model/StateMembers.h"
-
 #include "catalog/AreaCatalog.h"
-#include "format/RawFields.h"
 #include "catalog/ItemCatalog.h"
 #include "catalog/SpellCatalog.h"
 #include "catalog/Vocabularies.h"
+#include "cli/Arguments.h"
+#include "cli/CliMessages.h"
+#include "cli/Output.h"
+#include "format/RawFields.h"
+#include "model/FieldRules.h"
 #include "model/Inventory.h"
 #include "model/SpellBook.h"
+#include "model/StateMembers.h"
 
 #include <array>
 #include <cstring>

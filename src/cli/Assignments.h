@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The NAME=VALUE edits of `set`, applied to the decoded member the way the

@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/Output.h"
-
 #include "files/Backups.h"
 #include "files/DiskFileStore.h"
 #include "settings/Settings.h"

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
 #include "cli/JsonWriter.h"
 #include "cli/ListingJson.h"
 #include "cli/Output.h"
-
 #include "files/DiskFileStore.h"
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
 #include "cli/InfoCommand.h"
 #include "cli/Output.h"
 #include "cli/ShowCommand.h"
-
 #include "files/DiskFileStore.h"
 #include "format/ExportedCharacter.h"
 #include "format/Regions.h"

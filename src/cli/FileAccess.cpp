@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/FileAccess.h"
 
 #include "cli/CliMessages.h"
 #include "cli/Output.h"
-
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"

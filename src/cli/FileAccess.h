@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How the commands read the files they are given: the layout check before
@@ -55,6 +56,5 @@ private:
 // the layout check; files is the document's store. False when it did not
 // open (the reason is printed).
 bool openDocument(CWHEditDoc& doc, ReadOnceStore& files, const std::string& path);
-
 
 } // namespace wh::cli

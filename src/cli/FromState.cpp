@@ -1,16 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/FromState.h"
 
+#include "catalog/ItemCatalog.h"
 #include "cli/CliMessages.h"
 #include "cli/Output.h"
 #include "cli/ShowCommand.h"
-
-#include "catalog/ItemCatalog.h"
 #include "files/RegularFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-
 #include <QLocale>
 #include <QVariant>
 

@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Commands.h"
 #include "cli/Output.h"
-
 #include "files/GamePath.h"
 #include "settings/Settings.h"
 

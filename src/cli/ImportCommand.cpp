@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
 #include "cli/Output.h"
 #include "cli/TravelCommon.h"
-
 #include "files/Backups.h"
 #include "settings/Settings.h"
 
@@ -46,8 +46,8 @@ int runImport(const Arguments& parsed) {
     ReadOnceStore files;
     Backups backups(backupFolder());
     files.setReplaceHook(&backups);
-    ResultMessages messages(path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo,
-                            false);
+    ResultMessages messages(
+        path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo, false);
     CliHost host;
     CWHEditDoc doc(files, messages, &host);
     doc.setChangedOnDisk(ChangedOnDisk::Refuse);

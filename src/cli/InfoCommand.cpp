@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/InfoCommand.h"
 
 #include "cli/Commands.h"
@@ -5,7 +6,6 @@
 #include "cli/JsonWriter.h"
 #include "cli/LengthDisagreements.h"
 #include "cli/Output.h"
-
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"

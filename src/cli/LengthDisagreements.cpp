@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/LengthDisagreements.h"
 
 #include "cli/CliMessages.h"
-#include "cli/Output.h"
 #include "cli/JsonWriter.h"
-
+#include "cli/Output.h"
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
 #include "cli/Output.h"
-
 #include "files/DiskFileStore.h"
 #include "format/CharacterRecord.h"
 #include "format/SavedGame.h"

@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
-
 #include "files/DiskFileStore.h"
 #include "sample/SampleFolder.h"
 #include "settings/Settings.h"

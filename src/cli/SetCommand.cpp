@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Assignments.h"
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
 #include "cli/FromState.h"
 #include "cli/Output.h"
-
 #include "files/Backups.h"
 #include "files/DiskFileStore.h"
 #include "model/CharacterEditor.h"

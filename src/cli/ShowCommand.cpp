@@ -1,5 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ShowCommand.h"
 
+#include "catalog/InventoryPositions.h"
+#include "catalog/ItemCatalog.h"
+#include "catalog/SpellCatalog.h"
+#include "catalog/Vocabularies.h"
 #include "cli/Assignments.h"
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
@@ -7,11 +12,6 @@
 #include "cli/JsonWriter.h"
 #include "cli/LengthDisagreements.h"
 #include "cli/Output.h"
-
-#include "catalog/InventoryPositions.h"
-#include "catalog/ItemCatalog.h"
-#include "catalog/SpellCatalog.h"
-#include "catalog/Vocabularies.h"
 #include "files/DiskFileStore.h"
 #include "format/RawFields.h"
 #include "model/CharacterEditor.h"

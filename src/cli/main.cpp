@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Commands.h"
 #include "cli/Output.h"
-
 #include "settings/Version.h"
 
 #include <QCoreApplication>
@@ -14,8 +14,9 @@ namespace {
 
 // In the order the tool's help lists them.
 const Command& (*const kCommands[])() = {
-    infoCommand,  showCommand,       setCommand,    repairCommand,   fieldsCommand,  diffCommand,
-    savesCommand, charactersCommand, sampleCommand, gamePathCommand, backupsCommand, restoreCommand, exportCommand, importCommand, saveAsCommand,
+    infoCommand,    showCommand,    setCommand,        repairCommand, fieldsCommand,
+    diffCommand,    savesCommand,   charactersCommand, sampleCommand, gamePathCommand,
+    backupsCommand, restoreCommand, exportCommand,     importCommand, saveAsCommand,
 };
 
 QString toolHelp() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Backups.h"
 
 #include "files/PathCase.h"
@@ -262,9 +263,8 @@ std::optional<HookRefusal> Backups::keep(const std::string& target, const std::s
         return HookRefusal{"The file was not saved: there is no data folder to keep its backup in.",
                            "there is no data folder"};
     auto refused = [&](std::string why) {
-        return HookRefusal{"The file was not saved: its backup could not be written to " + folder + " (" + why +
-                               ").",
-                           why};
+        return HookRefusal{
+            "The file was not saved: its backup could not be written to " + folder + " (" + why + ").", why};
     };
     if (!makeFolders(folder)) {
         return refused(reason(errno));

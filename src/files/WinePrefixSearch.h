@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Linux players keep the game in prefixes of their launchers (Steam's Proton,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "repair/Reconstruct.h"
 
 #include "format/Bytes.h"
@@ -43,7 +44,8 @@ bool isAlnum(uint8_t c) {
 // has the source's length: nothing may grow the file.
 class Walk {
 public:
-    Walk(Bytes src, MutableBytes out, std::vector<std::string>& mends) : src_(src), out_(out), mends_(mends) {}
+    Walk(Bytes src, MutableBytes out, std::vector<std::string>& mends)
+        : src_(src), out_(out), mends_(mends) {}
 
     size_t run() {
         checkLayout();
@@ -134,8 +136,8 @@ private:
             const uint64_t at = off_;
             copy(kMemorizedSpellSize, who + ": the memorized spell list");
             ++memorized;
-            const size_t countAt =
-                size_t(rowsAt + memorizationRow(at, rows, who) * kMemorizationInfoSize + memInfo::memorizedEntries);
+            const size_t countAt = size_t(rowsAt + memorizationRow(at, rows, who) * kMemorizationInfoSize +
+                                          memInfo::memorizedEntries);
             wr16(out_, countAt, uint16_t(rd16(out_, countAt) + 1));
         }
         if (memorized != field(rec::memorizedCount)) {

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "format/Bytes.h"
 #include "model/FileStore.h"
 #include "model/Messages.h"
-
-#include "format/Bytes.h"
 
 #include <cstdint>
 #include <optional>

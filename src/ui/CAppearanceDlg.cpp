@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CAppearanceDlg.h"
 
 #include "catalog/Vocabularies.h"
-#include "ui/widgets/DialogUnits.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
+#include "ui/widgets/DialogUnits.h"
 
 #include <QComboBox>
 #include <QPushButton>

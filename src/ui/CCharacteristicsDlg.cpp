@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CCharacteristicsDlg.h"
 
 #include "catalog/Vocabularies.h"
+#include "ui/DialogControls.h"
+#include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/QtMessages.h"
-#include "ui/DialogControls.h"
-#include "ui/EditCommands.h"
 
 #include <QComboBox>
 #include <QPushButton>

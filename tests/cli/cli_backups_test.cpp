@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copies set keeps before it replaces a file, and backups/restore over them.
 #include "CliRunner.h"
-
 #include "support/Builders.h"
 
 #include <gtest/gtest.h>

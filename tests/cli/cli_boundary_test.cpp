@@ -1,16 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command on paths that are not plain files: a FIFO, a device, a
 // folder, a socket, a dangling link or a huge file gets a clear message and
 // exit 1 at once, in bounded memory, with nothing written; a Latin-1 name and
 // a 250-byte name work, and a path a listing prints can be given back.
 
 #include "CliRunner.h"
-
 #include "support/Builders.h"
 #include "support/SpecialPaths.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 using namespace wh;

@@ -1,14 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a script writer expects of a command-line tool: errors that name
 // what was typed, "-" for standard input, NUL-ended path lists, --json
 // everywhere JSON comes out, and a lost write to standard output counted
 // as a failure.
 #include "CliRunner.h"
-
 #include "support/Builders.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <tuple>
 
 using namespace wh;

@@ -1,20 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `diff` end to end: what an edit changed, member by member, the bytes the
 // editor does not read, and the exit codes of diff(1).
 
 #include "CliRunner.h"
-
 #include "format/CharacterRecord.h"
 #include "format/Regions.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
-
-#include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 

@@ -1,19 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `set --from` takes back what `show` printed, and `fields` lists what `set`
 // takes: the round trip, one edit at a time, the refusals, and the listing
 // against the checks themselves.
 
 #include "CliRunner.h"
-
 #include "format/SavedGame.h"
 #include "support/Builders.h"
-
-#include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace wh;

@@ -1,14 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `game-path` with HOME pointed at a made-up player's home: the folder the
 // editor would use and where it came from, as text and JSON.
 
 #include "CliRunner.h"
-
 #include "support/FakeHome.h"
-
-#include <gtest/gtest.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <gtest/gtest.h>
 
 using namespace wh::test;
 

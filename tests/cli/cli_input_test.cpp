@@ -1,17 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged files and bad usage: every command says why on standard error,
 // exits with its code and never changes the file or crashes.
 
 #include "CliRunner.h"
-
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace wh;
 using namespace wh::test;

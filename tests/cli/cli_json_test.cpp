@@ -1,30 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON the commands write themselves against Qt's JSON as it printed
 // it before: the same bytes for every string, every structure, every file
 // of the sample folder and every odd folder name.
 
 #include "CliRunner.h"
-#include "support/Builders.h"
-
 #include "cli/CliMessages.h"
 #include "cli/FileAccess.h"
-#include "cli/Output.h"
 #include "cli/InfoCommand.h"
 #include "cli/JsonWriter.h"
 #include "cli/ListingJson.h"
+#include "cli/Output.h"
 #include "cli/ShowCommand.h"
 #include "files/GamePath.h"
+#include "files/SavedGameList.h"
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
-#include "files/SavedGameList.h"
 #include "model/CharacterEditor.h"
+#include "support/Builders.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 using namespace wh;
@@ -69,7 +68,6 @@ QJsonArray lengthDisagreements(const std::string& path, Bytes image, bool export
     }
     return list;
 }
-
 
 // What printJson printed: Qt's indented text, decoded, then written out
 // through the path encoding.

@@ -1,14 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What saveforge-cli says and where: every message names its file, success
 // on standard output (silenced by --quiet), errors on standard error; many
 // files in one run; info and show without questions; the JSON conventions.
 
 #include "CliRunner.h"
-
 #include "format/CharacterRecord.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
-
-#include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -16,9 +14,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <set>
-
 #include <sys/stat.h>
 #include <utime.h>
 

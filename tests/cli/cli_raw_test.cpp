@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // show --raw and set raw.OFFSET=VALUE: every byte of a member's parts, and a
 // change that lands on its own bytes only.
 

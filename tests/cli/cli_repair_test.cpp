@@ -1,15 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `repair` end to end: the reports, the confirmation on the terminal, and
 // a file that is left alone when the repair cannot finish.
 
 #include "CliRunner.h"
-
 #include "format/CharacterRecord.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace wh;
 using namespace wh::test;

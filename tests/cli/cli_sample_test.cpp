@@ -1,15 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `sample`, `saves` and `characters` end to end: the sample folder is what
 // the pickers list, and every file in it opens cleanly in the editor's layout.
 
 #include "CliRunner.h"
-
 #include "format/SavedGame.h"
-
-#include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <gtest/gtest.h>
 
 using namespace wh;
 using namespace wh::test;

@@ -1,20 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `set` end to end: the bytes an assignment changes, and the values the
 // editor's fields refuse.
 
 #include "CliRunner.h"
-
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
-
-#include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <sstream>

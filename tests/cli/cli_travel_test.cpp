@@ -1,12 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // export, import and save-as: characters and games moved on the command line.
 #include "CliRunner.h"
-
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 using namespace wh;

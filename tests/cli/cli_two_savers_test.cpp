@@ -1,11 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two `set` processes on one large file at the same moment: either both
 // changes end up in the file, or one refuses with the true reason.
 #include "CliRunner.h"
-
 #include "support/Builders.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 using namespace wh;

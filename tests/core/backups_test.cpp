@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copies kept of a file before the store replaces it: when one is taken,
 // how many stay, and that a copy that cannot be made stops the save.
 #include "files/Backups.h"
@@ -6,12 +7,11 @@
 #include "support/Builders.h"
 #include "support/Fakes.h"
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store where a path meets the operating system: a FIFO, a device, a
 // folder, a socket, a dangling link or a huge file is refused at once, in
 // bounded time and memory, and nothing is written over it; awkward names work.
@@ -7,13 +8,12 @@
 #include "support/FakeHome.h"
 #include "support/SpecialPaths.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -1,12 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalog/AreaCatalog.h"
 #include "catalog/ItemCatalog.h"
 #include "catalog/SpellCatalog.h"
 #include "catalog/Vocabularies.h"
 
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <set>

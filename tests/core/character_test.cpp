@@ -1,13 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "format/CharacterRecord.h"
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
-#include "format/CharacterRecord.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 
 using namespace wh;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saver killed at random moments: the game file on disk is always exactly
 // the old or exactly the new content, and the next save clears whatever
 // temporary the killed one left behind.
@@ -11,13 +12,12 @@
 #include "support/Builders.h"
 #include "support/Fakes.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
 #include <thread>

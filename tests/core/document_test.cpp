@@ -1,5 +1,6 @@
-#include "model/CWHEditDoc.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/CharacterRecord.h"
+#include "model/CWHEditDoc.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
 

@@ -1,20 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and repairing through a disk store that fails on demand: after any
 // failure the game file is exactly as before, the right message is shown and
 // success is never reported.
 #include "files/DiskFileStore.h"
+#include "format/CharacterRecord.h"
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
-#include "format/CharacterRecord.h"
 #include "repair/Reconstruct.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 using namespace wh;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/DiskFileStore.h"
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
@@ -6,12 +7,11 @@
 #include "files/WineRegistry.h"
 #include "model/ContentHash.h"
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>

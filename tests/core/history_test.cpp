@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history against the document: every kind of step undone and
 // redone, checked against what Save writes, across member switches.
 #include "model/CWHEditDoc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-made damage on builder-made files, through open, decode, rebuild,
 // save and repair: each is refused with a message or handled, nothing is
 // read or written out of bounds (the sanitizer build runs this too), and no
@@ -9,10 +10,9 @@
 #include "support/Builders.h"
 #include "support/Fakes.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 using namespace wh;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/Regions.h"
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
@@ -5,9 +6,8 @@
 #include "sample/SampleFolder.h"
 #include "support/Fakes.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 
 using namespace wh;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document against the real disk: what tells it the file was written by
 // someone else since it was read, and a second saver of the same file.
 #include "files/DiskFileStore.h"
@@ -6,12 +7,11 @@
 #include "support/Builders.h"
 #include "support/Fakes.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

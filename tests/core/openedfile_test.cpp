@@ -1,15 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file named by its path (the editor's FILE argument) is read as the
 // pickers would have read it, and shown under the name they would show.
 
 #include "files/OpenedFile.h"
-
 #include "support/Builders.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 using namespace wh;

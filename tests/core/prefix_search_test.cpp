@@ -1,17 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the game in the Wine prefixes of a player's launchers: each kind,
 // the order between them, the Steam library list, what is skipped, and what
 // is read when.
 
 #include "files/WinePrefixSearch.h"
 #include "files/WineRegistry.h"
-
 #include "support/FakeHome.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

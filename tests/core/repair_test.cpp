@@ -1,11 +1,9 @@
-#include "repair/Reconstruct.h"
-
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/DiskFileStore.h"
 #include "format/CharacterRecord.h"
 #include "format/SavedGame.h"
+#include "repair/Reconstruct.h"
 #include "support/Builders.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole editing session: what counts as an unsaved change, the question
 // before the open file is left, and Save against a file written meanwhile.
 #include "model/CWHEditDoc.h"
@@ -5,9 +6,8 @@
 #include "support/Builders.h"
 #include "support/Fakes.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 
 using namespace wh;

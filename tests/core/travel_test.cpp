@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Characters moving between games: export behind a model's header, import
 // into a party slot, Save As New Game's numbering and copies, Revert.
 #include "files/Backups.h"
@@ -10,10 +11,9 @@
 #include "support/Builders.h"
 #include "support/Fakes.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 using namespace wh;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bash completion of saveforge-cli: commands, options and set's names come
 # from the program being completed; arguments are files or folders.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry, the file type and the metadata: valid for their tools,
 # naming each other, and the file type matching saved games by name only.
 source "$(dirname "$0")/lib.sh"

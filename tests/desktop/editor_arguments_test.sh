@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # saveforge --help and --version print and exit with no display to open a
 # window on; a bad command line is refused before any window appears.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the desktop checks share. Each test is run as
 #   bash TEST.sh SOURCE_DIR BUILD_DIR
 # and reports every failure before it exits non-zero.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make install and make uninstall: they build nothing, an install straight
 # under a prefix refreshes its caches as the package's triggers do, and an
 # uninstall leaves the prefix as it found it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run: a newcomer's first start. It builds the two programs and none of
 # the test programs, installs only what building them needs, and opens a
 # save of the sample folder it made, so the window shows a character.

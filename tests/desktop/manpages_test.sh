@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The man pages are made by the build from the programs' own help: both
 # exist, are current, and the command line's page names every command.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make package's .deb: every installed file in it, dependencies read from
 # the binaries, programs that run once unpacked, and what Debian's own
 # checks ask of a package.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An install staged with DESTDIR holds every file in its place, and the
 # installed desktop entry starts the editor where its read-me is.
 source "$(dirname "$0")/lib.sh"

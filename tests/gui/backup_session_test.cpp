@@ -1,17 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and restoring around the copies the editor keeps: the questions
 // asked on the way and what Enter answers in the real boxes, a save whose
 // backup cannot be written, and File > Restore Backup... on an open file, on
 // one that would not open and with nothing open.
-#include "support/DesktopUser.h"
-#include "support/GuiHarness.h"
-
 #include "app/CMainFrame.h"
 #include "files/Backups.h"
 #include "format/Bytes.h"
 #include "format/CharacterRecord.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
+#include "support/DesktopUser.h"
 #include "support/Fakes.h"
+#include "support/GuiHarness.h"
 #include "ui/CRestoreBackupDlg.h"
 #include "ui/CWHEditView.h"
 #include "ui/pickers/COpenSavedGameDlg.h"

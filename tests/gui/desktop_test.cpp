@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor driven as a desktop user drives it: the sample game folder
 // opened through the real pickers, keys going to whatever has the focus,
 // titles read as the window system gets them.

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character dialogs driven through their real widgets: what they show
 // from the stored values, what OK hands back and in which width, and what
 // they refuse.
 
 #include "catalog/Vocabularies.h"
 #include "model/CharacterEditor.h"
-#include "ui/widgets/QtMessages.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
 #include "ui/CAppearanceDlg.h"
@@ -17,6 +17,7 @@
 #include "ui/CWeaponProficienciesDlg.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole session as a player has one: open, edit, repair the open save,
 // leave with unsaved edits, and save over a file the game wrote meanwhile.
-#include "support/DesktopUser.h"
-#include "support/GuiHarness.h"
-
 #include "app/CMainFrame.h"
 #include "files/Backups.h"
 #include "format/Bytes.h"
@@ -10,7 +8,9 @@
 #include "format/SavedGame.h"
 #include "repair/Reconstruct.h"
 #include "support/Builders.h"
+#include "support/DesktopUser.h"
 #include "support/Fakes.h"
+#include "support/GuiHarness.h"
 #include "ui/CRestoreBackupDlg.h"
 #include "ui/CWHEditView.h"
 #include "ui/pickers/COpenSavedGameDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables the number dialogs are built from: what a wrong row would break
 // without any dialog test noticing at once.
 

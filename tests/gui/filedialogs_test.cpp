@@ -1,14 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/DiskFileStore.h"
+#include "format/CharacterRecord.h"
+#include "format/SavedGame.h"
 #include "support/Builders.h"
-
+#include "support/Fakes.h"
 #include "ui/pickers/CGameLocationDlg.h"
 #include "ui/pickers/COpenExportedCharDlg.h"
 #include "ui/pickers/COpenSavedGameDlg.h"
-#include "files/DiskFileStore.h"
 #include "ui/pickers/FileDialogs.h"
-#include "format/CharacterRecord.h"
-#include "format/SavedGame.h"
 #include "ui/widgets/QtMessages.h"
-#include "support/Fakes.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the first frame does not show waits until after it: no image plugin
 // is loaded before the form is first painted, and the pictures put off are
 // the style's own once drawn.

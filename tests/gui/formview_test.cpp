@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character form inside the real main window: opening files through
 // the menu, switching members, reading the boxes back and saving.
 

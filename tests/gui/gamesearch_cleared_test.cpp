@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An empty Game Location box sets no path: the game the launchers' prefixes
 // hold still reaches the pickers afterwards, and a path typed there wins.
 

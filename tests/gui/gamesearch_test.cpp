@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player whose game lives in a Steam prefix: start-up leaves the prefix
 // alone, Game Location and the first picker find the game there, and the
 // folder is kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equipment editing from the form: the Edit Item dialog for each kind of
 // position, Delete and Set All Qty, down to the bytes saved.
 

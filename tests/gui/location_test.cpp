@@ -1,13 +1,13 @@
-#include "support/Builders.h"
-
-#include "ui/widgets/CQuadButton.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalog/AreaCatalog.h"
 #include "model/CharacterEditor.h"
-#include "ui/widgets/QtMessages.h"
+#include "support/Builders.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/CLocationDlg.h"
 #include "ui/EditCommands.h"
+#include "ui/widgets/CQuadButton.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QApplication>
 #include <QComboBox>

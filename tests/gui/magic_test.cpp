@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalog/SpellCatalog.h"
 #include "model/CharacterEditor.h"
-#include "ui/widgets/QtMessages.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/CMagicalAbilitiesDlg.h"
 #include "ui/CMemorizeCountDlg.h"
 #include "ui/EditCommands.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QApplication>
 #include <QComboBox>

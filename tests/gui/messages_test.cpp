@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box a failure shows: the described text as its text, and the
 // path and the system's reason as the detail the user can unfold.
 #include "ui/widgets/QtMessages.h"

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/Fakes.h"
 #include "ui/widgets/CQuadButton.h"
 #include "ui/widgets/QtMessages.h"
-#include "support/Fakes.h"
 
 #include <QImage>
 #include <QPaintEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View > Record Fields...: every byte of the shown member, and a value
 // changed in place as an edit of the document.
 #include "app/CMainFrame.h"
@@ -125,7 +126,8 @@ private slots:
                 const Image withStrength = doc().partyBuffers()[2].data;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
-                copyRefused = messages.saw(kWrittenFromOthers) && doc().partyBuffers()[2].data == withStrength;
+                copyRefused =
+                    messages.saw(kWrittenFromOthers) && doc().partyBuffers()[2].data == withStrength;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             });
         });

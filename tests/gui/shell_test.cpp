@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it starts: settings, the empty form, the menu and the
 // application's own commands. Runs inside the real application object.
 
@@ -8,14 +9,14 @@
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/CWHEditView.h"
-#include "ui/widgets/QtMessages.h"
 #include "ui/pickers/CGameLocationDlg.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QAction>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -184,9 +185,10 @@ private slots:
         QVERIFY(wh::test::modalHandled());
         QCOMPARE(title, QStringLiteral("About WHEdit"));
         // The described lines, then the build's own version for a bug report.
-        QCOMPARE(lines, QStringList({QStringLiteral("Wyrmhold Game Editor"), QStringLiteral("Version 1.08.03"),
-                                     QStringLiteral("Saveforge %1 \u2014 GPL-3.0-or-later")
-                                         .arg(QLatin1String(saveforgeVersion()))}));
+        QCOMPARE(lines,
+                 QStringList({QStringLiteral("Wyrmhold Game Editor"), QStringLiteral("Version 1.08.03"),
+                              QStringLiteral("Saveforge %1 \u2014 GPL-3.0-or-later")
+                                  .arg(QLatin1String(saveforgeVersion()))}));
         QVERIFY(icon);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(!frame()->windowIcon().isNull());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file named at start-up that will not open: its box comes over the main
 // window once that window is on screen, not before it and not on its own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's FILE argument: read as the program reads it, and opened once
 // the window is up through the same open as the pickers.
 

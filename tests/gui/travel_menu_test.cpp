@@ -1,14 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export Character..., Import Character..., Save As New Game... and
 // Revert, each reached with Alt+F and its letter from the focused field.
-#include "support/DesktopUser.h"
-#include "support/GuiHarness.h"
-
 #include "app/CMainFrame.h"
 #include "files/CharacterTravel.h"
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
 #include "model/CWHEditDoc.h"
+#include "support/DesktopUser.h"
+#include "support/GuiHarness.h"
 #include "ui/CWHEditView.h"
 #include "ui/pickers/COpenExportedCharDlg.h"
 #include "ui/widgets/QtMessages.h"

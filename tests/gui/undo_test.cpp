@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and Redo in the window: the keys go to the focused field, its typing
 // first, then the steps of the history.
 #include "app/CMainFrame.h"

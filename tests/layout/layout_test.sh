@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # layout_test.sh SOURCE_DIR: the build's own bookkeeping holds.
 # - Each library under src/ declares (DEPENDS) exactly the project libraries
 #   its files include, and the README's table of links says the same.

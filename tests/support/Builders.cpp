@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/Builders.h"
 
 // The builders describe the layouts on their own, with the offsets written

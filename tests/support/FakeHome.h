@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A home folder of a Linux player, made in a temporary folder: Wine prefixes

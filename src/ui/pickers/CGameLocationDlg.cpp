@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pickers/CGameLocationDlg.h"
 
-#include "ui/pickers/FileDialogs.h"
 #include "files/GamePath.h"
+#include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/DialogUnits.h"
 
 #include <QDir>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pickers/COpenExportedCharDlg.h"
 
 #include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/DialogUnits.h"
-#include "ui/widgets/ReportList.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/ReportList.h"
 
 #include <QFile>
 #include <QHeaderView>

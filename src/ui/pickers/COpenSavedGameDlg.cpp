@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pickers/COpenSavedGameDlg.h"
 
 #include "files/DiskFileStore.h"
+#include "repair/Reconstruct.h"
 #include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/QtMessages.h"
-#include "repair/Reconstruct.h"
 
 #include <QFile>
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/CQuadButton.h"
 
 #include "ui/widgets/QtMessages.h"

@@ -1,13 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Driving the editor as a desktop user does: a real game folder behind the
 // real pickers, keys and mnemonics sent to the widget that has the focus,
 // and window titles read as the window system receives them.
 
+#include <QObject>
 #include <QString>
 #include <Qt>
-
-#include <QObject>
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file carries the licence's SPDX line, and scripts/add-spdx.sh
-# gives it to one that lacks it without touching one that has it. Not yet
-# registered with ctest (its name lacks _test): it is, once every file has
-# the line.
+# gives it to one that lacks it without touching one that has it.
 source "$(dirname "$0")/lib.sh"
 
 "$SOURCE_DIR/scripts/add-spdx.sh" --check "$SOURCE_DIR" >"$SCRATCH/missing" 2>&1 ||
