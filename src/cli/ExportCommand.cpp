@@ -2,14 +2,13 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
+#include "cli/JsonWriter.h"
 #include "cli/Output.h"
 #include "cli/TravelCommon.h"
 #include "files/Backups.h"
 #include "files/CharacterTravel.h"
 #include "files/ExportedCharacterList.h"
 #include "settings/Settings.h"
-
-#include <QJsonObject>
 
 namespace wh::cli {
 
@@ -55,14 +54,9 @@ int runExport(const Arguments& parsed) {
                           QLatin1String(kUsage));
     const std::string path = pathArg(parsed.positional[0]);
 
-    ReadOnceStore files;
-    Backups backups(backupFolder());
-    files.setReplaceHook(&backups);
-    ResultMessages messages(
-        path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo, false);
-    CliHost host;
-    CWHEditDoc doc(files, messages, &host);
-    if (!openDocument(doc, files, path)) return kExitFailed;
+    OpenedFile opened(path, parsed.isSet(kYesOption));
+    CWHEditDoc& doc = opened.doc;
+    if (!opened.open(path)) return kExitFailed;
     const auto member = memberIndex(path, parsed, doc.characterCount());
     if (!member) return kExitUsage;
 
@@ -80,21 +74,23 @@ int runExport(const Arguments& parsed) {
     if (modelArg)
         model = pathArg(*modelArg);
     else if (!game.empty())
-        model = firstExportedCharacter(files, charactersFolder(game));
+        model = firstExportedCharacter(opened.files, charactersFolder(game));
     if (!modelArg && model.empty() && game.empty())
         complainAbout(path, QStringLiteral("the file lies in no game folder, so there is no Characters "
                                            "folder to take a model from: give --model CHR."));
 
     if (!exportCharacter(doc, *member, outPath, model)) return kExitFailed;
 
-    QJsonObject o;
-    o[QStringLiteral("file")] = fromPath(path);
-    o[QStringLiteral("member")] = *member;
-    o[QStringLiteral("name")] = fromGame(doc.characterName(*member));
-    o[QStringLiteral("out")] = fromPath(outPath);
-    o[QStringLiteral("model")] = fromPath(model);
-    o[QStringLiteral("recordSize")] = qint64(doc.partyBuffers()[size_t(*member)].size());
-    printJson(QJsonDocument(o));
+    JsonWriter w;
+    w.beginObject();
+    w.path("file", path);
+    w.number("member", *member);
+    w.latin1("name", doc.characterName(*member));
+    w.path("out", outPath);
+    w.path("model", model);
+    w.number("recordSize", int64_t(doc.partyBuffers()[size_t(*member)].size()));
+    w.endObject();
+    w.print();
     return kExitDone;
 }
 

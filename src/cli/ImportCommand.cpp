@@ -2,12 +2,11 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
+#include "cli/JsonWriter.h"
 #include "cli/Output.h"
 #include "cli/TravelCommon.h"
 #include "files/Backups.h"
 #include "settings/Settings.h"
-
-#include <QJsonObject>
 
 namespace wh::cli {
 
@@ -43,28 +42,25 @@ int runImport(const Arguments& parsed) {
     const std::string path = pathArg(parsed.positional[0]);
     const std::string chr = pathArg(parsed.positional[1]);
 
-    ReadOnceStore files;
-    Backups backups(backupFolder());
-    files.setReplaceHook(&backups);
-    ResultMessages messages(
-        path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo, false);
-    CliHost host;
-    CWHEditDoc doc(files, messages, &host);
+    OpenedFile opened(path, parsed.isSet(kYesOption));
+    CWHEditDoc& doc = opened.doc;
     doc.setChangedOnDisk(ChangedOnDisk::Refuse);
-    if (!openDocument(doc, files, path)) return kExitFailed;
+    if (!opened.open(path)) return kExitFailed;
     const auto member = memberIndex(path, parsed, doc.characterCount());
     if (!member) return kExitUsage;
 
     if (!doc.importCharacter(*member, chr)) return kExitFailed;
     if (!doc.OnSave()) return kExitFailed;
 
-    QJsonObject o;
-    o[QStringLiteral("file")] = fromPath(path);
-    o[QStringLiteral("member")] = *member;
-    o[QStringLiteral("character")] = fromPath(chr);
-    o[QStringLiteral("name")] = fromGame(doc.characterName(*member));
-    o[QStringLiteral("recordSize")] = qint64(doc.partyBuffers()[size_t(*member)].size());
-    printJson(QJsonDocument(o));
+    JsonWriter w;
+    w.beginObject();
+    w.path("file", path);
+    w.number("member", *member);
+    w.path("character", chr);
+    w.latin1("name", doc.characterName(*member));
+    w.number("recordSize", int64_t(doc.partyBuffers()[size_t(*member)].size()));
+    w.endObject();
+    w.print();
     return kExitDone;
 }
 

@@ -44,14 +44,9 @@ int runSaveAs(const Arguments& parsed) {
         return kExitUsage;
     }
 
-    ReadOnceStore files;
-    Backups backups(backupFolder());
-    files.setReplaceHook(&backups);
-    ResultMessages messages(
-        path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo, false);
-    CliHost host;
-    CWHEditDoc doc(files, messages, &host);
-    if (!openDocument(doc, files, path)) return kExitFailed;
+    OpenedFile opened(path, parsed.isSet(kYesOption));
+    CWHEditDoc& doc = opened.doc;
+    if (!opened.open(path)) return kExitFailed;
     std::string made;
     if (!saveAsNewGame(doc, name, made)) return kExitFailed;
     out(tidyPath(fromPath(made)) + QLatin1Char('\n'));

@@ -5,6 +5,10 @@
 // the core's closing notes ("File Saved.") are not printed beside it.
 
 #include "cli/CliMessages.h"
+#include "cli/FileAccess.h"
+#include "files/Backups.h"
+#include "model/CWHEditDoc.h"
+#include "settings/Settings.h"
 
 namespace wh::cli {
 
@@ -20,6 +24,23 @@ public:
                    MsgIcon icon) override {
         return showWithDetail(text, {}, title, buttons, icon);
     }
+};
+
+// FILE opened as set opens it: the disk store with the editor's backups as
+// its replace hook, and the questions answered from --yes.
+struct OpenedFile {
+    ReadOnceStore files;
+    Backups backups{backupFolder()};
+    ResultMessages messages;
+    CliHost host;
+    CWHEditDoc doc{files, messages, &host};
+
+    OpenedFile(const std::string& path, bool yes)
+        : messages(path, yes ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AnswerNo, false) {
+        files.setReplaceHook(&backups);
+    }
+    // False when it did not open (the reason is printed).
+    bool open(const std::string& path) { return openDocument(doc, files, path); }
 };
 
 } // namespace wh::cli

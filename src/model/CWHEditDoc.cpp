@@ -108,9 +108,17 @@ void CWHEditDoc::replacePartyBuffer(int i, std::vector<uint8_t> data) {
     partyBuffers_[size_t(i)].data = std::move(data);
 }
 
+size_t CWHEditDoc::editedImageLength() const {
+    if (!isOpen()) return 0;
+    if (isExportedCharacter_) return std::min<size_t>(kExportHeaderSize, image_.size());
+    const GameHeaderView h{Bytes(image_)};
+    const uint64_t entries = uint64_t(h.partyOffset()) + uint64_t(characterCount()) * kPartyEntrySize;
+    return size_t(std::min<uint64_t>(std::max<uint64_t>(kGameHeaderSize, entries), image_.size()));
+}
+
 bool CWHEditDoc::restoreState(const std::vector<uint8_t>& image,
                               const std::array<std::vector<uint8_t>, kMaxPartyEntries>& buffers) {
-    if (!isOpen() || image.size() != image_.size()) return false;
+    if (!isOpen() || image.size() > image_.size()) return false;
     // In place: the records outside the party are views into the image.
     std::copy(image.begin(), image.end(), image_.begin());
     for (size_t i = 0; i < buffers.size(); ++i)

@@ -135,8 +135,13 @@ public:
     // Moves the whole party of the open saved game to the area and (x, y).
     void moveParty(std::string_view areaName, uint16_t x, uint16_t y);
 
-    // Puts back an image and party records taken earlier from this file (an
-    // undo). The image keeps its size; false, and nothing changed, otherwise.
+    // How much of the image, from its start, the editor changes in place:
+    // the header and the party entries (an exported character's header).
+    // The rest is only ever carried.
+    size_t editedImageLength() const;
+    // Puts back the start of an image and the party records taken earlier
+    // from this file (an undo). The image keeps its size; false, and nothing
+    // changed, when the bytes are longer than it.
     bool restoreState(const std::vector<uint8_t>& image,
                       const std::array<std::vector<uint8_t>, kMaxPartyEntries>& buffers);
 

@@ -435,7 +435,10 @@ DocumentState CWHEditView::captureState() {
         editor_.setForm(*this);
     }
     DocumentState s;
-    s.image = doc_.image();
+    // Only the part the editor changes in place: a copy of a large file per
+    // step would double the editor's memory for a moment.
+    const std::vector<uint8_t>& image = doc_.image();
+    s.image.assign(image.begin(), image.begin() + std::ptrdiff_t(doc_.editedImageLength()));
     for (size_t i = 0; i < s.buffers.size(); ++i)
         s.buffers[i] = doc_.partyBuffers()[i].data;
     s.member = selectedCharacter_;

@@ -4,7 +4,10 @@
 #include "support/Builders.h"
 #include "support/Fakes.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace wh;
 using namespace wh::test;
@@ -155,6 +158,35 @@ TEST_F(Document, ReadOnlyViewsMatchTheEditableOnes) {
     const auto image = doc.image();
     doc.moveParty("AR0602", 500, 300);
     EXPECT_EQ(doc.image(), image);
+}
+
+// An undo puts back only what the editor changes in place, so a step never
+// needs a copy of a large file's records and tail.
+TEST_F(Document, TheEditedStartOfTheImageIsItsHeaderAndPartyEntries) {
+    openGame(buildSavedGame(typicalGame(3, 2)));
+    const GameHeaderView h = *std::as_const(doc).header();
+    const size_t edited = doc.editedImageLength();
+    EXPECT_EQ(edited, std::max<size_t>(kGameHeaderSize, h.partyOffset() + 3 * kPartyEntrySize));
+    EXPECT_LT(edited, doc.image().size());
+
+    const std::vector<uint8_t> start(doc.image().begin(), doc.image().begin() + std::ptrdiff_t(edited));
+    std::array<std::vector<uint8_t>, kMaxPartyEntries> buffers;
+    for (size_t i = 0; i < buffers.size(); ++i)
+        buffers[i] = doc.partyBuffers()[i].data;
+    const std::vector<uint8_t> whole = doc.image();
+    doc.header()->setPartyGold(777);
+    doc.partyEntry(2)->setEntryName("Ysolde");
+    doc.moveParty("AR0602", 500, 300);
+    ASSERT_TRUE(doc.restoreState(start, buffers));
+    EXPECT_EQ(doc.image(), whole);
+
+    std::vector<uint8_t> tooLong = whole;
+    tooLong.push_back(0);
+    EXPECT_FALSE(doc.restoreState(tooLong, buffers));
+    EXPECT_EQ(doc.image(), whole);
+
+    openCharacter(buildExportedCharacter(buildRecord(typicalRecord(2)), "rowan"));
+    EXPECT_EQ(doc.editedImageLength(), kExportHeaderSize);
 }
 
 TEST_F(Document, CancelledPickerKeepsEverything) {
