@@ -26,9 +26,9 @@ QJsonObject json(const CliResult& r) {
 
 // Member 1 with effects, so every table has entries.
 std::vector<uint8_t> memberRecord() {
-    RecordSpec spec = typicalRecord(1);
-    spec.effects = 2;
-    return buildRecord(spec);
+    RecordSpec record = typicalRecord(1);
+    record.effects = 2;
+    return buildRecord(record);
 }
 
 std::vector<uint8_t> game() {

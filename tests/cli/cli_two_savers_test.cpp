@@ -47,9 +47,9 @@ int exitCode(pid_t pid) {
 TEST(CliTwoSavers, NeverBothSavedWithAChangeLostNorAFalseReason) {
     TempFolder tmp;
     // As large as a late game's save, so each write takes a while.
-    GameSpec spec = typicalGame(3, 1);
-    spec.tail.assign(3200000, 0x5A);
-    const std::vector<uint8_t> original = buildSavedGame(spec);
+    GameSpec large = typicalGame(3, 1);
+    large.tail.assign(3200000, 0x5A);
+    const std::vector<uint8_t> original = buildSavedGame(large);
     const std::string strength = "strength=5", gold = "gold=77";
 
     // What each change alone, and both, leave.
