@@ -116,6 +116,12 @@ size_t CWHEditDoc::editedImageLength() const {
     return size_t(std::min<uint64_t>(std::max<uint64_t>(kGameHeaderSize, entries), image_.size()));
 }
 
+bool CWHEditDoc::setImageBytes(size_t offset, std::span<const uint8_t> bytes) {
+    if (!fits(editedImageLength(), offset, bytes.size())) return false;
+    std::copy(bytes.begin(), bytes.end(), image_.begin() + std::ptrdiff_t(offset));
+    return true;
+}
+
 bool CWHEditDoc::restoreState(const std::vector<uint8_t>& image,
                               const std::array<std::vector<uint8_t>, kMaxPartyEntries>& buffers) {
     if (!isOpen() || image.size() > image_.size()) return false;

@@ -139,6 +139,9 @@ public:
     // the header and the party entries (an exported character's header).
     // The rest is only ever carried.
     size_t editedImageLength() const;
+    // Writes bytes at offset into that start of the image (a raw edit of a
+    // header or party entry field); false, and nothing written, past it.
+    bool setImageBytes(size_t offset, std::span<const uint8_t> bytes);
     // Puts back the start of an image and the party records taken earlier
     // from this file (an undo). The image keeps its size; false, and nothing
     // changed, when the bytes are longer than it.

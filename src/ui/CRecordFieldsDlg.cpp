@@ -116,7 +116,6 @@ void CRecordFieldsDlg::fill() {
         top->setText(ValueColumn, part.place == RawPlace::File ? QStringLiteral("in the file")
                                                                : QStringLiteral("in the record"));
         top->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        const bool editablePart = part.name == "recordHeader";
         QList<QTreeWidgetItem*> children;
         for (size_t r = 0; r < part.rows.size(); ++r) {
             const RawRow& row = part.rows[r];
@@ -133,7 +132,7 @@ void CRecordFieldsDlg::fill() {
             item->setData(OffsetColumn, kRowRole, int(r));
             if (row.text) item->setData(ValueColumn, kLengthRole, int(row.size));
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (editablePart && row.editable()) flags |= Qt::ItemIsEditable;
+            if (row.editable()) flags |= Qt::ItemIsEditable;
             item->setFlags(flags);
             if (row.structural)
                 item->setToolTip(NameColumn,
@@ -142,7 +141,7 @@ void CRecordFieldsDlg::fill() {
             if (QString::fromStdString(part.name) == currentPart && int(r) == currentRow) current = item;
         }
         top->addChildren(children);
-        top->setExpanded(p < expanded.size() ? bool(expanded[p]) : editablePart);
+        top->setExpanded(p < expanded.size() ? bool(expanded[p]) : part.name == "recordHeader");
     }
     for (int c = 0; c < tree_->columnCount(); ++c)
         tree_->resizeColumnToContents(c);
@@ -186,7 +185,7 @@ void CRecordFieldsDlg::onItemChanged(QTreeWidgetItem* item, int column) {
         // The same bytes again are no change.
         const Bytes now = shown[size_t(p)].bytes.subspan(row.offset, row.size);
         if (!std::equal(now.begin(), now.end(), bytes->begin(), bytes->end()))
-            apply_(shown[size_t(p)].part.offset + row.offset, *bytes);
+            apply_(shown[size_t(p)].part.place, shown[size_t(p)].part.offset + row.offset, *bytes);
     }
     // The item is still the editor's until this signal returns.
     QMetaObject::invokeMethod(this, &CRecordFieldsDlg::fill, Qt::QueuedConnection);

@@ -17,13 +17,13 @@ namespace wh {
 // Every byte of the shown member: the game header (or the exported
 // character's), its party entry, its record header and each table entry,
 // one row a field, named where the layout knows it. A number or text field
-// of the record header is changed in place; the rest is shown only.
+// is changed in place; counts, offsets and sizes are shown only.
 class CRecordFieldsDlg : public QDialog {
     Q_OBJECT
 public:
-    // Writes bytes over the record header of the member at offset as an
+    // Writes bytes at offset, in the file or in the member's record, as an
     // edit of the document; false when nothing was written.
-    using Apply = std::function<bool(size_t offset, const std::vector<uint8_t>& bytes)>;
+    using Apply = std::function<bool(RawPlace place, size_t offset, const std::vector<uint8_t>& bytes)>;
 
     enum Column { OffsetColumn, SizeColumn, NameColumn, ValueColumn, HexColumn };
 

@@ -567,12 +567,7 @@ void CWHEditView::stepHistory(bool back) {
 
     // The names and the gold may be the step's; the step's member is shown.
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    showParty();
-    if (member > 0 && member < partyCount_) {
-        markSelected(0, false);
-        markSelected(member, true);
-        selectedCharacter_ = member;
-    }
+    showPartyAt(member);
     loadMember(selectedCharacter_);
     if (history_.atSaved())
         editor_.markSaved();
@@ -643,6 +638,15 @@ void CWHEditView::resetForm() {
     refused_ = false;
     writeForm(editor_.state);
     updateEnabling();
+}
+
+void CWHEditView::showPartyAt(int member) {
+    showParty();
+    if (member > 0 && member < partyCount_) {
+        markSelected(0, false);
+        markSelected(member, true);
+        selectedCharacter_ = member;
+    }
 }
 
 void CWHEditView::showParty() {
@@ -756,9 +760,11 @@ void CWHEditView::onViewRecordFields() {
     const int i = selectedCharacter_;
     if (!doc_.isOpen() || refused_ || editor_.decodedIndex() != i) return;
     // Each change taken is a step of its own, undone like any other edit.
-    auto apply = [this](size_t offset, const std::vector<uint8_t>& bytes) {
+    auto apply = [this](RawPlace place, size_t offset, const std::vector<uint8_t>& bytes) {
         bool taken = false;
-        recordStep("Record Field", [&] { taken = setRecordBytes(offset, bytes); });
+        recordStep("Record Field", [&] {
+            taken = place == RawPlace::File ? setImageBytes(offset, bytes) : setRecordBytes(offset, bytes);
+        });
         return taken;
     };
     CRecordFieldsDlg dlg(doc_, i, apply, window());
@@ -783,6 +789,33 @@ bool CWHEditView::setRecordBytes(size_t offset, const std::vector<uint8_t>& byte
                                  doc_.partyBuffers()[size_t(i)].data.begin() + std::ptrdiff_t(offset));
     if (!kept) {
         doc_.replacePartyBuffer(i, was);
+        loadMember(i);
+        doc_.messages().warn(
+            "The editor writes this field from other values when it saves, so it cannot be changed here.");
+        return false;
+    }
+    editor_.noteEdit();
+    noteChange();
+    return true;
+}
+
+bool CWHEditView::setImageBytes(size_t offset, const std::vector<uint8_t>& bytes) {
+    const int i = selectedCharacter_;
+    // The member's edits (gold, location) go into the image first; the bytes go on top.
+    if (editor_.decodedIndex() != i || !commitMember(i)) return false;
+    const std::vector<uint8_t>& image = doc_.image();
+    if (!fits(doc_.editedImageLength(), offset, bytes.size())) return false;
+    const std::vector<uint8_t> was(image.begin() + std::ptrdiff_t(offset),
+                                   image.begin() + std::ptrdiff_t(offset + bytes.size()));
+    doc_.setImageBytes(offset, bytes);
+    showPartyAt(i);
+    loadMember(i);
+    // Kept only when the member's next commit leaves it as it was written.
+    const bool kept = !refused_ && commitMember(i) &&
+                      std::equal(bytes.begin(), bytes.end(), doc_.image().begin() + std::ptrdiff_t(offset));
+    if (!kept) {
+        doc_.setImageBytes(offset, was);
+        showPartyAt(i);
         loadMember(i);
         doc_.messages().warn(
             "The editor writes this field from other values when it saves, so it cannot be changed here.");

@@ -67,6 +67,8 @@ public:
 
     void resetForm();
     void showParty();
+    // The same, with member shown as the selected one.
+    void showPartyAt(int member);
     void selectMember(int i);
     void loadMember(int i);
     // False when the form refused a value: the member stays shown and
@@ -88,6 +90,8 @@ public:
     // committed, the bytes written over the new record and the member shown
     // again from it. False when the form refused a value.
     bool setRecordBytes(size_t offset, const std::vector<uint8_t>& bytes);
+    // The same for the header and party entries at the start of the file.
+    bool setImageBytes(size_t offset, const std::vector<uint8_t>& bytes);
 
     // The Edit menu's entries: the view keeps their texts and availability.
     void setEditActions(QAction* undo, QAction* redo, QAction* cut, QAction* copy, QAction* paste);

@@ -25,7 +25,7 @@ namespace {
 
 using Image = std::vector<uint8_t>;
 
-enum { Strength = 0 };
+enum { Strength = 0, Gold = 9 };
 
 const char* const kWrittenFromOthers =
     "The editor writes this field from other values when it saves, so it cannot be changed here.";
@@ -156,6 +156,42 @@ private slots:
         QCOMPARE(view()->fieldEdit(Strength)->text(), QStringLiteral("17"));
         QCOMPARE(int(doc().partyBuffers()[2].data.at(rec::strength)), 17);
         QVERIFY(!shownTitle(frame()).endsWith(QLatin1Char('*')));
+    }
+
+    void aFieldOfTheGameHeaderIsChangedTooAndUndone() {
+        QVERIFY(openSampleSave(QStringLiteral("Quick Save")));
+        QTest::mouseClick(view()->partyButton(2), Qt::LeftButton);
+        const QString gold = view()->fieldEdit(Gold)->text();
+        QVERIFY(gold != QLatin1String("4321"));
+        bool countEditable = true;
+        recordFieldsEntry([&] {
+            whenOpens<CRecordFieldsDlg>([&](CRecordFieldsDlg& dlg) {
+                // The party's count keeps the file true: shown, not changed.
+                QTreeWidgetItem* count = dlg.rowItem(QStringLiteral("gameHeader"), gameHeader::partyCount);
+                QVERIFY(count);
+                countEditable = count->flags().testFlag(Qt::ItemIsEditable);
+                QTreeWidgetItem* row = dlg.rowItem(QStringLiteral("gameHeader"), gameHeader::partyGold);
+                QVERIFY(row);
+                focusValue(dlg, row);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4321"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+        });
+        QVERIFY(modalHandled());
+        QVERIFY(!countEditable);
+        QCOMPARE(view()->fieldEdit(Gold)->text(), QStringLiteral("4321"));
+        QVERIFY(shownTitle(frame()).endsWith(QLatin1Char('*')));
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(GameHeaderView(Bytes(readFile(quickSave()))).partyGold(), 4321u);
+
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(view()->fieldEdit(Gold)->text(), gold);
+        QCOMPARE(QString::number(std::as_const(doc()).header()->partyGold()), gold);
     }
 
     void aTextFieldTakesLatin1WithinItsWidth() {
