@@ -779,24 +779,13 @@ bool CWHEditView::setRecordBytes(size_t offset, const std::vector<uint8_t>& byte
     if (!fits(was.size(), offset, bytes.size())) return false;
     std::vector<uint8_t> record = was;
     std::copy(bytes.begin(), bytes.end(), record.begin() + std::ptrdiff_t(offset));
-    doc_.replacePartyBuffer(i, std::move(record));
-    loadMember(i);
-    // A field the rebuild writes from other values (the copy of the hit
-    // points) would lose the change at Save: it is not taken.
-    const bool kept = !refused_ && commitMember(i) &&
-                      fits(doc_.partyBuffers()[size_t(i)].size(), offset, bytes.size()) &&
-                      std::equal(bytes.begin(), bytes.end(),
-                                 doc_.partyBuffers()[size_t(i)].data.begin() + std::ptrdiff_t(offset));
-    if (!kept) {
-        doc_.replacePartyBuffer(i, was);
-        loadMember(i);
-        doc_.messages().warn(
-            "The editor writes this field from other values when it saves, so it cannot be changed here.");
-        return false;
-    }
-    editor_.noteEdit();
-    noteChange();
-    return true;
+    return takeRawChange(
+        [&] { doc_.replacePartyBuffer(i, std::move(record)); }, [&] { doc_.replacePartyBuffer(i, was); },
+        [&] {
+            const std::vector<uint8_t>& now = doc_.partyBuffers()[size_t(i)].data;
+            return fits(now.size(), offset, bytes.size()) &&
+                   std::equal(bytes.begin(), bytes.end(), now.begin() + std::ptrdiff_t(offset));
+        });
 }
 
 bool CWHEditView::setImageBytes(size_t offset, const std::vector<uint8_t>& bytes) {
@@ -807,14 +796,23 @@ bool CWHEditView::setImageBytes(size_t offset, const std::vector<uint8_t>& bytes
     if (!fits(doc_.editedImageLength(), offset, bytes.size())) return false;
     const std::vector<uint8_t> was(image.begin() + std::ptrdiff_t(offset),
                                    image.begin() + std::ptrdiff_t(offset + bytes.size()));
-    doc_.setImageBytes(offset, bytes);
+    return takeRawChange([&] { doc_.setImageBytes(offset, bytes); }, [&] { doc_.setImageBytes(offset, was); },
+                         [&] {
+                             return std::equal(bytes.begin(), bytes.end(),
+                                               doc_.image().begin() + std::ptrdiff_t(offset));
+                         });
+}
+
+bool CWHEditView::takeRawChange(const std::function<void()>& write, const std::function<void()>& undo,
+                                const std::function<bool()>& stillWritten) {
+    const int i = selectedCharacter_;
+    write();
     showPartyAt(i);
     loadMember(i);
-    // Kept only when the member's next commit leaves it as it was written.
-    const bool kept = !refused_ && commitMember(i) &&
-                      std::equal(bytes.begin(), bytes.end(), doc_.image().begin() + std::ptrdiff_t(offset));
-    if (!kept) {
-        doc_.setImageBytes(offset, was);
+    // A field the rebuild writes from other values (the copy of the hit
+    // points) would lose the change at Save: it is not taken.
+    if (refused_ || !commitMember(i) || !stillWritten()) {
+        undo();
         showPartyAt(i);
         loadMember(i);
         doc_.messages().warn(

@@ -127,6 +127,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Writes a raw change, shows it, and keeps it only when the member's next
+    // commit leaves it as written (stillWritten); else undo puts it back.
+    bool takeRawChange(const std::function<void()>& write, const std::function<void()>& undo,
+                       const std::function<bool()>& stillWritten);
     void buildForm();
     // The field whose label's letter key is, if any.
     QLineEdit* fieldForKey(const QKeyEvent& key) const;
