@@ -4,6 +4,7 @@
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
+#include "support/Records.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -14,17 +15,6 @@ using namespace wh::test;
 namespace {
 
 using Image = std::vector<uint8_t>;
-
-Image recordOf(const Image& game, int member) {
-    PartyEntryView e(partyEntryBytes(Bytes(game), member));
-    return {game.begin() + e.recordOffset(), game.begin() + e.recordOffset() + e.recordSize()};
-}
-
-Image recordOfExport(const Image& chr) {
-    ExportedCharacterFileView f{Bytes(chr)};
-    return {chr.begin() + f.exportRecordOffset(),
-            chr.begin() + f.exportRecordOffset() + f.exportRecordSize()};
-}
 
 // A header the game wrote: bytes of its own outside the three fields.
 Image gameWrittenModel() {

@@ -10,6 +10,7 @@
 #include "model/CWHEditDoc.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
+#include "support/Records.h"
 
 #include <filesystem>
 #include <fstream>
@@ -34,17 +35,6 @@ void writeAll(const fs::path& p, const Image& bytes) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-Image recordOf(const Image& game, int member) {
-    PartyEntryView e(partyEntryBytes(Bytes(game), member));
-    return {game.begin() + e.recordOffset(), game.begin() + e.recordOffset() + e.recordSize()};
-}
-
-Image recordOfExport(const Image& chr) {
-    ExportedCharacterFileView f{Bytes(chr)};
-    return {chr.begin() + f.exportRecordOffset(),
-            chr.begin() + f.exportRecordOffset() + f.exportRecordSize()};
 }
 
 // A header the game would have written: every byte its own, none zero.

@@ -12,6 +12,7 @@
 #include "support/DesktopUser.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
+#include "support/Records.h"
 #include "ui/CRestoreBackupDlg.h"
 #include "ui/CWHEditView.h"
 #include "ui/pickers/COpenSavedGameDlg.h"
@@ -82,11 +83,6 @@ void enterIn(QWidget* dialog) {
         return focus && focus->window() == dialog;
     }));
     key(Qt::Key_Return);
-}
-
-Image recordOf(const Image& file, int member) {
-    PartyEntryView e(partyEntryBytes(Bytes(file), member));
-    return {file.begin() + e.recordOffset(), file.begin() + e.recordOffset() + e.recordSize()};
 }
 
 uint8_t strengthOf(const Image& file, int member = 0) {

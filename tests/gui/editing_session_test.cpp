@@ -11,6 +11,7 @@
 #include "support/DesktopUser.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
+#include "support/Records.h"
 #include "ui/CRestoreBackupDlg.h"
 #include "ui/CWHEditView.h"
 #include "ui/pickers/COpenSavedGameDlg.h"
@@ -73,11 +74,6 @@ Image damagedSave() {
     }
     g.nonParty.push_back({buildRecord(typicalRecord(10)), "Other"});
     return buildSavedGame(g);
-}
-
-Image recordOf(const Image& file, int member) {
-    PartyEntryView e(partyEntryBytes(Bytes(file), member));
-    return {file.begin() + e.recordOffset(), file.begin() + e.recordOffset() + e.recordSize()};
 }
 
 // What the repair makes of a file, worked out on a copy in memory.

@@ -11,6 +11,7 @@
 #include "support/DesktopUser.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
+#include "support/Records.h"
 #include "ui/CWHEditView.h"
 #include "ui/DialogControls.h"
 #include "ui/widgets/QtMessages.h"
@@ -85,11 +86,6 @@ GameSpec threeMembers() {
 uint8_t recordByte(const std::vector<uint8_t>& file, int member, size_t offset) {
     PartyEntryView e(partyEntryBytes(Bytes(file), member));
     return file[e.recordOffset() + offset];
-}
-
-std::vector<uint8_t> recordOf(const std::vector<uint8_t>& file, int member) {
-    PartyEntryView e(partyEntryBytes(Bytes(file), member));
-    return {file.begin() + e.recordOffset(), file.begin() + e.recordOffset() + e.recordSize()};
 }
 
 } // namespace

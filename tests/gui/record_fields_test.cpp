@@ -7,6 +7,7 @@
 #include "model/CWHEditDoc.h"
 #include "support/DesktopUser.h"
 #include "support/GuiHarness.h"
+#include "support/Records.h"
 #include "ui/CRecordFieldsDlg.h"
 #include "ui/CWHEditView.h"
 
@@ -29,11 +30,6 @@ enum { Strength = 0, Gold = 9 };
 
 const char* const kWrittenFromOthers =
     "The editor writes this field from other values when it saves, so it cannot be changed here.";
-
-Image recordOf(const Image& game, int member) {
-    PartyEntryView e(partyEntryBytes(Bytes(game), member));
-    return {game.begin() + e.recordOffset(), game.begin() + e.recordOffset() + e.recordSize()};
-}
 
 // Alt+V where the focus is, then R in the menu; arm schedules the driver.
 void recordFieldsEntry(const std::function<void()>& arm) {

@@ -9,6 +9,7 @@
 #include "model/CWHEditDoc.h"
 #include "support/DesktopUser.h"
 #include "support/GuiHarness.h"
+#include "support/Records.h"
 #include "ui/CWHEditView.h"
 #include "ui/pickers/COpenExportedCharDlg.h"
 #include "ui/widgets/QtMessages.h"
@@ -35,17 +36,6 @@ using Image = std::vector<uint8_t>;
 enum { Strength = 0 };
 
 const QString kQuickSave = QStringLiteral("Quick Save");
-
-Image recordOf(const Image& game, int member) {
-    PartyEntryView e(partyEntryBytes(Bytes(game), member));
-    return {game.begin() + e.recordOffset(), game.begin() + e.recordOffset() + e.recordSize()};
-}
-
-Image recordOfExport(const Image& chr) {
-    ExportedCharacterFileView f{Bytes(chr)};
-    return {chr.begin() + f.exportRecordOffset(),
-            chr.begin() + f.exportRecordOffset() + f.exportRecordSize()};
-}
 
 // Alt+F where the focus is, then the entry's letter where the menu takes
 // keys; arm schedules the driver of the dialog the entry brings up, once the
