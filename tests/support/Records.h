@@ -20,7 +20,8 @@ inline std::vector<uint8_t> recordOf(const std::vector<uint8_t>& game, int membe
 // The record of an exported character.
 inline std::vector<uint8_t> recordOfExport(const std::vector<uint8_t>& chr) {
     ExportedCharacterFileView f{Bytes(chr)};
-    return {chr.begin() + f.exportRecordOffset(), chr.begin() + f.exportRecordOffset() + f.exportRecordSize()};
+    return {chr.begin() + f.exportRecordOffset(),
+            chr.begin() + f.exportRecordOffset() + f.exportRecordSize()};
 }
 
 } // namespace wh::test
