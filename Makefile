@@ -18,8 +18,9 @@ WERROR ?= $(if $(CI),ON,OFF)
 deps:
 	@bash scripts/install-deps.sh
 
-# The house style, includes in their order: own header, project, Qt, std.
-FORMATTED = git ls-files -z -- '*.cpp' '*.h' '*.c'
+# The house style, includes in their order: own header, project, Qt, std;
+# new files count before they are added.
+FORMATTED = git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' '*.c'
 CLANG_FORMAT = $(shell command -v clang-format-14 || command -v clang-format)
 format: deps
 	@$(FORMATTED) | xargs -0 $(CLANG_FORMAT) -i
