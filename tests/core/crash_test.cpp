@@ -10,6 +10,7 @@
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
 #include "support/Builders.h"
+#include "support/DiskFiles.h"
 #include "support/Fakes.h"
 
 #include <chrono>
@@ -84,11 +85,6 @@ std::vector<uint8_t> bigGame() {
         g.nonParty.push_back({buildRecord(typicalRecord(20 + i)), "Other"});
     g.tail.assign(1 << 20, 0x33);
     return buildSavedGame(g);
-}
-
-std::vector<uint8_t> readAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
 }
 
 // The two contents a save of game can leave, Strength 17 or 18, made in

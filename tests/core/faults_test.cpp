@@ -8,6 +8,7 @@
 #include "model/CharacterEditor.h"
 #include "repair/Reconstruct.h"
 #include "support/Builders.h"
+#include "support/DiskFiles.h"
 #include "support/Fakes.h"
 
 #include <cerrno>
@@ -101,17 +102,6 @@ protected:
         return !failing(Step::Rename) && DiskFileStore::renameFile(a, b);
     }
 };
-
-std::vector<uint8_t> readAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void writeAll(const fs::path& p, const std::vector<uint8_t>& b) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary)
-        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
-}
 
 class Faults : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
 #include "support/Builders.h"
+#include "support/DiskFiles.h"
 #include "support/Fakes.h"
 
 #include <fcntl.h>
@@ -20,17 +21,6 @@ using namespace wh::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<uint8_t> readAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void writeAll(const fs::path& p, const std::vector<uint8_t>& b) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary)
-        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
-}
 
 // Another program writes the last byte in place and puts the times back:
 // only the change time can tell.
