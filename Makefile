@@ -13,7 +13,8 @@ CLANGXX = $(shell command -v clang++-14 || command -v clang++)
 # Warnings stop the build in CI and in the sanitizer build; at a desk they only warn.
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: format format-check deps configure build programs run test test-main test-asan fuzz fuzz-build fuzz-smoke bench clean install uninstall package
+.PHONY: format format-check deps configure build programs run test test-main test-asan fuzz fuzz-build fuzz-smoke bench clean install uninstall package \
+	windows-deps qt-windows windows-configure windows test-windows
 
 deps:
 	@bash scripts/install-deps.sh
@@ -108,5 +109,36 @@ bench:
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@bash bench/run.sh $(BENCH_BUILD)
 
+# Windows, cross-built here with MinGW-w64 into $(WINDOWS_BUILD), its Qt
+# built once from Debian's source into $(WINDOWS_QT), its tests run under
+# Wine. files/ has no Windows side yet: until it has, the cross build leaves
+# it out with all that stands on it (settings, both programs, their suites).
+WINDOWS_BUILD ?= build-windows
+WINDOWS_QT ?= $(abspath $(WINDOWS_BUILD))/qt
+WINDOWS_FILES ?= OFF
+
+windows-deps:
+	@bash scripts/install-deps.sh --windows
+
+qt-windows: windows-deps
+	@bash scripts/build-qt-windows.sh "$(WINDOWS_QT)" $(JOBS)
+
+# Like `programs`, a first configure leaves the tests out.
+windows-configure: qt-windows
+	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja \
+	  $(if $(wildcard $(WINDOWS_BUILD)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/MinGW64Toolchain.cmake -DSAVEFORGE_TESTS=OFF) \
+	  -DSAVEFORGE_WINDOWS_QT="$(abspath $(WINDOWS_QT))/install" -DSAVEFORGE_FILES=$(WINDOWS_FILES) \
+	  -DSAVEFORGE_WERROR=$(WERROR) >/dev/null
+
+windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+test-windows: windows-configure
+	@cmake -S . -B $(WINDOWS_BUILD) -DSAVEFORGE_TESTS=ON >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@cd $(WINDOWS_BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+# Qt for Windows stays, as it takes minutes to build: remove $(WINDOWS_QT) for it too.
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	[ ! -d $(WINDOWS_BUILD) ] || find $(WINDOWS_BUILD) -mindepth 1 -maxdepth 1 ! -name qt -exec rm -rf {} +

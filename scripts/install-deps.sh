@@ -4,6 +4,7 @@
 #   install-deps.sh          everything `make build` and `make test` use
 #   install-deps.sh --run    only what building the two programs needs (make run)
 #   install-deps.sh --bench  everything, and what `make bench` adds
+#   install-deps.sh --windows what `make windows` and `make test-windows` use
 # LIST_ONLY=1 prints the packages of the mode, one a line, and installs nothing.
 set -euo pipefail
 
@@ -12,6 +13,17 @@ packages=(cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins)
 mode=${1:-}
 case "$mode" in
 --run) shift ;;
+--windows)
+  shift
+  # MinGW-w64 with its POSIX-thread compilers and windres; Wine to run the
+  # result. Qt for Windows is built from Debian's source of the host's Qt:
+  # the host's moc, rcc and uic (qt6-base-dev), dpkg-source to unpack and
+  # patch it, perl for its header step. GoogleTest from its source; an X
+  # server and the fonts the window and its offscreen tests draw with.
+  packages=(cmake ninja-build make qt6-base-dev
+            g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+            dpkg-dev xz-utils perl googletest xvfb xauth fonts-dejavu-core)
+  ;;
 *)
   [ "$mode" = "--bench" ] && shift
   # The test suites, the sanitizer and fuzz builds and the benchmarks.
