@@ -325,6 +325,77 @@ TEST(CliRepair, CheckListsWhatRepairPrintsOnTheSample) {
     EXPECT_GE(games, 3);
 }
 
+// Effect tables a repair drops whatever they hold: where one lies outside
+// the file or over other parts, the check says no more than that the file
+// would change. One that ends at the file's end is still only effects.
+TEST(CliRepair, ACheckOfHostileEffectTablesClaimsNoMore) {
+    using Damage = std::function<void(std::vector<uint8_t>&)>;
+    const auto entryAt = [](const std::vector<uint8_t>& g, int member) {
+        return PartyEntryView(partyEntryBytes(Bytes(g), member));
+    };
+    // Member 0's table moved to start at an offset of the file, with count entries.
+    const auto pointMember0At = [&](std::function<uint64_t(const std::vector<uint8_t>&)> where,
+                                    uint32_t count) -> Damage {
+        return [=](std::vector<uint8_t>& g) {
+            const MutableBytes r = recordIn(g, 0);
+            wr32(r, rec::effectsOffset, uint32_t(where(g) - entryAt(g, 0).recordOffset()));
+            wr32(r, rec::effectsCount, count);
+        };
+    };
+    const auto member1Effects = [&](const std::vector<uint8_t>& g) {
+        const uint64_t at = entryAt(g, 1).recordOffset();
+        return at + CharacterRecordView(Bytes(g).subspan(at, kRecordHeaderSize)).effectsOffset();
+    };
+    // The last member's effects end the file: nothing behind the party.
+    const auto endingTheFile = [](uint32_t extra) -> Damage {
+        return [=](std::vector<uint8_t>& g) {
+            const PartyEntryView last(partyEntryBytes(Bytes(g), 2));
+            const uint32_t end = last.recordOffset() + last.recordSize();
+            g.resize(end);
+            GameHeader h(g);
+            h.setNonPartyCount(0);
+            h.setNonPartyOffset(end);
+            h.setTailOffset(end);
+            h.setTailInnerOffset(end);
+            const MutableBytes r = recordIn(g, 2);
+            wr32(r, rec::effectsCount, rd32(r, rec::effectsCount) + extra);
+        };
+    };
+    const std::string kOnly = "repair would change the file only in that effect entries are not kept.\n";
+    const std::string kChange = "repair would change the file.\n";
+    struct Case {
+        const char* label;
+        Damage damage;
+        std::string verdict;
+    };
+    for (const Case& c : {
+             Case{"ending at the file's end", endingTheFile(0), kOnly},
+             Case{"one entry past the file's end", endingTheFile(1), kChange},
+             Case{"over the next member's table", pointMember0At(member1Effects, 2), kChange},
+             Case{"over the next member's record header",
+                  pointMember0At([&](const auto& g) { return uint64_t(entryAt(g, 1).recordOffset()); }, 1),
+                  kChange},
+             Case{"over its own record header",
+                  pointMember0At([&](const auto& g) { return uint64_t(entryAt(g, 0).recordOffset()); }, 1),
+                  kChange},
+             Case{"over the non-party list",
+                  pointMember0At([](const auto& g) { return uint64_t(GameHeaderView(g).nonPartyOffset()); },
+                                 1),
+                  kChange},
+         }) {
+        SCOPED_TRACE(c.label);
+        std::vector<uint8_t> bytes = stableGameWithEffects({0, 2, 2}, "maerwen");
+        c.damage(bytes);
+        TempFolder tmp;
+        const fs::path f = tmp.file("Wyrmhold.gam", bytes);
+        const CliResult r = runCli({"repair", "--check", f.string()});
+        EXPECT_EQ(r.code, 3) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(r.out.ends_with(": " + c.verdict)) << r.out;
+        expectCheckAgreesWithRepair(bytes, c.label);
+    }
+}
+
 TEST(CliRepair, BadUsageIsTwo) {
     EXPECT_EQ(runCli({"repair"}).code, 2);
     EXPECT_EQ(runCli({"repair", "a.gam", "b.gam"}).code, 2);
