@@ -57,7 +57,7 @@ void sayDroppedEffects(const std::string& path, Bytes image) {
 // The image less its party members' effect entries, with every offset and
 // size behind them moved up: what a repair makes of a file when dropping the
 // effects is all it changes. Nothing when an effect table lies outside the
-// image or over another. Takes an image the walk got through.
+// image or over another one. Takes an image the walk got through.
 std::optional<std::vector<uint8_t>> withoutEffects(Bytes image) {
     struct Cut {
         uint64_t at, length;
@@ -74,51 +74,44 @@ std::optional<std::vector<uint8_t>> withoutEffects(Bytes image) {
         cuts.push_back({at, length});
     }
     std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.at < b.at; });
-    for (size_t k = 1; k < cuts.size(); ++k)
-        if (cuts[k - 1].at + cuts[k - 1].length > cuts[k].at) return std::nullopt;
-    // Where a byte of the image lands once the cuts before it are gone.
+    std::vector<uint8_t> out;
+    uint64_t from = 0;
+    for (const Cut& c : cuts) {
+        if (c.at < from) return std::nullopt; // over another member's table
+        out.insert(out.end(), image.begin() + ptrdiff_t(from), image.begin() + ptrdiff_t(c.at));
+        from = c.at + c.length;
+    }
+    out.insert(out.end(), image.begin() + ptrdiff_t(from), image.end());
+
+    // Where a byte of the image lands once the cuts before it are gone. A cut
+    // over an entry or a record header leaves bytes no repair would make, and
+    // the image compares unequal.
     auto moved = [&](uint64_t at) {
         uint64_t gone = 0;
         for (const Cut& c : cuts)
             if (c.at + c.length <= at) gone += c.length;
         return uint32_t(at - gone);
     };
-
-    std::vector<uint8_t> out;
-    out.reserve(image.size());
-    uint64_t from = 0;
-    for (const Cut& c : cuts) {
-        out.insert(out.end(), image.begin() + ptrdiff_t(from), image.begin() + ptrdiff_t(c.at));
-        from = c.at + c.length;
-    }
-    out.insert(out.end(), image.begin() + ptrdiff_t(from), image.end());
-
-    // A cut over an entry or a record header leaves nothing a repair would make.
-    bool whole = true;
     auto part = [&](uint64_t at, size_t length) {
         const uint32_t to = moved(at);
-        for (const Cut& c : cuts)
-            if (c.at < at + length && at < c.at + c.length) whole = false;
-        return whole ? MutableBytes(out).subspan(to, length) : MutableBytes();
+        return fits(out.size(), to, length) ? MutableBytes(out).subspan(to, length) : MutableBytes();
     };
-    for (uint32_t i = 0; i < h.partyCount() && whole; ++i) {
+    for (uint32_t i = 0; i < h.partyCount(); ++i) {
         const PartyEntryView in(partyEntryBytes(image, int(i)));
         const CharacterRecordView r(image.subspan(in.recordOffset(), kRecordHeaderSize));
         PartyEntry entry(part(h.partyOffset() + uint64_t(i) * kPartyEntrySize, kPartyEntrySize));
-        const MutableBytes record = part(in.recordOffset(), kRecordHeaderSize);
-        if (!whole) break;
         entry.setRecordOffset(moved(in.recordOffset()));
         entry.setRecordSize(in.recordSize() - r.effectsCount() * uint32_t(kEffectEntrySize));
+        const MutableBytes record = part(in.recordOffset(), kRecordHeaderSize);
         wr32(record, rec::effectsOffset, 0);
         wr32(record, rec::effectsCount, 0);
     }
-    for (uint32_t j = 0; j < h.nonPartyCount() && whole; ++j) {
+    for (uint32_t j = 0; j < h.nonPartyCount(); ++j) {
         const PartyEntryView in(partyEntryBytes(image, int(j), true));
-        PartyEntry entry(part(h.nonPartyOffset() + uint64_t(j) * kPartyEntrySize, kPartyEntrySize));
-        if (whole) entry.setRecordOffset(moved(in.recordOffset()));
+        PartyEntry(part(h.nonPartyOffset() + uint64_t(j) * kPartyEntrySize, kPartyEntrySize))
+            .setRecordOffset(moved(in.recordOffset()));
     }
     GameHeader header(part(0, kGameHeaderSize));
-    if (!whole) return std::nullopt;
     header.setNonPartyOffset(moved(h.nonPartyOffset()));
     header.setTailOffset(moved(h.tailOffset()));
     header.setTailInnerOffset(moved(h.tailInnerOffset()));

@@ -333,17 +333,17 @@ TEST(CliRepair, ACheckOfHostileEffectTablesClaimsNoMore) {
     const auto entryAt = [](const std::vector<uint8_t>& g, int member) {
         return PartyEntryView(partyEntryBytes(Bytes(g), member));
     };
-    // Member 0's table moved to start at an offset of the file, with count entries.
-    const auto pointMember0At = [&](std::function<uint64_t(const std::vector<uint8_t>&)> where,
-                                    uint32_t count) -> Damage {
+    // A member's table moved to start at an offset of the file, with count entries.
+    const auto pointAt = [&](int member, std::function<uint64_t(const std::vector<uint8_t>&)> where,
+                             uint32_t count) -> Damage {
         return [=](std::vector<uint8_t>& g) {
-            const MutableBytes r = recordIn(g, 0);
-            wr32(r, rec::effectsOffset, uint32_t(where(g) - entryAt(g, 0).recordOffset()));
+            const MutableBytes r = recordIn(g, member);
+            wr32(r, rec::effectsOffset, uint32_t(where(g) - entryAt(g, member).recordOffset()));
             wr32(r, rec::effectsCount, count);
         };
     };
-    const auto member1Effects = [&](const std::vector<uint8_t>& g) {
-        const uint64_t at = entryAt(g, 1).recordOffset();
+    const auto member2Effects = [&](const std::vector<uint8_t>& g) {
+        const uint64_t at = entryAt(g, 2).recordOffset();
         return at + CharacterRecordView(Bytes(g).subspan(at, kRecordHeaderSize)).effectsOffset();
     };
     // The last member's effects end the file: nothing behind the party.
@@ -371,20 +371,25 @@ TEST(CliRepair, ACheckOfHostileEffectTablesClaimsNoMore) {
     for (const Case& c : {
              Case{"ending at the file's end", endingTheFile(0), kOnly},
              Case{"one entry past the file's end", endingTheFile(1), kChange},
-             Case{"over the next member's table", pointMember0At(member1Effects, 2), kChange},
+             Case{"over half the next member's table",
+                  pointAt(
+                      1, [&](const auto& g) { return member2Effects(g) - kEffectEntrySize; }, 2),
+                  kChange},
              Case{"over the next member's record header",
-                  pointMember0At([&](const auto& g) { return uint64_t(entryAt(g, 1).recordOffset()); }, 1),
+                  pointAt(
+                      0, [&](const auto& g) { return uint64_t(entryAt(g, 1).recordOffset()); }, 1),
                   kChange},
              Case{"over its own record header",
-                  pointMember0At([&](const auto& g) { return uint64_t(entryAt(g, 0).recordOffset()); }, 1),
+                  pointAt(
+                      0, [&](const auto& g) { return uint64_t(entryAt(g, 0).recordOffset()); }, 1),
                   kChange},
              Case{"over the non-party list",
-                  pointMember0At([](const auto& g) { return uint64_t(GameHeaderView(g).nonPartyOffset()); },
-                                 1),
+                  pointAt(
+                      0, [](const auto& g) { return uint64_t(GameHeaderView(g).nonPartyOffset()); }, 1),
                   kChange},
          }) {
         SCOPED_TRACE(c.label);
-        std::vector<uint8_t> bytes = stableGameWithEffects({0, 2, 2}, "maerwen");
+        std::vector<uint8_t> bytes = stableGameWithEffects({1, 2, 2}, "maerwen");
         c.damage(bytes);
         TempFolder tmp;
         const fs::path f = tmp.file("Wyrmhold.gam", bytes);
