@@ -16,13 +16,18 @@ set(SAVEFORGE_DEB_RELEASE 1)
 
 # The licence and the history in the form a Debian system reads them. The
 # history's entry is signed by whoever packages it (cpack passes the
-# Maintainer field in SAVEFORGE_PACKAGER), else by the project's name.
+# Maintainer field in SAVEFORGE_PACKAGER), else by the project's name. A
+# signature must hold an address; one under .invalid, a name reserved never
+# to reach anyone, stands in for the address the project does not have.
 configure_file(${SAVEFORGE_DATA}/changelog.in ${CMAKE_BINARY_DIR}/data/changelog.Debian @ONLY)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/ReadMe.txt ${SAVEFORGE_DATA}/copyright DESTINATION ${SAVEFORGE_DOCDIR})
 install(CODE "
   set(_by \"\$ENV{SAVEFORGE_PACKAGER}\")
   if(_by STREQUAL \"\")
     set(_by \"Saveforge developers\")
+  endif()
+  if(NOT _by MATCHES \"<.+>\")
+    string(APPEND _by \" <no-address@saveforge.invalid>\")
   endif()
   file(READ \"${CMAKE_BINARY_DIR}/data/changelog.Debian\" _log)
   string(REPLACE \"SIGNED-BY\" \"\${_by}\" _log \"\${_log}\")

@@ -16,11 +16,15 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${SAVEFORGE_DEB_RELEASE})
 # packager's own comes in when cpack runs.
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Saveforge developers")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PackageMaintainer.cmake)
-# Its programs live in /usr/bin, which the games section does not allow.
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# A tool of a game, as its menu entry is under Games; the programs move to
+# /usr/games for it.
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/PackageLayout.cmake)
+set(CPACK_SAVEFORGE_APPID ${SAVEFORGE_APPID})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The libraries alone bring no display plugin; Qt's xcb and Wayland ones are here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Qt's X11 plugin comes with its Gui library; without the Wayland one a
+# Wayland desktop runs the editor through XWayland only.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # apt shows this below the summary.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Saveforge opens a saved game (Wyrmhold.gam) or an exported character (.chr)
 of the role-playing game Wyrmhold and edits its characters: abilities,

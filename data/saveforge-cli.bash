@@ -18,10 +18,27 @@ _saveforge_cli_commands() {
     done < <("$1" --help 2>/dev/null)
 }
 
-# Every --option a command's help mentions.
+# The options a command's help lists under "Options:", each line's first
+# column ("  -q, --quiet  TEXT"): the help's prose also names options of
+# other commands, which this one refuses.
 _saveforge_cli_options() {
+    local line column word words listing=0
     {
-        "$1" "$2" --help 2>/dev/null | grep -o -e '--[a-z][a-z-]*'
+        while IFS= read -r line; do
+            if [[ $line == "Options:" ]]; then
+                listing=1
+            elif ((listing)) && [[ $line != " "* ]]; then
+                break
+            elif ((listing)) && [[ $line =~ ^\ \ - ]]; then
+                column=${line#  }
+                column=${column%%"  "*}
+                read -r -a words <<<"$column"
+                for word in "${words[@]}"; do
+                    word=${word%,}
+                    [[ $word == -* ]] && printf '%s\n' "$word"
+                done
+            fi
+        done < <("$1" "$2" --help 2>/dev/null)
         printf '%s\n' --help
     } | sort -u
 }

@@ -31,13 +31,13 @@ case "$mode" in
   # The house style that CI checks.
   packages+=(clang-format)
   # Man pages, the package, and the checks of the desktop files, the package
-  # and an install's caches.
+  # and an install's caches; an X server and xprop for the window's class.
   packages+=(help2man dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils shared-mime-info
-             libglib2.0-bin gtk-update-icon-cache lintian)
-  # --bench adds what only `make bench` needs: an X server, the damage
-  # extension's headers, and xdotool to drive the editor.
+             libglib2.0-bin gtk-update-icon-cache lintian xvfb xauth x11-utils)
+  # --bench adds what only `make bench` needs: the damage extension's
+  # headers, and xdotool to drive the editor.
   if [ "$mode" = "--bench" ]; then
-    packages+=(xvfb xauth libx11-dev libxdamage-dev xdotool)
+    packages+=(libx11-dev libxdamage-dev xdotool)
   fi
   ;;
 esac

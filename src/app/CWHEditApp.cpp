@@ -198,10 +198,9 @@ void CWHEditApp::onGameLocation() {
     if (searchLaunchers_ && gameFolderPrefix(shown).empty()) shown = launcherGame();
     if (!runGameLocationDialog(frame_.get(), shown)) return;
     gamePath = shown;
-    // A path the user set is not replaced by a search; an empty box sets
-    // none, so the next picker searches afresh.
-    searchLaunchers_ = gameFolderPrefix(gamePath).empty();
-    if (searchLaunchers_) launcherGame_.reset();
+    // The box showed any game the search found, so what the user set, even
+    // an emptied box, is not replaced by a search until the next start.
+    searchLaunchers_ = false;
 }
 
 const std::string& CWHEditApp::launcherGame() {

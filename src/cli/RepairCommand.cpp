@@ -9,6 +9,7 @@
 #include "repair/Reconstruct.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace wh::cli {
@@ -21,11 +22,6 @@ constexpr const char* kUsage = "Usage: saveforge-cli repair FILE [--yes] [--quie
 
 constexpr Option kCheckOption{"check"};
 
-// The walk leaves the effect entries behind, so behind a last party member
-// that has some it finds the non-party list "mismatched"; that report says
-// nothing about damage.
-constexpr std::string_view kNonPartyReport = "Non party characters mismatched -- repaired.";
-
 // The walk's reports say what it mended; in memory nothing was, so each
 // says what a repair would do instead.
 std::string wouldText(std::string text) {
@@ -35,24 +31,10 @@ std::string wouldText(std::string text) {
     return text;
 }
 
-// The party record just before the non-party list, when it has effect entries.
-bool effectsEndTheParty(Bytes image) {
-    if (image.size() < kGameHeaderSize) return false;
-    const GameHeaderView h(image);
-    if (h.partyCount() == 0 || h.partyCount() > uint32_t(kMaxPartyEntries) ||
-        uint64_t(h.partyOffset()) + uint64_t(h.partyCount()) * kPartyEntrySize > image.size())
-        return false;
-    const PartyEntryView e(partyEntryBytes(image, int(h.partyCount() - 1)));
-    const uint64_t at = e.recordOffset();
-    return at + kRecordHeaderSize <= image.size() && at + e.recordSize() == h.nonPartyOffset() &&
-           CharacterRecordView(image.subspan(size_t(at), kRecordHeaderSize)).effectsCount() != 0;
-}
-
-// The effect entries of each party member, which a repair drops (the game
-// makes them again): worth saying, since they are no damage. How many
-// members have some. Takes an image the walk got through.
-int sayDroppedEffects(const std::string& path, Bytes image) {
-    int members = 0;
+// The effect entries of each party member, which a repair does not copy:
+// worth saying, since no report names them. Takes an image the walk got
+// through.
+void sayDroppedEffects(const std::string& path, Bytes image) {
     const GameHeaderView h(image);
     for (uint32_t i = 0; i < h.partyCount(); ++i) {
         const PartyEntryView e(partyEntryBytes(image, int(i)));
@@ -62,14 +44,78 @@ int sayDroppedEffects(const std::string& path, Bytes image) {
             image.subspan(size_t(at), size_t(std::min<uint64_t>(e.recordSize(), image.size() - at))));
         const uint32_t effects = r.effectsCount();
         if (effects == 0) continue;
-        ++members;
         const std::string name = e.entryName().empty() ? r.recordName() : e.entryName();
-        sayAbout(path, QStringLiteral("repair would drop %1 of %2.")
-                           .arg(effects == 1 ? QStringLiteral("1 effect entry")
-                                             : QStringLiteral("%1 effect entries").arg(effects))
-                           .arg(fromGame(capitalizeName(name))));
+        const QString who = fromGame(capitalizeName(name));
+        sayAbout(
+            path,
+            effects == 1
+                ? QStringLiteral("1 effect entry of %1 is not kept by a repair.").arg(who)
+                : QStringLiteral("%1 effect entries of %2 are not kept by a repair.").arg(effects).arg(who));
     }
-    return members;
+}
+
+// The image less its party members' effect entries, with every offset and
+// size behind them moved up: what a repair makes of a file when dropping the
+// effects is all it changes. Nothing when an effect table lies outside the
+// image or over another one. Takes an image the walk got through.
+std::optional<std::vector<uint8_t>> withoutEffects(Bytes image) {
+    struct Cut {
+        uint64_t at, length;
+    };
+    std::vector<Cut> cuts;
+    const GameHeaderView h(image);
+    for (uint32_t i = 0; i < h.partyCount(); ++i) {
+        const PartyEntryView e(partyEntryBytes(image, int(i)));
+        const CharacterRecordView r(image.subspan(e.recordOffset(), kRecordHeaderSize));
+        const uint64_t length = uint64_t(r.effectsCount()) * kEffectEntrySize;
+        const uint64_t at = uint64_t(e.recordOffset()) + r.effectsOffset();
+        if (length == 0) continue;
+        if (at + length > image.size()) return std::nullopt;
+        cuts.push_back({at, length});
+    }
+    std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.at < b.at; });
+    std::vector<uint8_t> out;
+    uint64_t from = 0;
+    for (const Cut& c : cuts) {
+        if (c.at < from) return std::nullopt; // over another member's table
+        out.insert(out.end(), image.begin() + ptrdiff_t(from), image.begin() + ptrdiff_t(c.at));
+        from = c.at + c.length;
+    }
+    out.insert(out.end(), image.begin() + ptrdiff_t(from), image.end());
+
+    // Where a byte of the image lands once the cuts before it are gone. A cut
+    // over an entry or a record header leaves bytes no repair would make, and
+    // the image compares unequal.
+    auto moved = [&](uint64_t at) {
+        uint64_t gone = 0;
+        for (const Cut& c : cuts)
+            if (c.at + c.length <= at) gone += c.length;
+        return uint32_t(at - gone);
+    };
+    auto part = [&](uint64_t at, size_t length) {
+        const uint32_t to = moved(at);
+        return fits(out.size(), to, length) ? MutableBytes(out).subspan(to, length) : MutableBytes();
+    };
+    for (uint32_t i = 0; i < h.partyCount(); ++i) {
+        const PartyEntryView in(partyEntryBytes(image, int(i)));
+        const CharacterRecordView r(image.subspan(in.recordOffset(), kRecordHeaderSize));
+        PartyEntry entry(part(h.partyOffset() + uint64_t(i) * kPartyEntrySize, kPartyEntrySize));
+        entry.setRecordOffset(moved(in.recordOffset()));
+        entry.setRecordSize(in.recordSize() - r.effectsCount() * uint32_t(kEffectEntrySize));
+        const MutableBytes record = part(in.recordOffset(), kRecordHeaderSize);
+        wr32(record, rec::effectsOffset, 0);
+        wr32(record, rec::effectsCount, 0);
+    }
+    for (uint32_t j = 0; j < h.nonPartyCount(); ++j) {
+        const PartyEntryView in(partyEntryBytes(image, int(j), true));
+        PartyEntry(part(h.nonPartyOffset() + uint64_t(j) * kPartyEntrySize, kPartyEntrySize))
+            .setRecordOffset(moved(in.recordOffset()));
+    }
+    GameHeader header(part(0, kGameHeaderSize));
+    header.setNonPartyOffset(moved(h.nonPartyOffset()));
+    header.setTailOffset(moved(h.tailOffset()));
+    header.setTailInnerOffset(moved(h.tailInnerOffset()));
+    return out;
 }
 
 // The reconstruction in memory: its reports, and whether the file would
@@ -87,21 +133,26 @@ int checkOne(const std::string& path) {
         return kExitFailed;
     }
     Reconstruction rebuilt = reconstructImage(source);
-    if (effectsEndTheParty(source)) std::erase(rebuilt.mends, std::string(kNonPartyReport));
     for (std::string& mend : rebuilt.mends)
         mend = wouldText(mend);
     CliMessages messages(path, CliMessages::YesNo::AnswerNo, true);
     showReconstruction(rebuilt, messages);
     if (!rebuilt) return kExitFailed;
-    const int dropping = sayDroppedEffects(path, source);
+    sayDroppedEffects(path, source);
     if (rebuilt.image == source) {
         sayAbout(path, QStringLiteral("repair would leave the file as it is."));
         return kExitDone;
     }
-    sayAbout(path, rebuilt.mends.empty() && dropping > 0
-                       ? QStringLiteral("repair would change the file, to drop effect entries only; it finds "
-                                        "no damage.")
-                       : QStringLiteral("repair would change the file."));
+    if (withoutEffects(source) != rebuilt.image)
+        sayAbout(path, QStringLiteral("repair would change the file."));
+    else if (rebuilt.mends.empty())
+        sayAbout(path,
+                 QStringLiteral("repair would change the file only in that effect entries are not kept; "
+                                "it finds no damage."));
+    else
+        // Behind a last member's effects the non-party list is reported mismatched.
+        sayAbout(path,
+                 QStringLiteral("repair would change the file only in that effect entries are not kept."));
     return kExitWouldChange;
 }
 
@@ -117,9 +168,10 @@ QString repairHelp() {
                "With --check the reconstruction runs in memory only: the reports are printed, no\n"
                "question is asked and nothing is written (no backup either). Exit 0 when the file\n"
                "would come out unchanged, 3 when repair would change it, 1 when it cannot be\n"
-               "repaired. Several files may follow --files (or come from standard input, one path\n"
-               "a line, with --files -); each is checked in turn and the exit code is the worst:\n"
-               "2 over 1 over 3 over 0.\n\n"
+               "repaired. The party members' effect entries, which a repair does not keep, are\n"
+               "named member by member. Several files may follow --files (or come from standard\n"
+               "input, one path a line, with --files -); each is checked in turn and the exit\n"
+               "code is the worst: 2 over 1 over 3 over 0.\n\n"
                "Options:\n"
                "  --yes        answer Yes to the confirmation\n"
                "  --check      report what repair would do; write nothing\n"

@@ -4,10 +4,12 @@
 // everywhere JSON comes out, and a lost write to standard output counted
 // as a failure.
 #include "CliRunner.h"
+#include "format/SavedGame.h"
 #include "support/Builders.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <tuple>
 
 using namespace wh;
@@ -229,26 +231,51 @@ TEST(CliConventions, ALostWriteToStandardOutputFails) {
     }
 }
 
-TEST(CliConventions, ACheckSaysWhatARepairWouldDoAndNamesTheEffectsItWouldDrop) {
-    TempFolder tmp;
-    // Sound but for the effect entries, the last party member's among them.
-    const std::vector<uint8_t> bytes = stableGameWithEffects({3, 1, 3}, "maerwen");
-    const fs::path f = tmp.file("Wyrmhold.gam", bytes);
-    const CliResult r = runCli({"repair", "--check", f.string()});
-    EXPECT_EQ(r.code, 3) << r.err;
-    EXPECT_EQ(r.out.find("-- repaired."), std::string::npos) << r.out;
-    const std::string p = "saveforge-cli: " + f.string() + ": ";
-    EXPECT_NE(r.out.find(p + "repair would drop 3 effect entries of Maerwen.\n" + p +
-                         "repair would drop 1 effect entry of Hero1.\n" + p +
-                         "repair would drop 3 effect entries of Hero2.\n"),
-              std::string::npos)
-        << r.out;
-    EXPECT_NE(
-        r.out.find(p + "repair would change the file, to drop effect entries only; it finds no damage.\n"),
-        std::string::npos)
-        << r.out;
-    EXPECT_EQ(r.out.find("Non party"), std::string::npos) << r.out;
-    EXPECT_EQ(readBytes(f), bytes);
+// The effect entries a repair does not keep are named member by member, and
+// a file whose only change is losing them is said to be so.
+TEST(CliConventions, ACheckNamesTheEffectEntriesARepairWouldNotKeep) {
+    struct Case {
+        const char* label;
+        std::vector<int> effects;
+        bool tailOffsetWrong;
+        std::string reports, verdict;
+    };
+    const std::string kEffects = "3 effect entries of Maerwen are not kept by a repair.\n"
+                                 "1 effect entry of Hero1 is not kept by a repair.\n";
+    const std::string kOnlyEffects = "repair would change the file only in that effect entries are not kept";
+    for (const Case& c : {
+             Case{"the last member's among them",
+                  {3, 1, 3},
+                  false,
+                  "Bad Data: Non party characters mismatched -- repair would mend this.\n",
+                  kEffects + "3 effect entries of Hero2 are not kept by a repair.\n" + kOnlyEffects + ".\n"},
+             Case{"none behind the last member",
+                  {3, 1, 0},
+                  false,
+                  "",
+                  kEffects + kOnlyEffects + "; it finds no damage.\n"},
+             // The walk mends the tail offset without a report; that is a change too.
+             Case{"and a wrong tail offset",
+                  {3, 1, 0},
+                  true,
+                  "",
+                  kEffects + "repair would change the file.\n"},
+         }) {
+        SCOPED_TRACE(c.label);
+        TempFolder tmp;
+        std::vector<uint8_t> bytes = stableGameWithEffects(c.effects, "maerwen");
+        if (c.tailOffsetWrong) GameHeader(MutableBytes(bytes)).setTailOffset(0);
+        const fs::path f = tmp.file("Wyrmhold.gam", bytes);
+        const CliResult r = runCli({"repair", "--check", f.string()});
+        EXPECT_EQ(r.code, 3) << r.err;
+        std::string expected;
+        std::istringstream lines(c.reports + c.verdict);
+        for (std::string line; std::getline(lines, line);)
+            expected += "saveforge-cli: " + f.string() + ": " + line + "\n";
+        EXPECT_EQ(r.out, expected);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(readBytes(f), bytes);
+    }
 }
 
 TEST(CliConventions, ADashReadsStandardInputWhereverAFileIsOnlyRead) {

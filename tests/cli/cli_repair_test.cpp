@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace wh;
 using namespace wh::test;
@@ -236,6 +237,168 @@ TEST(CliRepair, CheckTakesManyFilesAndExitsWithTheWorst) {
     EXPECT_NE(gone.out.find("saveforge-cli: " + sound.string() + ": repair would leave the file as it is.\n"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(damaged.parent_path() / "Wyrmhold.bak"));
+}
+
+// What repair prints and what --check lists must be the same reports, and
+// their exit codes must agree: the check's 3 is a repair that changed the
+// file, its 0 one that wrote it back as it was, its 1 one that refused.
+struct Verdict {
+    std::vector<std::string> reports; // "-- repaired." whichever printed it
+    int code;
+};
+
+Verdict verdictOf(const CliResult& r, const fs::path& f, bool checked) {
+    static const std::string kWould = " -- repair would mend this.", kMended = " -- repaired.";
+    const std::string prefix = "saveforge-cli: " + f.string() + ": ";
+    Verdict v{{}, r.code};
+    std::istringstream lines(r.out + r.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        line.erase(0, prefix.size());
+        if (line.rfind("Bad Data: ", 0) == 0 && checked) {
+            EXPECT_TRUE(line.ends_with(kWould)) << line;
+            if (line.ends_with(kWould)) line.replace(line.size() - kWould.size(), kWould.size(), kMended);
+        }
+        if (line.rfind("Bad Data: ", 0) == 0 || line.rfind("Reconstruction Error: ", 0) == 0)
+            v.reports.push_back(line);
+    }
+    return v;
+}
+
+void expectCheckAgreesWithRepair(const std::vector<uint8_t>& bytes, const std::string& label) {
+    SCOPED_TRACE(label);
+    TempFolder tmp;
+    const fs::path checked = tmp.file("checked/Wyrmhold.gam", bytes);
+    const fs::path repaired = tmp.file("repaired/Wyrmhold.gam", bytes);
+    const Verdict check = verdictOf(runCli({"repair", "--check", checked.string()}), checked, true);
+    const Verdict repair = verdictOf(runCli({"repair", repaired.string(), "--yes"}), repaired, false);
+    EXPECT_EQ(check.reports, repair.reports);
+    const bool changed = readBytes(repaired) != bytes;
+    const int expected = repair.code != 0 ? 1 : changed ? 3 : 0;
+    EXPECT_EQ(check.code, expected) << "repair exited " << repair.code << (changed ? ", changed" : "");
+    EXPECT_EQ(readBytes(checked), bytes);
+}
+
+MutableBytes recordIn(std::vector<uint8_t>& game, int member) {
+    const PartyEntryView e(partyEntryBytes(Bytes(game), member));
+    return MutableBytes(game).subspan(e.recordOffset(), e.recordSize());
+}
+
+std::vector<uint8_t> stableWith(const std::function<void(std::vector<uint8_t>&)>& damage) {
+    std::vector<uint8_t> game = stableGame();
+    damage(game);
+    return game;
+}
+
+TEST(CliRepair, CheckListsWhatRepairPrintsOnDamagedFiles) {
+    const std::vector<std::pair<std::string, std::vector<uint8_t>>> files{
+        {"sound", stableGame()},
+        {"a known spell miscounted", buildSavedGame(miscountedGame())},
+        {"effects behind the last member", stableGameWithEffects({0, 0, 2}, "maerwen")},
+        {"effects before the last member", stableGameWithEffects({2, 1, 0}, "maerwen")},
+        {"a wrong tail offset", stableWith([](auto& g) { GameHeader(MutableBytes(g)).setTailOffset(0); })},
+        {"items not behind their slots",
+         stableWith([](auto& g) { wr32(recordIn(g, 1), rec::itemsOffset, 0); })},
+        {"a memorized spell miscounted", stableWith([](auto& g) {
+             const MutableBytes r = recordIn(g, 0);
+             wr32(r, rec::memorizedCount, rd32(r, rec::memorizedCount) + 1);
+         })},
+        {"a non-party record's offset", stableWith([](auto& g) {
+             PartyEntry(partyEntryBytes(MutableBytes(g), 1, true)).setRecordOffset(0);
+         })},
+        {"an unknown spell type", unknownSpellGame()},
+        {"too short", std::vector<uint8_t>(40, 0)},
+    };
+    for (const auto& [label, bytes] : files)
+        expectCheckAgreesWithRepair(bytes, label);
+}
+
+TEST(CliRepair, CheckListsWhatRepairPrintsOnTheSample) {
+    TempFolder tmp;
+    ASSERT_EQ(runCli({"sample", tmp.path().string()}).code, 0);
+    int games = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(tmp.path()))
+        if (entry.path().filename() == "Wyrmhold.gam") {
+            ++games;
+            expectCheckAgreesWithRepair(readBytes(entry.path()), entry.path().string());
+        }
+    EXPECT_GE(games, 3);
+}
+
+// Effect tables a repair drops whatever they hold: where one lies outside
+// the file or over other parts, the check says no more than that the file
+// would change. One that ends at the file's end is still only effects.
+TEST(CliRepair, ACheckOfHostileEffectTablesClaimsNoMore) {
+    using Damage = std::function<void(std::vector<uint8_t>&)>;
+    const auto entryAt = [](const std::vector<uint8_t>& g, int member) {
+        return PartyEntryView(partyEntryBytes(Bytes(g), member));
+    };
+    // A member's table moved to start at an offset of the file, with count entries.
+    const auto pointAt = [&](int member, std::function<uint64_t(const std::vector<uint8_t>&)> where,
+                             uint32_t count) -> Damage {
+        return [=](std::vector<uint8_t>& g) {
+            const MutableBytes r = recordIn(g, member);
+            wr32(r, rec::effectsOffset, uint32_t(where(g) - entryAt(g, member).recordOffset()));
+            wr32(r, rec::effectsCount, count);
+        };
+    };
+    const auto member2Effects = [&](const std::vector<uint8_t>& g) {
+        const uint64_t at = entryAt(g, 2).recordOffset();
+        return at + CharacterRecordView(Bytes(g).subspan(at, kRecordHeaderSize)).effectsOffset();
+    };
+    // The last member's effects end the file: nothing behind the party.
+    const auto endingTheFile = [](uint32_t extra) -> Damage {
+        return [=](std::vector<uint8_t>& g) {
+            const PartyEntryView last(partyEntryBytes(Bytes(g), 2));
+            const uint32_t end = last.recordOffset() + last.recordSize();
+            g.resize(end);
+            GameHeader h(g);
+            h.setNonPartyCount(0);
+            h.setNonPartyOffset(end);
+            h.setTailOffset(end);
+            h.setTailInnerOffset(end);
+            const MutableBytes r = recordIn(g, 2);
+            wr32(r, rec::effectsCount, rd32(r, rec::effectsCount) + extra);
+        };
+    };
+    const std::string kOnly = "repair would change the file only in that effect entries are not kept.\n";
+    const std::string kChange = "repair would change the file.\n";
+    struct Case {
+        const char* label;
+        Damage damage;
+        std::string verdict;
+    };
+    for (const Case& c : {
+             Case{"ending at the file's end", endingTheFile(0), kOnly},
+             Case{"one entry past the file's end", endingTheFile(1), kChange},
+             Case{"over half the next member's table",
+                  pointAt(
+                      1, [&](const auto& g) { return member2Effects(g) - kEffectEntrySize; }, 2),
+                  kChange},
+             Case{"over the next member's record header",
+                  pointAt(
+                      0, [&](const auto& g) { return uint64_t(entryAt(g, 1).recordOffset()); }, 1),
+                  kChange},
+             Case{"over its own record header",
+                  pointAt(
+                      0, [&](const auto& g) { return uint64_t(entryAt(g, 0).recordOffset()); }, 1),
+                  kChange},
+             Case{"over the non-party list",
+                  pointAt(
+                      0, [](const auto& g) { return uint64_t(GameHeaderView(g).nonPartyOffset()); }, 1),
+                  kChange},
+         }) {
+        SCOPED_TRACE(c.label);
+        std::vector<uint8_t> bytes = stableGameWithEffects({1, 2, 2}, "maerwen");
+        c.damage(bytes);
+        TempFolder tmp;
+        const fs::path f = tmp.file("Wyrmhold.gam", bytes);
+        const CliResult r = runCli({"repair", "--check", f.string()});
+        EXPECT_EQ(r.code, 3) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(r.out.ends_with(": " + c.verdict)) << r.out;
+        expectCheckAgreesWithRepair(bytes, c.label);
+    }
 }
 
 TEST(CliRepair, BadUsageIsTwo) {

@@ -20,7 +20,7 @@ cat >"$fake" <<'FAKE'
 #!/bin/bash
 case "$1 $2" in
 "--help "*) printf 'Usage: fake COMMAND\n\nCommands:\n  set       change\n  frobnicate  new\n  fields    names\n\nExit codes.\n' ;;
-"set --help") printf 'Usage: fake set FILE [--member N] [--dry-run]\n\nOptions:\n  --member N  who\n' ;;
+"set --help") printf 'Usage: fake set FILE [--member N] [--dry-run]\n\nSee show --raw and frobnicate --all.\n\nOptions:\n  --member N  who\n  -n, --dry-run FILE...|-  only say, as\n                 show --raw does\n  --null  with --files -: NUL\n\nAlso --later.\n' ;;
 "frobnicate --help") printf 'Usage: fake frobnicate GAMEFOLDER\n' ;;
 "fields "*) printf 'strength\t3..25\nstamina\t0..100\nsex\tMale, Female\nproficiency.0\t0..5\n' ;;
 *) exit 2 ;;
@@ -43,7 +43,7 @@ $CLI rep|repair
 $CLI re|repair restore
 $CLI --v|--version
 $CLI set --m|--member
-$CLI repair --|$("$CLI" repair --help | grep -o -e '--[a-z][a-z-]*' | { cat; echo --help; } | sort -u | paste -sd ' ')
+$CLI repair --|--check --files --help --null --quiet --yes
 $CLI set x.gam --member |
 $CLI restore x.gam --backup |
 $CLI info $t/sa|$t/sample $t/sample.chr $t/save.gam $t/saves
@@ -54,7 +54,8 @@ $CLI export x.gam --model $t/sa|$t/sample $t/sample.chr $t/save.gam $t/saves
 $CLI import x.gam --member 1 $t/sa|$t/sample $t/sample.chr $t/save.gam $t/saves
 $CLI save-as $t/save.gam |
 $fake |fields frobnicate set
-$fake set --|--dry-run --help --member
+$fake set --|--dry-run --help --member --null
+$fake set --d|--dry-run
 $fake frobnicate $t/sa|$t/sample $t/saves
 $fake set $t/sa|$t/sample $t/sample.chr $t/save.gam $t/saves
 $fake set x.gam st|stamina= strength=
@@ -63,6 +64,20 @@ $fake set x.gam strength = 18 s|sex= stamina= strength=
 $fake set x.gam strength = |
 $fake set x.gam strength = 1|
 CASES
+
+# Every command: what "COMMAND --" offers is each option its help names that
+# the command takes, and --help; none of another command's.
+mkdir -p "$SCRATCH/home"
+for command in $(cli_commands); do
+    taken=(--help)
+    for option in $("$CLI" "$command" --help | grep -o -e '--[a-z][a-z-]*' | sort -u); do
+        refusal=$(HOME=$SCRATCH/home XDG_CONFIG_HOME=$SCRATCH/home XDG_DATA_HOME=$SCRATCH/home \
+            "$CLI" "$command" "$option" </dev/null 2>&1 >/dev/null)
+        [[ $refusal == *"unknown option"* ]] || taken+=("$option")
+    done
+    expect "the options of $command" "$(printf '%s\n' "${taken[@]}" | sort -u | paste -sd ' ')" \
+        "$(complete_words "$CLI" "$command" --)"
+done
 
 # The real program's names, once it lists them.
 if "$CLI" fields >"$SCRATCH/fields" 2>/dev/null && [[ -s $SCRATCH/fields ]]; then

@@ -35,6 +35,31 @@ done
 xmllint --xpath '//content_rating[@type="oars-1.1"]' "$metainfo" >/dev/null || fail "the metadata has no content rating"
 [[ -f $SOURCE_DIR/data/screenshots/main-window.png ]] || fail "the screenshot is not in data/screenshots"
 
+# Under X11 the window's class (WM_CLASS: instance, class) is the one the
+# entry names, so a taskbar ties the window to its entry.
+if command -v xvfb-run >/dev/null && command -v xprop >/dev/null; then
+    mkdir -p "$SCRATCH/home"
+    wm_class=$(HOME=$SCRATCH/home XDG_CONFIG_HOME=$SCRATCH/home XDG_DATA_HOME=$SCRATCH/home timeout 60 \
+        xvfb-run -a bash -c '
+            "$1" -platform xcb >/dev/null 2>&1 &
+            editor=$!
+            for _ in $(seq 200); do
+                for id in $(xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) .*/\1/p"); do
+                    class=$(xprop -id "$id" WM_CLASS 2>/dev/null | sed -n "s/^WM_CLASS(STRING) = //p")
+                    if [[ -n $class ]]; then
+                        echo "$class"
+                        kill "$editor"
+                        exit 0
+                    fi
+                done
+                sleep 0.1
+            done
+            kill "$editor"' _ "$EDITOR")
+    expect "the window's class" "\"saveforge\", \"$(desktop_value "$entry" StartupWMClass)\"" "$wm_class"
+else
+    echo "xvfb-run or xprop is not installed: the window's class is not checked"
+fi
+
 # The database as a desktop builds it from the package file, asked as a file
 # manager asks it.
 share=$SCRATCH/share

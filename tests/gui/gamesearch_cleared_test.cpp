@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An empty Game Location box sets no path: the game the launchers' prefixes
-// hold still reaches the pickers afterwards, and a path typed there wins.
+// What OK in Game Location sets holds until the next start, an emptied box
+// too: the game the launchers' prefixes hold does not come back to the
+// pickers, and an empty path is stored at exit, so the next start searches.
 
 #include "app/CMainFrame.h"
 #include "app/CWHEditApp.h"
+#include "files/ExportedCharacterList.h"
+#include "files/SavedGameList.h"
 #include "support/FakeHome.h"
 #include "support/Fakes.h"
 #include "support/GuiHarness.h"
 #include "ui/pickers/CGameLocationDlg.h"
+#include "ui/pickers/COpenExportedCharDlg.h"
 #include "ui/pickers/COpenSavedGameDlg.h"
 #include "ui/widgets/QtMessages.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -39,7 +44,7 @@ QString setGameLocation(const QString& text) {
     return opened ? shown : QStringLiteral("(no dialog)");
 }
 
-// Whether Open Saved Game brings up its picker (it does not without a game folder).
+// Whether each picker comes up; without a game folder it says so instead.
 bool savedGamePickerOpens() {
     bool opened = false;
     whenOpens<COpenSavedGameDlg>([&](COpenSavedGameDlg& dlg) {
@@ -47,6 +52,19 @@ bool savedGamePickerOpens() {
         QTest::mouseClick(dlg.cancelButton(), Qt::LeftButton);
     });
     app().mainFrame()->openSavedGameAction()->trigger();
+    // A driver left waiting would take the next dialog for the picker.
+    QCoreApplication::processEvents();
+    return opened;
+}
+
+bool exportedPickerOpens() {
+    bool opened = false;
+    whenOpens<COpenExportedCharDlg>([&](COpenExportedCharDlg& dlg) {
+        opened = true;
+        dlg.reject();
+    });
+    app().mainFrame()->openExportedAction()->trigger();
+    QCoreApplication::processEvents();
     return opened;
 }
 
@@ -55,29 +73,45 @@ bool savedGamePickerOpens() {
 class GameSearchClearedTest : public AppSuite {
     Q_OBJECT
 
+    // Neither picker opens, each with its message, however often asked.
+    void expectNoGameFolder() {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            messages.clear();
+            QVERIFY(!savedGamePickerOpens());
+            QVERIFY(!exportedPickerOpens());
+            QVERIFY(messages.saw(kMsgSavesNoGamePath));
+            QVERIFY(messages.saw(kMsgCharactersNoGamePath));
+        }
+    }
+
 private slots:
 
-    void anEmptyBoxLeavesTheFoundGameToThePickers() {
+    void anEmptiedBoxIsThePathFromThenOn() {
         QVERIFY(app().initInstance());
         QCOMPARE(app().gamePath, std::string());
 
-        // Cleared and OK: no path is set, and none is hidden either.
+        // The box showed the found game; the user cleared it.
         QCOMPARE(setGameLocation(QString()), QString::fromStdString(bottlesGame));
+        expectNoGameFolder();
         QCOMPARE(app().gamePath, std::string());
-        QVERIFY(savedGamePickerOpens());
-        QCOMPARE(app().gamePath, bottlesGame);
-        QVERIFY(messages.shown.empty());
+        // Nor does the dialog bring the found game back.
+        QCOMPARE(setGameLocation(QStringLiteral("  ")), QString());
+        expectNoGameFolder();
+        QCOMPARE(app().gamePath, std::string("  "));
     }
 
     void aTypedPathIsNotReplacedBySearch() {
-        QCOMPARE(setGameLocation(QStringLiteral("/opt/elsewhere")), QString::fromStdString(bottlesGame));
-        messages.clear();
+        QCOMPARE(setGameLocation(QStringLiteral("/opt/elsewhere")), QStringLiteral("  "));
         savedGamePickerOpens();
         QCOMPARE(app().gamePath, std::string("/opt/elsewhere"));
+    }
 
+    void anEmptyPathIsStoredAtExit() {
+        QCOMPARE(setGameLocation(QString()), QStringLiteral("/opt/elsewhere"));
+        expectNoGameFolder();
         app().exitInstance(0);
-        QCOMPARE(userSettings().value(QStringLiteral("Settings/Game Path")).toString(),
-                 QStringLiteral("/opt/elsewhere"));
+        QCOMPARE(userSettings().value(QStringLiteral("Settings/Game Path")).toString(), QString());
+        QVERIFY(userSettings().contains(QStringLiteral("Settings/Game Path")));
     }
 };
 
