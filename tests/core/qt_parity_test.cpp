@@ -3,11 +3,13 @@
 // line gave through Qt Core, it gives without it.
 #include "files/DiskFileStore.h"
 #include "files/IniSettings.h"
+#include "files/TimeText.h"
 #include "files/UserFolders.h"
 #include "support/ParityCases.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -16,6 +18,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -257,7 +260,24 @@ INSTANTIATE_TEST_SUITE_P(
                               "@/s1"},
                     Placement{"none", {}, "@/s1"}));
 
-// --- Paths ---
+// --- Dates and paths ---
+
+TEST(QtTimes, AreTheTextsQDateTimeGives) {
+    for (const auto& c : test::timeCases()) {
+        const QString qt = QDateTime::fromSecsSinceEpoch(c.seconds, Qt::UTC).toString(Qt::ISODate);
+        EXPECT_EQ(qt.toStdString(), c.text) << c.seconds;
+        EXPECT_EQ(isoDateTimeUtc(c.seconds), qt.toStdString()) << c.seconds;
+    }
+    // Every day of four years around a leap day, and a spread over all of them.
+    std::mt19937_64 random(34);
+    std::uniform_int_distribution<int64_t> anyTime(-62135596800, 253402300799);
+    for (int i = 0; i < 5000; ++i) {
+        const int64_t t = i < 1461 ? 946684800 + int64_t(i) * 86400 + 3661 : anyTime(random);
+        ASSERT_EQ(isoDateTimeUtc(t),
+                  QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(Qt::ISODate).toStdString())
+            << t;
+    }
+}
 
 TEST(QtPaths, CleanAsQDirCleans) {
     for (const auto& c : test::cleanPathCases())
