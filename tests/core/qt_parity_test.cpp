@@ -4,7 +4,9 @@
 #include "files/DiskFileStore.h"
 #include "files/IniSettings.h"
 #include "files/TimeText.h"
+#include "files/UnicodeText.h"
 #include "files/UserFolders.h"
+#include "files/Utf8.h"
 #include "support/ParityCases.h"
 #include "support/TempFolder.h"
 
@@ -34,6 +36,16 @@ std::string bytes(const QString& s) {
 }
 QString qtText(const std::string& s) {
     return QFile::decodeName(QByteArray::fromStdString(s));
+}
+
+std::string utf8Of(char32_t c) {
+    std::string s;
+    appendUtf8(s, c);
+    return s;
+}
+QString qtOf(char32_t c) {
+    if (c < 0x10000) return QString(QChar(char16_t(c)));
+    return QString(QChar(QChar::highSurrogate(c))) + QChar(QChar::lowSurrogate(c));
 }
 
 // A file of its own for every QSettings: it caches a file by its path.
@@ -260,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "@/s1"},
                     Placement{"none", {}, "@/s1"}));
 
-// --- Dates and paths ---
+// --- Dates, numbers and paths ---
 
 TEST(QtTimes, AreTheTextsQDateTimeGives) {
     for (const auto& c : test::timeCases()) {
@@ -279,9 +291,69 @@ TEST(QtTimes, AreTheTextsQDateTimeGives) {
     }
 }
 
+TEST(QtNumbers, ReadAsQStringReadsThem) {
+    for (const auto& c : test::numberCases()) {
+        const QString text = QString::fromUtf8(c.text);
+        bool ok = false;
+        const qlonglong s = text.toLongLong(&ok, c.base);
+        EXPECT_EQ(ok ? std::optional<int64_t>(s) : std::nullopt, c.asSigned) << c.text;
+        const qulonglong u = text.toULongLong(&ok, c.base);
+        EXPECT_EQ(ok ? std::optional<uint64_t>(u) : std::nullopt, c.asUnsigned) << c.text;
+        const int i = text.toInt(&ok, c.base);
+        EXPECT_EQ(ok ? std::optional<int32_t>(i) : std::nullopt, c.asInt) << c.text;
+    }
+}
+
 TEST(QtPaths, CleanAsQDirCleans) {
     for (const auto& c : test::cleanPathCases())
         EXPECT_EQ(QDir::cleanPath(QString::fromUtf8(c.path)).toStdString(), c.clean) << c.path;
+}
+
+// --- Every character, and strings of them ---
+
+TEST(QtCharacters, HaveTheirQtClassAndCase) {
+    for (char32_t c = 0; c < 0x110000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        const std::string s = utf8Of(c);
+        const QString q = qtOf(c);
+        ASSERT_EQ(isSpaceChar(c), QChar::isSpace(c)) << std::hex << uint32_t(c);
+        ASSERT_EQ(isLetterOrNumber(c), QChar::isLetterOrNumber(c)) << std::hex << uint32_t(c);
+        ASSERT_EQ(upperText(s), q.toUpper().toStdString()) << std::hex << uint32_t(c);
+        ASSERT_EQ(lowerText(s), q.toLower().toStdString()) << std::hex << uint32_t(c);
+        for (const QString& other : {q.toUpper(), q.toLower(), qtOf(QChar::toCaseFolded(c))})
+            ASSERT_EQ(equalIgnoringCase(s, other.toStdString()), q.compare(other, Qt::CaseInsensitive) == 0)
+                << std::hex << uint32_t(c) << " against " << other.toStdString();
+    }
+}
+
+TEST(QtStrings, ChangeAsQStringsChange) {
+    // Letters of many scripts, the cased specials, every kind of space, astral ones.
+    const std::vector<char32_t> pool = {
+        U'a',      U'Z',      U'0',          U' ',          U'\t',        U'\n',     U'.',
+        U'\u00A0', U'\u00DF', U'\u00E9',     U'\u0130',     U'\u0131',    U'\u017F', U'\u01C5',
+        U'\u0390', U'\u03A3', U'\u1680',     U'\u2003',     U'\u2028',    U'\u212A', U'\u3000',
+        U'\uFB00', U'\uFEFF', U'\U00010400', U'\U0001D400', U'\U0001F600'};
+    std::mt19937 random(34);
+    for (int i = 0; i < 3000; ++i) {
+        std::u32string text(random() % 12, U' ');
+        for (char32_t& c : text)
+            c = pool[random() % pool.size()];
+        std::string s;
+        for (char32_t c : text)
+            appendUtf8(s, c);
+        const QString q = QString::fromUcs4(text.data(), qsizetype(text.size()));
+        // fromUcs4 drops a leading U+FEFF, as a byte-order mark.
+        if (!text.empty() && text[0] == U'\uFEFF') continue;
+        ASSERT_EQ(upperText(s), q.toUpper().toStdString()) << s;
+        ASSERT_EQ(lowerText(s), q.toLower().toStdString()) << s;
+        ASSERT_EQ(trimmedText(s), q.trimmed().toStdString()) << s;
+        ASSERT_EQ(simplifiedText(s), q.simplified().toStdString()) << s;
+        ASSERT_EQ(utf16Units(s),
+                  std::u16string(reinterpret_cast<const char16_t*>(q.utf16()), size_t(q.size())))
+            << s;
+        const QString other = random() % 2 ? q.toUpper() : q.toLower();
+        ASSERT_EQ(equalIgnoringCase(s, other.toStdString()), q.compare(other, Qt::CaseInsensitive) == 0) << s;
+    }
 }
 
 } // namespace

@@ -203,6 +203,69 @@ inline std::vector<TimeCase> timeCases() {
     };
 }
 
+// A whole number read in base 10 and 16, each kind's answer.
+struct NumberCase {
+    const char* text;
+    int base;
+    std::optional<int64_t> asSigned;
+    std::optional<uint64_t> asUnsigned;
+    std::optional<int32_t> asInt;
+};
+
+inline void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" base " << c.base;
+}
+
+inline std::vector<NumberCase> numberCases() {
+    const auto none = std::nullopt;
+    return {
+        {"12", 10, 12, 12u, 12},
+        {" \t12\n", 10, 12, 12u, 12},
+        {"+12", 10, 12, 12u, 12},
+        {"-12", 10, -12, none, -12},
+        {"-0", 10, 0, none, 0},
+        {"012", 10, 12, 12u, 12},
+        {"", 10, none, none, none},
+        {" ", 10, none, none, none},
+        {"+", 10, none, none, none},
+        {"- 12", 10, none, none, none},
+        {"+-1", 10, none, none, none},
+        {"1 2", 10, none, none, none},
+        {"1_000", 10, none, none, none},
+        {"1,000", 10, none, none, none},
+        {"1.0", 10, none, none, none},
+        {"1e3", 10, none, none, none},
+        {"0x10", 10, none, none, none},
+        {"\xC2\xA0"
+         "12",
+         10, none, none, none},
+        {"\xD9\xA1", 10, none, none, none},
+        {"2147483647", 10, 2147483647, 2147483647u, 2147483647},
+        {"2147483648", 10, 2147483648, 2147483648u, none},
+        {"-2147483648", 10, -2147483648LL, none, INT32_MIN},
+        {"-2147483649", 10, -2147483649LL, none, none},
+        {"9223372036854775807", 10, INT64_MAX, 9223372036854775807u, none},
+        {"9223372036854775808", 10, none, 9223372036854775808u, none},
+        {"-9223372036854775808", 10, INT64_MIN, none, none},
+        {"-9223372036854775809", 10, none, none, none},
+        {"18446744073709551615", 10, none, UINT64_MAX, none},
+        {"18446744073709551616", 10, none, none, none},
+        {"ff", 16, 255, 255u, 255},
+        {"FF", 16, 255, 255u, 255},
+        {"0x1f", 16, 31, 31u, 31},
+        {" 0X1F ", 16, 31, 31u, 31},
+        {"-0x10", 16, -16, none, -16},
+        {"0x", 16, none, none, none},
+        {"0x0x1", 16, none, none, none},
+        {"fg", 16, none, none, none},
+        {"7fffffff", 16, 2147483647, 2147483647u, 2147483647},
+        {"80000000", 16, 2147483648, 2147483648u, none},
+        {"7fffffffffffffff", 16, INT64_MAX, 9223372036854775807u, none},
+        {"ffffffffffffffff", 16, none, UINT64_MAX, none},
+        {"10000000000000000", 16, none, none, none},
+    };
+}
+
 struct CleanPathCase {
     const char* path;
     const char* clean;
