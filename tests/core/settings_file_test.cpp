@@ -100,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeepCase{"group at the end without a newline", "[Settings]\nOther=2",
                  "[Settings]\nOther=2\n" + kNew + "\n"},
         KeepCase{"group header alone", "[Settings]", "[Settings]\n" + kNew + "\n"},
+        // The line end after a backslash belongs to the line, CRLF as much as LF.
+        KeepCase{"line joined at the very end", "[Settings]\nGame%20Path=/a\\\n", "[Settings]\n" + kNew},
+        KeepCase{"line joined at the very end by CRLF", "[Settings]\r\nGame%20Path=/a\\\r\n",
+                 "[Settings]\r\n" + kNew},
         KeepCase{"byte-order mark", "\xEF\xBB\xBF[Settings]\nGame%20Path=/old\n",
                  "\xEF\xBB\xBF[Settings]\n" + kNew + "\n"},
         KeepCase{"group given twice", "[Settings]\na=1\n[Z]\n[Settings]\nb=2\n\n",
