@@ -182,13 +182,14 @@ Line lineAt(std::string_view s, size_t at) {
 
 struct Entry {
     Line line;
-    std::u16string section; // the section the entry is in
+    bool header = false;    // a "[section]" line, with no key or value
+    std::u16string section; // the section the line is in, or starts
     std::u16string key;
     std::string_view value; // raw, after the '='
 };
 
-// Each "key=value" line of the file in order, with the section it is in;
-// sections, comments and lines without '=' are passed by.
+// Each section line and "key=value" line of the file in order; comments and
+// lines without '=' are passed by.
 template <typename Visit> void forEachEntry(std::string_view s, Visit&& visit) {
     size_t at = s.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
     std::u16string section;
@@ -203,6 +204,7 @@ template <typename Visit> void forEachEntry(std::string_view s, Visit&& visit) {
             const std::string_view rest = s.substr(i + 1, line.comment - i - 1);
             section = decodeName(trimAscii(rest.substr(0, rest.find(']'))));
             if (section == u"General") section.clear();
+            visit(Entry{line, true, section, {}, {}});
             continue;
         }
         size_t eq = std::string_view::npos;
@@ -216,7 +218,7 @@ template <typename Visit> void forEachEntry(std::string_view s, Visit&& visit) {
                 eq = k;
         }
         if (eq == std::string_view::npos) continue;
-        visit(Entry{line, section, decodeName(trimAscii(s.substr(line.start, eq - line.start))),
+        visit(Entry{line, false, section, decodeName(trimAscii(s.substr(line.start, eq - line.start))),
                     s.substr(eq + 1, line.end - eq - 1)});
     }
 }
@@ -512,7 +514,7 @@ std::optional<IniValue> findIniValue(std::string_view file, std::string_view gro
     const std::u16string wantedSection = decodeUtf8(group), wantedKey = decodeUtf8(key);
     std::optional<std::string_view> last;
     forEachEntry(file, [&](const Entry& e) {
-        if (e.section == wantedSection && e.key == wantedKey) last = e.value;
+        if (!e.header && e.section == wantedSection && e.key == wantedKey) last = e.value;
     });
     if (!last) return std::nullopt;
     return interpret(parseValue(*last));
@@ -523,27 +525,11 @@ std::string withIniText(std::string_view file, std::string_view group, std::stri
     const std::u16string wantedSection = decodeUtf8(group), wantedKey = decodeUtf8(key);
     const std::string line = encodeName(key) + '=' + valueText(value);
     std::vector<Line> matches;
-    std::optional<Line> lastOfSection; // the last line that is in the group
-    size_t at = file.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
-    bool inSection = false;
-    // The group's own lines, to place a new key after them: its header and
-    // the entries that follow it.
-    while (at < file.size()) {
-        const Line l = lineAt(file, at);
-        at = l.next;
-        size_t i = l.start;
-        while (i < l.comment && isAsciiSpace(file[i]))
-            ++i;
-        if (i < l.comment && file[i] == '[') {
-            const std::string_view rest = file.substr(i + 1, l.comment - i - 1);
-            inSection = decodeName(trimAscii(rest.substr(0, rest.find(']')))) == wantedSection;
-            if (inSection) lastOfSection = l;
-        }
-    }
+    std::optional<Line> lastOfSection; // where a new key of the group goes after
     forEachEntry(file, [&](const Entry& e) {
         if (e.section != wantedSection) return;
-        if (e.key == wantedKey) matches.push_back(e.line);
-        if (!lastOfSection || e.line.start > lastOfSection->start) lastOfSection = e.line;
+        lastOfSection = e.line;
+        if (!e.header && e.key == wantedKey) matches.push_back(e.line);
     });
 
     std::string out(file);

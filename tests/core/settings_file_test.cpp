@@ -302,6 +302,21 @@ TEST(Folders, SettingsAreLookedForInTheUsersFilesThenTheSystems) {
     EXPECT_EQ(settingsFiles("Quillon", "Saveforge")[2], "/etc/xdg/Quillon/Saveforge.conf");
 }
 
+TEST(Folders, StartFromTheCurrentFolderOnlyWhenRelative) {
+    Environment env;
+    TempFolder here;
+    env.apply(test::EnvCase{"", "/h/u", "rel/c", std::nullopt, "", ""});
+    ASSERT_EQ(::chdir(here.path().c_str()), 0);
+    const std::string cwd = std::filesystem::current_path().string();
+    EXPECT_EQ(userSettingsFile("Quillon", "Saveforge"), cwd + "/rel/c/Quillon/Saveforge.conf");
+    env.apply(test::EnvCase{"", "/h/u", "/abs/c", std::nullopt, "", ""}, "sys:/etc/xdg");
+    ASSERT_EQ(::chdir(here.path().c_str()), 0);
+    const auto files = settingsFiles("Quillon", "Saveforge");
+    EXPECT_EQ(files[0], "/abs/c/Quillon/Saveforge.conf");
+    EXPECT_EQ(files[2], cwd + "/sys/Quillon/Saveforge.conf");
+    EXPECT_EQ(files[3], "/etc/xdg/Quillon/Saveforge.conf");
+}
+
 class CleanPath : public testing::TestWithParam<test::CleanPathCase> {};
 
 TEST_P(CleanPath, AsTheEditorCleansIt) {
