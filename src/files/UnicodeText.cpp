@@ -191,6 +191,28 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return folded(a) == folded(b);
 }
 
+std::string utf8FromLatin1(std::string_view latin1) {
+    std::string out;
+    out.reserve(latin1.size());
+    for (char b : latin1)
+        appendUtf8(out, uint8_t(b));
+    return out;
+}
+
+std::optional<std::string> latin1FromUtf8(std::string_view text) {
+    std::string out;
+    bool fits = true;
+    decode(
+        text,
+        [&](char32_t c) {
+            if (c > 0xFF) fits = false;
+            out += char(c);
+        },
+        [&](char) { fits = false; });
+    if (!fits) return std::nullopt;
+    return out;
+}
+
 std::u16string utf16Units(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());

@@ -28,6 +28,11 @@ std::string lowerText(std::string_view text);
 // Equal once each character is folded to its simple case ("ß" is not "ss").
 bool equalIgnoringCase(std::string_view a, std::string_view b);
 
+// Game text (Latin-1, one byte a character) as UTF-8, and back: nothing when
+// a character is past U+00FF or a byte is no part of UTF-8.
+std::string utf8FromLatin1(std::string_view latin1);
+std::optional<std::string> latin1FromUtf8(std::string_view text);
+
 // The text in the UTF-16 units a Qt string holds of it, each byte B that is
 // no part of UTF-8 as U+DC00+B: the units an edit distance counts.
 std::u16string utf16Units(std::string_view text);

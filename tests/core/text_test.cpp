@@ -78,4 +78,18 @@ TEST(UnicodeText, KeepsBytesThatAreNoUtf8) {
     EXPECT_EQ(utf16Units("a\xFF\xF0\x9F\x98\x80"), (std::u16string{u'a', 0xDCFF, 0xD83D, 0xDE00}));
 }
 
+TEST(UnicodeText, CarriesGameTextBothWays) {
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += char(b);
+    const std::string text = utf8FromLatin1(all);
+    EXPECT_EQ(text.size(), 127u + 2 * 128u);
+    EXPECT_EQ(utf8FromLatin1("Zo\xEB"), "Zo\xC3\xAB");
+    EXPECT_EQ(latin1FromUtf8(text), all);
+    EXPECT_EQ(latin1FromUtf8("\xC3\xBF"), "\xFF") << "the last that fits";
+    EXPECT_FALSE(latin1FromUtf8("\xC4\x80")) << "the first that does not";
+    EXPECT_FALSE(latin1FromUtf8("a\xFF")) << "a byte that is no UTF-8";
+    EXPECT_EQ(latin1FromUtf8(""), "");
+}
+
 } // namespace
