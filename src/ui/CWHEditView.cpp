@@ -78,15 +78,15 @@ struct FieldLayout {
 
 using S = CharacterEditState;
 // The labels' letters clash neither with each other nor with the command
-// buttons' (C M A T O P D L R) or the menus' (F S V H), save Intelligence's
-// E, which the form takes from the Edit menu while a file is open: a
-// letter-only choice for all ten does not exist.
+// buttons' (C M A T O P D L R) or the menus' (F E S V H). No letter of
+// Intelligence is free, so it has none: a key that meant Edit with no file
+// open and Intelligence with one would be worse than Tab.
 constexpr FieldLayout kFields[10] = {
     {"Stre&ngth", 20, &fields::strength, true, &S::strength, nullptr},
     {"Strength &+", 36, &fields::strengthBonus, true, &S::strengthBonus, nullptr},
     {"Dexterit&y", 52, &fields::dexterity, true, &S::dexterity, nullptr},
     {"Constit&ution", 68, &fields::constitution, true, &S::constitution, nullptr},
-    {"Int&elligence", 84, &fields::intelligence, true, &S::intelligence, nullptr},
+    {"Intelligence", 84, &fields::intelligence, true, &S::intelligence, nullptr},
     {"&Wisdom", 100, &fields::wisdom, true, &S::wisdom, nullptr},
     {"Char&isma", 116, &fields::charisma, true, &S::charisma, nullptr},
     {"E&xperience", 132, &fields::experience, false, nullptr, &S::experience},
