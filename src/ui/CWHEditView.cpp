@@ -535,7 +535,8 @@ bool CWHEditView::pickExportedCharacter(std::string& path, std::string& name) {
 void CWHEditView::setCaption(const std::string& caption) {
     // Qt's modified marker: nothing shows of it while nothing is changed. A
     // name holding the marker's own text must show as it is.
-    QString title = fromLatin1(caption);
+    // The name is a folder's or a file's, or a character's turned into one.
+    QString title = QFile::decodeName(QByteArray::fromStdString(caption));
     title.replace(QLatin1String("[*]"), QLatin1String("[[*]]"));
     window()->setWindowTitle(title + QLatin1String("[*]"));
     noteChange();

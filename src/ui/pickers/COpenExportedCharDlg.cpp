@@ -93,7 +93,8 @@ bool runOpenExportedCharDialog(QWidget* parent, DiskFileStore& store, const std:
     COpenExportedCharDlg dlg(store, gamePath, parent);
     if (dlg.exec() != QDialog::Accepted) return false;
     path = dlg.selectedPath();
-    name = dlg.selectedName();
+    // The game's Latin-1 name, in the encoding of the file names the document shows.
+    name = QFile::encodeName(QString::fromLatin1(dlg.selectedName().c_str())).toStdString();
     return true;
 }
 

@@ -29,7 +29,7 @@ bool runOpenSavedGameDialog(QWidget* parent, DiskFileStore& store, const std::st
                             std::string& path, std::string& name, const RepairHooks& hooks = {});
 
 // Open Exported Character. True on OK with the file's full path and the
-// character name shown in the list.
+// character name shown in the list, in UTF-8 as the names of files are.
 bool runOpenExportedCharDialog(QWidget* parent, DiskFileStore& store, const std::string& gamePath,
                                std::string& path, std::string& name);
 

@@ -3,6 +3,8 @@
 
 #include "model/Messages.h"
 
+#include <string>
+
 class QString;
 class QWidget;
 
@@ -17,6 +19,11 @@ public:
     MsgAnswer showWithDetail(const std::string& text, const std::string& detail, const std::string& title,
                              MsgButtons buttons, MsgIcon icon) override;
 };
+
+// A text of the core as a box shows it: UTF-8, as the file and folder names
+// in it are, with a byte that starts no UTF-8 sequence read as Latin-1 (a
+// character's name from the game).
+QString messageText(const std::string& text);
 
 // The width a window manager needs to show title whole beside the frame's
 // buttons; no box is narrower.
