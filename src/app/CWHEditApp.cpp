@@ -9,8 +9,11 @@
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
 #include "files/OpenedFile.h"
+#include "files/PathCase.h"
+#include "files/SavedGameList.h"
 #include "settings/Settings.h"
 #include "ui/CRestoreBackupDlg.h"
+#include "ui/CSaveAsNewGameDlg.h"
 #include "ui/CWHEditView.h"
 #include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/ChordTextFilter.h"
@@ -21,7 +24,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QTimer>
 
 namespace wh {
@@ -278,6 +280,18 @@ void CWHEditApp::onRestoreBackup() {
     messages_->inform(done);
 }
 
+QStringList CWHEditApp::saveNamesBeside(const std::string& gameFile) {
+    // The saves of the same kind: the folders beside the open save's own.
+    const std::string kind = folderOf(folderOf(gameFile));
+    std::vector<DirEntry> entries;
+    QStringList names;
+    if (!files_.listFolder(kind, "*", entries)) return names;
+    for (const DirEntry& e : entries)
+        if (auto row = saveFolderEntry(e.name); e.isDirectory && row)
+            names << QFile::decodeName(QByteArray::fromStdString(row->saveName));
+    return names;
+}
+
 void CWHEditApp::onSaveAsNewGame() {
     CWHEditDoc& doc = *doc_;
     if (!doc.isOpen()) return;
@@ -285,13 +299,16 @@ void CWHEditApp::onSaveAsNewGame() {
         messages_->warn("Save As New Game makes a new saved game; an exported character is saved with Save.");
         return;
     }
-    bool ok = false;
-    const QString name = QInputDialog::getText(
-        frame_.get(), QStringLiteral("Save As New Game"), QStringLiteral("Name of the new save:"),
-        QLineEdit::Normal, QFile::decodeName(QByteArray::fromStdString(doc.displayName())), &ok);
-    if (!ok) return;
-    std::string made;
-    if (saveAsNewGame(doc, QFile::encodeName(name).toStdString(), made)) noteOpen(made, doc.displayName());
+    // A value the form refuses is put right before a name is asked for.
+    if (!doc.commitEdits()) return;
+    const QString current = QFile::decodeName(QByteArray::fromStdString(doc.displayName()));
+    const QString suggestion = nextFreeSaveName(current, saveNamesBeside(doc.path()));
+    runSaveAsNewGameDialog(frame_.get(), suggestion, [this, &doc](const QString& name) {
+        std::string made;
+        if (!saveAsNewGame(doc, QFile::encodeName(name).toStdString(), made)) return false;
+        noteOpen(made, doc.displayName());
+        return true;
+    });
 }
 
 void CWHEditApp::onExportCharacter() {

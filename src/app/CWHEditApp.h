@@ -6,6 +6,7 @@
 #include "model/CWHEditDoc.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -78,6 +79,8 @@ private:
     void noteOpen(const std::string& path, const std::string& name);
     // The file whose backups to list when nothing is open and no open failed.
     bool chooseBackedUpFile(std::string& path, std::string& name);
+    // The names of the saves in the folder that holds gameFile's save.
+    QStringList saveNamesBeside(const std::string& gameFile);
 
     // The file an open last failed on, while nothing is open.
     struct Unopened {

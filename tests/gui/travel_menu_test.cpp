@@ -10,6 +10,7 @@
 #include "support/DesktopUser.h"
 #include "support/GuiHarness.h"
 #include "support/Records.h"
+#include "ui/CSaveAsNewGameDlg.h"
 #include "ui/CWHEditView.h"
 #include "ui/pickers/COpenExportedCharDlg.h"
 #include "ui/widgets/QtMessages.h"
@@ -18,7 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -90,7 +91,8 @@ private slots:
     void init() {
         AppSuite::init();
         useSampleFolder(games.path());
-        QDir(at(QStringLiteral("save/000000003-Before the Fen"))).removeRecursively();
+        for (const char* made : {"save/000000007-quick save 2", "save/000000008-Before the Fen"})
+            QDir(at(QString::fromLatin1(made))).removeRecursively();
         QFile::remove(at(QStringLiteral("Characters/Tamsin.chr")));
     }
     void cleanup() {
@@ -224,31 +226,64 @@ private slots:
         QCOMPARE(now.viewY(), was.viewY());
     }
 
+    // The name dialog opens on the next free name, whole under its title, and
+    // stays open with what was typed while the name is refused.
     void saveAsNewGameOpensTheNewSave() {
+        QVERIFY(QDir().mkpath(at(QStringLiteral("save/000000007-quick save 2"))));
         QVERIFY(openSampleSave(kQuickSave));
         typeInto(view()->fieldEdit(Strength), QStringLiteral("15"));
         const Image before = readFile(quickSave());
 
-        QString label;
+        QString label, suggested, kept;
+        int width = 0, room = 0;
+        bool stayedOpen = false;
         fileEntry('a', [&] {
-            whenOpens<QInputDialog>([&](QInputDialog& dialog) {
-                label = dialog.labelText();
+            whenOpens<CSaveAsNewGameDlg>([&](CSaveAsNewGameDlg& dialog) {
+                width = dialog.width();
+                room = titleRoom(dialog.windowTitle());
+                label = dialog.findChild<QLabel*>()->text();
                 dialog.activateWindow();
-                QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &dialog);
-                auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                QVERIFY(name);
-                QCOMPARE(name->text(), QStringLiteral("Quick Save")); // the open save's name, to edit
-                name->selectAll();
-                QTest::keyClicks(name, QStringLiteral("Before the Fen"));
-                QTest::keyClick(name, Qt::Key_Return);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.nameField()));
+                suggested = dialog.nameField()->text();
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Fen/Gate"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                stayedOpen = dialog.isVisible();
+                kept = dialog.nameField()->selectedText();
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Before the Fen"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             });
         });
-        QCOMPARE(label, QStringLiteral("Name of the new save:"));
-        const std::string made = file(QStringLiteral("save/000000003-Before the Fen/Wyrmhold.gam"));
+        QCOMPARE(label, QStringLiteral("&Name of the new save:"));
+        QVERIFY2(width >= room, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(room)));
+        QCOMPARE(suggested, QStringLiteral("Quick Save 3")); // "quick save 2" is taken
+        QVERIFY(messages.saw("A save's name cannot hold / \\ : * ? \" < > | or control characters."));
+        QVERIFY(stayedOpen);
+        QCOMPARE(kept, QStringLiteral("Fen/Gate"));
+        const std::string made = file(QStringLiteral("save/000000008-Before the Fen/Wyrmhold.gam"));
         QCOMPARE(doc().path(), made);
         QCOMPARE(shownTitle(frame()), QStringLiteral("Wyrmhold Game Editor : Before the Fen"));
         QCOMPARE(int(recordOf(readFile(made), 0).at(rec::strength)), 15);
         QCOMPARE(readFile(quickSave()), before);
+    }
+
+    void theSuggestedNameIsTheNextFreeOne_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("first copy") << "Ambush" << QStringList{"Ambush"} << "Ambush 2";
+        QTest::newRow("numbered goes on") << "Ambush 2" << QStringList{"Ambush", "Ambush 2"} << "Ambush 3";
+        QTest::newRow("taken in any case") << "Ambush" << QStringList{"AMBUSH 2", "ambush 3"} << "Ambush 4";
+        QTest::newRow("a gap is free") << "Ambush" << QStringList{"Ambush 3"} << "Ambush 2";
+        QTest::newRow("a number alone is a name") << "2" << QStringList{"2"} << "2 2";
+        QTest::newRow("nine digits") << "Ambush 999999999" << QStringList{} << "Ambush 1000000000";
+        QTest::newRow("ten digits are part of the name")
+            << "Ambush 1000000000" << QStringList{} << "Ambush 1000000000 2";
+    }
+    void theSuggestedNameIsTheNextFreeOne() {
+        QFETCH(QString, current);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, suggested);
+        QCOMPARE(nextFreeSaveName(current, taken), suggested);
     }
 
     void revertAsksThenReadsTheFileAgain() {
