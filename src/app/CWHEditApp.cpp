@@ -96,7 +96,8 @@ bool CWHEditApp::initInstance() {
         return ok;
     });
     view_->setExportedCharacterPicker([this](std::string& path, std::string& name) {
-        const bool ok = runOpenExportedCharDialog(frame_.get(), files_, gamePathForPicker(), path, name);
+        const bool ok =
+            runOpenExportedCharDialog(frame_.get(), files_, gamePathForPicker(), path, name, pickerTitle_);
         if (ok) picked_ = {path, name};
         return ok;
     });
@@ -334,8 +335,19 @@ void CWHEditApp::onExportCharacter() {
         }
         model = QFile::encodeName(chosen).toStdString();
     }
+    const QString charactersShown = QFile::decodeName(QByteArray::fromStdString(characters));
+    // The game lists only what lies there; without the folder the dialog would start elsewhere.
+    if (!characters.empty() && !QFileInfo(charactersShown).isDir() &&
+        messages_->askYesNo("The game looks for exported characters in its Characters folder, and there is "
+                            "none in " +
+                                game + " yet. Make it, so the game finds the character you export?",
+                            kAppTitle, MsgIcon::Question) &&
+        !QDir().mkpath(charactersShown))
+        messages_->warnWithDetail("Unable to make the Characters folder.", characters);
     QFileDialog dialog(frame_.get(), QStringLiteral("Export Character"),
-                       QFile::decodeName(QByteArray::fromStdString(characters)),
+                       QFileInfo(charactersShown).isDir()
+                           ? charactersShown
+                           : QFile::decodeName(QByteArray::fromStdString(game)),
                        QStringLiteral("Exported characters (*.chr *.CHR)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("chr"));
@@ -344,11 +356,16 @@ void CWHEditApp::onExportCharacter() {
     dialog.selectFile(
         QFile::decodeName(QByteArray::fromStdString(exportFileName(doc.characterName(member)))));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    exportCharacter(doc, member, QFile::encodeName(dialog.selectedFiles().first()).toStdString(), model);
+    const std::string out = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+    // Written over the open file, it is the editor's own write, not someone else's.
+    if (exportCharacter(doc, member, out, model) && sameFile(out, doc.path())) doc.adoptFileOnDisk();
 }
 
 void CWHEditApp::onImportCharacter() {
-    if (doc_->isOpen()) doc_->OnImportCharacter(view_->selectedCharacter());
+    if (!doc_->isOpen()) return;
+    pickerTitle_ = "Import Character";
+    doc_->OnImportCharacter(view_->selectedCharacter());
+    pickerTitle_ = nullptr;
 }
 
 void CWHEditApp::onRevert() {

@@ -100,6 +100,7 @@ private:
     bool startupOpened_ = false;
     bool exited_ = false;
     bool searchLaunchers_ = false;
+    const char* pickerTitle_ = nullptr; // the character picker's, when not its own
     std::optional<std::string> launcherGame_;
 };
 

@@ -266,6 +266,16 @@ bool CWHEditDoc::changedOnDisk() {
     return !diskHashed_ || size != diskSize_ || hash != diskHash_;
 }
 
+void CWHEditDoc::adoptFileOnDisk() {
+    if (!isOpen()) return;
+    uint64_t size = 0, hash = 0;
+    if (diskHashes_ == DiskHashes::None || !hashOnDisk(size, hash)) return;
+    diskSize_ = size;
+    diskHash_ = hash;
+    diskHashed_ = true;
+    diskIdentity_ = files_.identityOf(path_);
+}
+
 bool CWHEditDoc::hashOnDisk(uint64_t& size, uint64_t& hash) {
     try {
         return files_.hashFile(path_, size, hash);

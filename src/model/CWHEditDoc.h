@@ -104,6 +104,10 @@ public:
     bool saveAs(const std::string& newPath, const std::string& name);
     // True when the file at path is no longer the bytes last read or written.
     bool changedOnDisk();
+    // The editor has just written the open file by another way than Save (an
+    // export onto it): what is on disk now counts as its own, not as an
+    // outside change the next Save would ask about.
+    void adoptFileOnDisk();
     void setChangedOnDisk(ChangedOnDisk policy) { onDiskPolicy_ = policy; }
     void setBackupRefused(BackupRefused policy) { backupPolicy_ = policy; }
     void setDiskHashes(DiskHashes keep) { diskHashes_ = keep; }

@@ -157,6 +157,78 @@ private slots:
         QVERIFY(!QDir(at(QStringLiteral("Characters"))).exists());
     }
 
+    // Written over the open character, the file is the editor's own: the next
+    // Save does not take it for someone else's change.
+    void exportOverTheOpenCharacterLeavesItsOwn() {
+        const std::string sable = file(QStringLiteral("Characters/Sable.chr"));
+        QVERIFY(openSampleCharacter(QStringLiteral("Sable.chr")));
+        typeInto(view()->fieldEdit(Strength), QStringLiteral("17"));
+        QString suggested;
+        messages.answer(MsgAnswer::Yes); // overwrite it
+        fileEntry('t', [&] {
+            whenOpens<QFileDialog>([&](QFileDialog& dialog) {
+                suggested = dialog.selectedFiles().value(0);
+                enterIn(&dialog);
+            });
+        });
+        QCOMPARE(suggested, QString::fromStdString(sable));
+        QVERIFY(messages.saw(sable + " already exists. Overwrite it?"));
+        QVERIFY(messages.saw("Character Exported."));
+        QCOMPARE(int(recordOfExport(readFile(sable)).at(rec::strength)), 17);
+
+        messages.clear();
+        typeInto(view()->fieldEdit(Strength), QStringLiteral("18"));
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(messages.texts(), std::vector<std::string>{"File Saved."});
+        QCOMPARE(int(recordOfExport(readFile(sable)).at(rec::strength)), 18);
+
+        // Someone else's write is still told apart.
+        Image other = readFile(sable);
+        other.push_back(0);
+        writeFile(at(QStringLiteral("Characters")), QStringLiteral("Sable.chr"), other);
+        messages.answer(MsgAnswer::No);
+        typeInto(view()->fieldEdit(Strength), QStringLiteral("19"));
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(messages.saw("Sable has been changed on disk since it was opened. Saving will replace those "
+                             "changes. Save anyway?"));
+    }
+
+    // Without a Characters folder the export offers to make it, where the game looks.
+    void exportOffersToMakeTheCharactersFolder_data() {
+        QTest::addColumn<bool>("make");
+        QTest::newRow("made") << true;
+        QTest::newRow("declined") << false;
+    }
+    void exportOffersToMakeTheCharactersFolder() {
+        QFETCH(bool, make);
+        const Image model =
+            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))));
+        QVERIFY(QDir().mkpath(at(QStringLiteral("elsewhere"))));
+        const std::string picked =
+            writeFile(at(QStringLiteral("elsewhere")), QStringLiteral("Model.chr"), model);
+        QDir(at(QStringLiteral("Characters"))).removeRecursively();
+        QVERIFY(openSampleSave(kQuickSave));
+        messages.answer(make ? MsgAnswer::Yes : MsgAnswer::No);
+        QString folder;
+        fileEntry('t', [&] {
+            whenOpens<QFileDialog>([&](QFileDialog& pick) {
+                pick.selectFile(QString::fromStdString(picked));
+                onNextModal([&](QWidget* save) {
+                    if (auto* dialog = qobject_cast<QFileDialog*>(save))
+                        folder = dialog->directory().absolutePath();
+                    save->close();
+                });
+                enterIn(&pick);
+            });
+        });
+        QVERIFY(modalHandled());
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(messages.shown.front().buttons, MsgButtons::YesNo);
+        QVERIFY(messages.shown.front().text.find("Characters folder") != std::string::npos);
+        QCOMPARE(QDir(at(QStringLiteral("Characters"))).exists(), make);
+        QCOMPARE(folder, QDir(make ? at(QStringLiteral("Characters")) : games.path()).absolutePath());
+    }
+
     void exportTakesTheHeaderOfTheModelTheUserPicks() {
         // A character the game wrote, kept in another folder than this game's.
         const Image model =
@@ -200,8 +272,10 @@ private slots:
 
         bool picked = false;
 
+        QString title;
         fileEntry('i', [&] {
             whenOpens<COpenExportedCharDlg>([&](COpenExportedCharDlg& dlg) {
+                title = shownTitle(&dlg);
                 const auto rows = dlg.list()->findItems(QStringLiteral("sable.chr"), Qt::MatchExactly);
                 QVERIFY(!rows.isEmpty());
                 dlg.list()->setCurrentItem(rows.front());
@@ -210,6 +284,7 @@ private slots:
             });
         });
         QVERIFY(picked);
+        QCOMPARE(title, QStringLiteral("Import Character"));
         QCOMPARE(doc().partyBuffers()[1].data, recordOfExport(chr));
         QVERIFY(shownTitle(frame()).endsWith(QLatin1Char('*')));
         QCOMPARE(view()->partyButton(1)->text(), QStringLiteral("[Sable]"));
