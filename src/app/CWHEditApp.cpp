@@ -76,6 +76,10 @@ bool CWHEditApp::initInstance() {
     view_ = new CWHEditView(*doc_, frame_.get());
     frame_->setCentralWidget(view_);
     doc_->setHost(view_);
+    // A file that will not open may have a kept copy that does.
+    doc_->setOpenFailureNote([this](const std::string& file) {
+        return backups_->list(file).empty() ? std::string() : std::string(kRestoreBackupNote);
+    });
 
     // A repair of the open file: its unsaved changes first, and afterwards
     // the repaired file in place of the image the document holds.

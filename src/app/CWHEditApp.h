@@ -15,6 +15,10 @@
 
 namespace wh {
 
+// Added to the message of an open that fails when the editor kept copies of that file.
+inline constexpr const char* kRestoreBackupNote =
+    "The editor kept copies of this file before earlier saves: File > Restore Backup can put one back.";
+
 class CMainFrame;
 class CWHEditView;
 

@@ -8,6 +8,7 @@
 #include "model/Messages.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -108,6 +109,11 @@ public:
     // export onto it): what is on disk now counts as its own, not as an
     // outside change the next Save would ask about.
     void adoptFileOnDisk();
+    // A sentence for the message of an open that fails, about file (where
+    // copies of it are kept); empty for none.
+    void setOpenFailureNote(std::function<std::string(const std::string& file)> note) {
+        openNote_ = std::move(note);
+    }
     void setChangedOnDisk(ChangedOnDisk policy) { onDiskPolicy_ = policy; }
     void setBackupRefused(BackupRefused policy) { backupPolicy_ = policy; }
     void setDiskHashes(DiskHashes keep) { diskHashes_ = keep; }
@@ -171,6 +177,7 @@ public:
 
 private:
     bool loadImage(const std::string& path);
+    std::string withOpenNote(const std::string& text, const std::string& file) const;
     bool warnLength(const std::string& name, uint32_t stored, uint64_t expected);
     void opened(const std::string& name);
     bool confirmOverwrite();
@@ -199,6 +206,7 @@ private:
     std::optional<FileIdentity> diskIdentity_;
     // The size and hash of an outside write the user agreed to replace.
     std::optional<std::pair<uint64_t, uint64_t>> agreedOverwrite_;
+    std::function<std::string(const std::string&)> openNote_;
     ChangedOnDisk onDiskPolicy_ = ChangedOnDisk::Ask;
     BackupRefused backupPolicy_ = BackupRefused::Refuse;
 };

@@ -473,17 +473,25 @@ private slots:
         QCOMPARE(saved, readFile(pathOf(kRoad)));
     }
 
-    // A save the game damaged will not open; its copies are what the user needs.
+    // A save the game damaged will not open; its copies are what the user
+    // needs, and the message that it did not open says where they are.
     void afterAFailedOpenRestoreOffersThatFilesCopies() {
         const Image original = readFile(pathOf(kQuick));
+        const Image damaged(original.begin(), original.begin() + 40);
+        put(kQuick, damaged);
+        pick(QStringLiteral("Quick Save"));
+        QCOMPARE(messages.shown.size(), size_t(1));
+        const std::string refused = messages.shown[0].text;
+        QVERIFY(refused.find("Restore Backup") == std::string::npos); // no copy yet
+
+        put(kQuick, original);
         saveOver(original);
         doc().ClearContents();
-        const Image damaged(original.begin(), original.begin() + 40);
         put(kQuick, damaged);
         messages.clear();
         pick(QStringLiteral("Quick Save"));
         QVERIFY(!doc().isOpen());
-        QCOMPARE(messages.shown.size(), size_t(1)); // why it did not open
+        QCOMPARE(messages.texts(), std::vector<std::string>{refused + "\n\n" + kRestoreBackupNote});
 
         int rows = 0;
         QString label;
