@@ -951,14 +951,18 @@ bool CWHEditView::takeRawChange(const std::function<void()>& write, const std::f
     write();
     showPartyAt(i);
     loadMember(i);
-    // A field the rebuild writes from other values (the copy of the hit
-    // points) would lose the change at Save: it is not taken.
-    if (refused_ || !commitMember(i) || !stillWritten()) {
+    // A value the form refuses has had its say; a field the rebuild writes
+    // from other values (the copy of the hit points) would lose the change at
+    // Save. Either way it is not taken, and one message says why.
+    const bool decoded = !refused_;
+    const bool committed = decoded && commitMember(i);
+    if (!committed || !stillWritten()) {
         undo();
         showPartyAt(i);
         loadMember(i);
-        doc_.messages().warn(
-            "The editor writes this field from other values when it saves, so it cannot be changed here.");
+        if (decoded && committed)
+            doc_.messages().warn("The editor writes this field from other values when it saves, so it cannot "
+                                 "be changed here.");
         return false;
     }
     editor_.noteEdit();
