@@ -114,7 +114,11 @@ private slots:
 
         QVERIFY2(width >= titleRoom(title),
                  qPrintable(QStringLiteral("%1 px < %2 px").arg(width).arg(titleRoom(title))));
-        QVERIFY(titleRoom(title) > QFontMetrics(QApplication::font()).horizontalAdvance(title));
+        // Centred on a bar with the buttons on one side (Qt's own, on Wayland), the title keeps clear of
+        // them.
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        QVERIFY(width >= QFontMetrics(bold).horizontalAdvance(title) + 2 * kTitleButtonsRoom);
         QCOMPARE(discardLetter.isEmpty(), !discard);
         QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
     }

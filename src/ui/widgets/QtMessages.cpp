@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace wh {
 
 namespace {
@@ -58,9 +60,11 @@ int titleRoom(const QString& title) {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     const QFontMetrics fm(font);
-    // The frame's icon, its minimise, maximise and close buttons, and its padding.
-    const int decorations = 6 * fm.height();
-    return fm.horizontalAdvance(title) + decorations;
+    // The minimise, maximise and close buttons and their padding. A title
+    // bar Qt draws itself (on Wayland) centres the title on the whole bar,
+    // so the buttons' room is needed on the icon's side too.
+    const int buttons = std::max(kTitleButtonsRoom, 5 * fm.height());
+    return fm.horizontalAdvance(title) + 2 * buttons;
 }
 
 MsgAnswer QtMessages::show(const std::string& text, const std::string& title, MsgButtons buttons,

@@ -26,8 +26,10 @@ public:
 QString messageText(const std::string& text);
 
 // The width a window manager needs to show title whole beside the frame's
-// buttons; no box is narrower.
+// buttons, centred or not; no box is narrower.
 int titleRoom(const QString& title);
+// Pixels a title bar's three buttons take with their padding, whatever the font.
+inline constexpr int kTitleButtonsRoom = 80;
 
 // The one message service the widgets use. Tests swap in a recorder.
 Messages& appMessages();
