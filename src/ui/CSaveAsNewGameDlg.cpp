@@ -73,9 +73,9 @@ void CSaveAsNewGameDlg::accept() {
     QDialog::accept();
 }
 
-bool runSaveAsNewGameDialog(QWidget* parent, const QString& suggestion, const CSaveAsNewGameDlg::Save& save) {
+void runSaveAsNewGameDialog(QWidget* parent, const QString& suggestion, const CSaveAsNewGameDlg::Save& save) {
     CSaveAsNewGameDlg dlg(suggestion, save, parent);
-    return dlg.exec() == QDialog::Accepted;
+    dlg.exec();
 }
 
 } // namespace wh

@@ -40,7 +40,7 @@ private:
 // number current already ends in counted on from.
 QString nextFreeSaveName(const QString& current, const QStringList& taken);
 
-// Runs the dialog; true when the save was made.
-bool runSaveAsNewGameDialog(QWidget* parent, const QString& suggestion, const CSaveAsNewGameDlg::Save& save);
+// Runs the dialog until the save is made or the user cancels.
+void runSaveAsNewGameDialog(QWidget* parent, const QString& suggestion, const CSaveAsNewGameDlg::Save& save);
 
 } // namespace wh

@@ -141,6 +141,9 @@ private slots:
         parent->activateWindow();
         quads[2]->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(quads[2]->hasFocus());
+        // A release whose press went elsewhere is no click.
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(quads[0]->selectedValue(), 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(quads[0]->selectedValue(), chooses ? 3 : 1);
         QCOMPARE(hasRing(quads[2]), chooses);

@@ -311,12 +311,16 @@ private slots:
 
         QString label, suggested, kept;
         int width = 0, room = 0;
-        bool stayedOpen = false;
+        bool stayedOpen = false, fieldUnderLabel = false;
         fileEntry('a', [&] {
             whenOpens<CSaveAsNewGameDlg>([&](CSaveAsNewGameDlg& dialog) {
                 width = dialog.width();
                 room = titleRoom(dialog.windowTitle());
-                label = dialog.findChild<QLabel*>()->text();
+                const QLabel* above = dialog.findChild<QLabel*>();
+                label = above->text();
+                const QRect field = dialog.nameField()->geometry();
+                fieldUnderLabel = field.top() >= above->geometry().bottom() && field.left() == above->x() &&
+                                  field.width() >= width / 2 && dialog.rect().contains(field);
                 dialog.activateWindow();
                 QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.nameField()));
                 suggested = dialog.nameField()->text();
@@ -330,6 +334,7 @@ private slots:
         });
         QCOMPARE(label, QStringLiteral("&Name of the new save:"));
         QVERIFY2(width >= room, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(room)));
+        QVERIFY(fieldUnderLabel);
         QCOMPARE(suggested, QStringLiteral("Quick Save 3")); // "quick save 2" is taken
         QVERIFY(messages.saw("A save's name cannot hold / \\ : * ? \" < > | or control characters."));
         QVERIFY(stayedOpen);

@@ -110,7 +110,6 @@ void CQuadButton::keyPressEvent(QKeyEvent* event) {
         event->modifiers() == Qt::NoModifier) {
         choose();
         click();
-        event->accept();
         return;
     }
     QPushButton::keyPressEvent(event);
