@@ -297,12 +297,13 @@ bool CWHEditView::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::FocusIn:
-        if (qobject_cast<QMenuBar*>(target)) return false;
         // Back from the menu bar: the selection the Edit menu acts on.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
-            menuSelection_.box == target && menuSelection_.start >= 0)
-            menuSelection_.box->setSelection(menuSelection_.start, menuSelection_.length);
-        menuSelection_ = {};
+        if (!qobject_cast<QMenuBar*>(target)) {
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
+                menuSelection_.box == target && menuSelection_.start >= 0)
+                menuSelection_.box->setSelection(menuSelection_.start, menuSelection_.length);
+            menuSelection_ = {};
+        }
         return false;
     case QEvent::FocusOut: {
         // A line edit drops its selection when the menu bar takes the focus.

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -288,6 +289,24 @@ private slots:
         pressKey(Qt::Key_Tab);
         QVERIFY(messages.shown.empty());
         QVERIFY(QApplication::focusWidget() != box(Strength));
+    }
+
+    // A click that takes the user nowhere (a label, the form itself) leaves the box be.
+    void aClickThatLeavesNothingAsksNothing() {
+        openGame(threeMembers());
+        QVERIFY(activateFrame());
+        box(Strength)->setFocus();
+        box(Strength)->selectAll();
+        typeText(QStringLiteral("26"));
+        QLabel* label = nullptr;
+        for (QLabel* l : view()->findChildren<QLabel*>())
+            if (l->buddy() == box(Strength)) label = l;
+        QVERIFY(label);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(view()->width() - 2, view()->height() - 2));
+        QVERIFY(messages.shown.empty());
+        QCOMPARE(QApplication::focusWidget(), box(Strength));
+        QCOMPARE(box(Strength)->text(), QStringLiteral("26"));
     }
 
     // Every value the save takes, the bounds too, is a step when the box is

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -335,6 +336,13 @@ private slots:
         QCOMPARE(wisdom->text(), QString());
         QCOMPARE(QApplication::clipboard()->text(), strength->text());
         wisdom->undo(); // the box is left as it was: a value the save takes
+
+        // Alt alone gives the menu bar the focus, and leaving it gives it back: the selection survives.
+        strength->setFocus();
+        strength->setSelection(0, 1);
+        frame()->menuBar()->setFocus(Qt::MenuBarFocusReason);
+        strength->setFocus(Qt::MenuBarFocusReason);
+        QCOMPARE(strength->selectedText(), strength->text().left(1));
 
         // From the list there is no box to act on.
         view()->inventoryList()->setFocus();
