@@ -9,8 +9,11 @@
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
 #include "files/OpenedFile.h"
+#include "files/PathCase.h"
+#include "files/SavedGameList.h"
 #include "settings/Settings.h"
 #include "ui/CRestoreBackupDlg.h"
+#include "ui/CSaveAsNewGameDlg.h"
 #include "ui/CWHEditView.h"
 #include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/ChordTextFilter.h"
@@ -21,7 +24,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QTimer>
 
 namespace wh {
@@ -74,6 +76,10 @@ bool CWHEditApp::initInstance() {
     view_ = new CWHEditView(*doc_, frame_.get());
     frame_->setCentralWidget(view_);
     doc_->setHost(view_);
+    // A file that will not open may have a kept copy that does.
+    doc_->setOpenFailureNote([this](const std::string& file) {
+        return backups_->list(file).empty() ? std::string() : std::string(kRestoreBackupNote);
+    });
 
     // A repair of the open file: its unsaved changes first, and afterwards
     // the repaired file in place of the image the document holds.
@@ -94,7 +100,8 @@ bool CWHEditApp::initInstance() {
         return ok;
     });
     view_->setExportedCharacterPicker([this](std::string& path, std::string& name) {
-        const bool ok = runOpenExportedCharDialog(frame_.get(), files_, gamePathForPicker(), path, name);
+        const bool ok =
+            runOpenExportedCharDialog(frame_.get(), files_, gamePathForPicker(), path, name, pickerTitle_);
         if (ok) picked_ = {path, name};
         return ok;
     });
@@ -277,6 +284,18 @@ void CWHEditApp::onRestoreBackup() {
     messages_->inform(done);
 }
 
+QStringList CWHEditApp::saveNamesBeside(const std::string& gameFile) {
+    // The saves of the same kind: the folders beside the open save's own.
+    const std::string kind = folderOf(folderOf(gameFile));
+    std::vector<DirEntry> entries;
+    QStringList names;
+    if (!files_.listFolder(kind, "*", entries)) return names;
+    for (const DirEntry& e : entries)
+        if (auto row = saveFolderEntry(e.name); e.isDirectory && row)
+            names << QFile::decodeName(QByteArray::fromStdString(row->saveName));
+    return names;
+}
+
 void CWHEditApp::onSaveAsNewGame() {
     CWHEditDoc& doc = *doc_;
     if (!doc.isOpen()) return;
@@ -284,13 +303,16 @@ void CWHEditApp::onSaveAsNewGame() {
         messages_->warn("Save As New Game makes a new saved game; an exported character is saved with Save.");
         return;
     }
-    bool ok = false;
-    const QString name = QInputDialog::getText(
-        frame_.get(), QStringLiteral("Save As New Game"), QStringLiteral("Name of the new save:"),
-        QLineEdit::Normal, QFile::decodeName(QByteArray::fromStdString(doc.displayName())), &ok);
-    if (!ok) return;
-    std::string made;
-    if (saveAsNewGame(doc, QFile::encodeName(name).toStdString(), made)) noteOpen(made, doc.displayName());
+    // A value the form refuses is put right before a name is asked for.
+    if (!doc.commitEdits()) return;
+    const QString current = QFile::decodeName(QByteArray::fromStdString(doc.displayName()));
+    const QString suggestion = nextFreeSaveName(current, saveNamesBeside(doc.path()));
+    runSaveAsNewGameDialog(frame_.get(), suggestion, [this, &doc](const QString& name) {
+        std::string made;
+        if (!saveAsNewGame(doc, QFile::encodeName(name).toStdString(), made)) return false;
+        noteOpen(made, doc.displayName());
+        return true;
+    });
 }
 
 void CWHEditApp::onExportCharacter() {
@@ -316,8 +338,19 @@ void CWHEditApp::onExportCharacter() {
         }
         model = QFile::encodeName(chosen).toStdString();
     }
+    const QString charactersShown = QFile::decodeName(QByteArray::fromStdString(characters));
+    // The game lists only what lies there; without the folder the dialog would start elsewhere.
+    if (!characters.empty() && !QFileInfo(charactersShown).isDir() &&
+        messages_->askYesNo("The game looks for exported characters in its Characters folder, and there is "
+                            "none in " +
+                                game + " yet. Make it, so the game finds the character you export?",
+                            kAppTitle, MsgIcon::Question) &&
+        !QDir().mkpath(charactersShown))
+        messages_->warnWithDetail("Unable to make the Characters folder.", characters);
     QFileDialog dialog(frame_.get(), QStringLiteral("Export Character"),
-                       QFile::decodeName(QByteArray::fromStdString(characters)),
+                       QFileInfo(charactersShown).isDir()
+                           ? charactersShown
+                           : QFile::decodeName(QByteArray::fromStdString(game)),
                        QStringLiteral("Exported characters (*.chr *.CHR)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("chr"));
@@ -326,11 +359,16 @@ void CWHEditApp::onExportCharacter() {
     dialog.selectFile(
         QFile::decodeName(QByteArray::fromStdString(exportFileName(doc.characterName(member)))));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    exportCharacter(doc, member, QFile::encodeName(dialog.selectedFiles().first()).toStdString(), model);
+    const std::string out = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+    // Written over the open file, it is the editor's own write, not someone else's.
+    if (exportCharacter(doc, member, out, model) && sameFile(out, doc.path())) doc.adoptFileOnDisk();
 }
 
 void CWHEditApp::onImportCharacter() {
-    if (doc_->isOpen()) doc_->OnImportCharacter(view_->selectedCharacter());
+    if (!doc_->isOpen()) return;
+    pickerTitle_ = "Import Character";
+    doc_->OnImportCharacter(view_->selectedCharacter());
+    pickerTitle_ = nullptr;
 }
 
 void CWHEditApp::onRevert() {

@@ -6,6 +6,7 @@
 #include "model/CWHEditDoc.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,10 @@
 #include <string>
 
 namespace wh {
+
+// Added to the message of an open that fails when the editor kept copies of that file.
+inline constexpr const char* kRestoreBackupNote =
+    "The editor kept copies of this file before earlier saves: File > Restore Backup can put one back.";
 
 class CMainFrame;
 class CWHEditView;
@@ -78,6 +83,8 @@ private:
     void noteOpen(const std::string& path, const std::string& name);
     // The file whose backups to list when nothing is open and no open failed.
     bool chooseBackedUpFile(std::string& path, std::string& name);
+    // The names of the saves in the folder that holds gameFile's save.
+    QStringList saveNamesBeside(const std::string& gameFile);
 
     // The file an open last failed on, while nothing is open.
     struct Unopened {
@@ -97,6 +104,7 @@ private:
     bool startupOpened_ = false;
     bool exited_ = false;
     bool searchLaunchers_ = false;
+    const char* pickerTitle_ = nullptr; // the character picker's, when not its own
     std::optional<std::string> launcherGame_;
 };
 

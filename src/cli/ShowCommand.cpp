@@ -292,8 +292,6 @@ void writeShow(JsonWriter& w, const std::string& path, int member, CWHEditDoc& d
 void writeRawPart(JsonWriter& w, const RawPart& part, Bytes container) {
     if (!fits(container.size(), part.offset, part.size)) return;
     const Bytes bytes = container.subspan(part.offset, part.size);
-    // Only the record header's fields can be set: the rebuild writes the rest.
-    const bool editable = part.name == "recordHeader";
     w.beginObject();
     w.latin1("part", part.name);
     w.latin1("in", part.place == RawPlace::File ? "file" : "record");
@@ -319,7 +317,8 @@ void writeRawPart(JsonWriter& w, const RawPart& part, Bytes container) {
         w.latin1("hex", rowHex(bytes, row));
         w.boolean("structural", row.structural);
         w.boolean("text", row.text);
-        w.boolean("editable", editable && row.editable());
+        // What Record Fields lets the user change, in every part it shows.
+        w.boolean("editable", row.editable());
         w.endObject();
     }
     w.endArray();
@@ -399,8 +398,8 @@ QString showHelp() {
                "  \"rows\": [{\"offset\" (within the part), \"size\", \"name\" (null for a byte nothing\n"
                "      interprets), \"value\" (the little-endian number, unsigned; the text of a text\n"
                "      field; null for other bytes), \"hex\" (\"0x12\" for a number, else the bytes),\n"
-               "      \"structural\" (a count, offset or size), \"text\", \"editable\" (set raw.OFFSET\n"
-               "      takes it, for recordHeader rows)}]}]}\n"
+               "      \"structural\" (a count, offset or size), \"text\", \"editable\" (Record Fields\n"
+               "      changes it; set raw.OFFSET takes the recordHeader ones)}]}]}\n"
                "The rows of a part cover each of its bytes once.\n"
                "Exit 0 done, 1 when the file or the member cannot be read, 2 bad usage or a\n"
                "member the file does not have.\n\n"

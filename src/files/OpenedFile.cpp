@@ -4,6 +4,7 @@
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
 #include "files/SavedGameList.h"
+#include "files/Utf8.h"
 
 namespace wh {
 
@@ -31,7 +32,13 @@ bool isExportedCharacterFile(const std::string& path) {
 std::string pickerNameOf(DiskFileStore& store, const std::string& path, bool exported) {
     std::string name;
     if (exported) {
-        if (readExportName(store, path, name) && !name.empty()) return name;
+        // The game's Latin-1, made UTF-8 like the file names it stands beside.
+        if (readExportName(store, path, name) && !name.empty()) {
+            std::string utf8;
+            for (unsigned char c : name)
+                appendUtf8(utf8, c);
+            return utf8;
+        }
     } else if (auto row = saveFolderEntry(parentFolderName(path)); row && !row->saveName.empty()) {
         return row->saveName;
     }

@@ -266,6 +266,21 @@ bool CWHEditDoc::changedOnDisk() {
     return !diskHashed_ || size != diskSize_ || hash != diskHash_;
 }
 
+std::string CWHEditDoc::withOpenNote(const std::string& text, const std::string& file) const {
+    const std::string note = openNote_ ? openNote_(file) : std::string();
+    return note.empty() ? text : text + "\n\n" + note;
+}
+
+void CWHEditDoc::adoptFileOnDisk() {
+    if (!isOpen()) return;
+    uint64_t size = 0, hash = 0;
+    if (diskHashes_ == DiskHashes::None || !hashOnDisk(size, hash)) return;
+    diskSize_ = size;
+    diskHash_ = hash;
+    diskHashed_ = true;
+    diskIdentity_ = files_.identityOf(path_);
+}
+
 bool CWHEditDoc::hashOnDisk(uint64_t& size, uint64_t& hash) {
     try {
         return files_.hashFile(path_, size, hash);
@@ -310,21 +325,20 @@ bool CWHEditDoc::loadImage(const std::string& file) {
         if (!files_.readFile(file, bytes)) {
             const FileFailure failure = files_.lastFailure();
             // Refused before a byte was read: every offset in these files is 32-bit.
-            if (failure.fault == FileFault::TooLarge)
-                messages_.warnWithDetail(kTooLarge, failureDetail(file, failure));
-            else
-                messages_.warnWithDetail(kUnableToOpen, failureDetail(file, failure));
+            messages_.warnWithDetail(
+                withOpenNote(failure.fault == FileFault::TooLarge ? kTooLarge : kUnableToOpen, file),
+                failureDetail(file, failure));
             ClearContents();
             return false;
         }
     } catch (const std::bad_alloc&) {
-        messages_.warn(kNoImageMemory);
+        messages_.warn(withOpenNote(kNoImageMemory, file));
         ClearContents();
         return false;
     }
     // Every offset in these files is 32-bit; a longer file is none of ours.
     if (bytes.size() > kMaxGameFileSize) {
-        messages_.warn(kTooLarge);
+        messages_.warn(withOpenNote(kTooLarge, file));
         ClearContents();
         return false;
     }
@@ -357,7 +371,8 @@ bool CWHEditDoc::openSavedGame(const std::string& file, const std::string& name)
     // Refuse what the writer could not put back, before any offset is trusted.
     SavedGameCheck check = checkSavedGame(image_);
     if (!check) {
-        messages_.warn("This file cannot be opened as a saved game: " + describeFault(check));
+        messages_.warn(
+            withOpenNote("This file cannot be opened as a saved game: " + describeFault(check), file));
         ClearContents();
         return false;
     }
@@ -399,7 +414,8 @@ bool CWHEditDoc::openExportedCharacter(const std::string& file, const std::strin
 
     ExportFault fault = checkExportedCharacter(image_);
     if (fault != ExportFault::None) {
-        messages_.warn("This file cannot be opened as an exported character: " + describeFault(fault));
+        messages_.warn(withOpenNote(
+            "This file cannot be opened as an exported character: " + describeFault(fault), file));
         ClearContents();
         return false;
     }

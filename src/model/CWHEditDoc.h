@@ -8,6 +8,7 @@
 #include "model/Messages.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -104,6 +105,15 @@ public:
     bool saveAs(const std::string& newPath, const std::string& name);
     // True when the file at path is no longer the bytes last read or written.
     bool changedOnDisk();
+    // The editor has just written the open file by another way than Save (an
+    // export onto it): what is on disk now counts as its own, not as an
+    // outside change the next Save would ask about.
+    void adoptFileOnDisk();
+    // A sentence for the message of an open that fails, about file (where
+    // copies of it are kept); empty for none.
+    void setOpenFailureNote(std::function<std::string(const std::string& file)> note) {
+        openNote_ = std::move(note);
+    }
     void setChangedOnDisk(ChangedOnDisk policy) { onDiskPolicy_ = policy; }
     void setBackupRefused(BackupRefused policy) { backupPolicy_ = policy; }
     void setDiskHashes(DiskHashes keep) { diskHashes_ = keep; }
@@ -167,6 +177,7 @@ public:
 
 private:
     bool loadImage(const std::string& path);
+    std::string withOpenNote(const std::string& text, const std::string& file) const;
     bool warnLength(const std::string& name, uint32_t stored, uint64_t expected);
     void opened(const std::string& name);
     bool confirmOverwrite();
@@ -195,6 +206,7 @@ private:
     std::optional<FileIdentity> diskIdentity_;
     // The size and hash of an outside write the user agreed to replace.
     std::optional<std::pair<uint64_t, uint64_t>> agreedOverwrite_;
+    std::function<std::string(const std::string&)> openNote_;
     ChangedOnDisk onDiskPolicy_ = ChangedOnDisk::Ask;
     BackupRefused backupPolicy_ = BackupRefused::Refuse;
 };

@@ -3,12 +3,14 @@
 
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
+#include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/Latin1.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -36,6 +38,18 @@ public:
     }
 };
 
+// The two golds: the form's Gold is the party's in a saved game and the
+// record's own in an exported character.
+QString rowName(const RawPart& part, const RawRow& row, bool exported) {
+    const QString name = fromLatin1(row.name);
+    if (part.name == "gameHeader" && row.name == "partyGold")
+        return name + QStringLiteral(" \u2014 the party's, shown as Gold");
+    if (part.name == "recordHeader" && row.name == "gold")
+        return name + (exported ? QStringLiteral(" \u2014 the character's, shown as Gold")
+                                : QStringLiteral(" \u2014 the character's own"));
+    return name;
+}
+
 QString hexOffset(size_t offset) {
     return QStringLiteral("0x%1")
         .arg(qulonglong(offset), 0, 16)
@@ -51,6 +65,7 @@ CRecordFieldsDlg::CRecordFieldsDlg(CWHEditDoc& doc, int member, Apply apply, QWi
                    fromLatin1(capitalizeName(doc.characterName(member))));
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(QStringLiteral("recordFields"));
+    tree_->setAccessibleName(QStringLiteral("Record fields"));
     tree_->setColumnCount(5);
     tree_->setHeaderLabels({QStringLiteral("Offset"), QStringLiteral("Size"), QStringLiteral("Name"),
                             QStringLiteral("Value"), QStringLiteral("Hex")});
@@ -62,10 +77,62 @@ CRecordFieldsDlg::CRecordFieldsDlg(CWHEditDoc& doc, int member, Apply apply, QWi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tree_);
     layout->addWidget(buttons);
-    resize(640, 520);
+    fitToScreen(parent);
     fill();
     connect(tree_, &QTreeWidget::itemChanged, this, &CRecordFieldsDlg::onItemChanged);
+    // The keys edit the value whatever cell was clicked: F2 on a row, a double click anywhere on it.
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now) {
+                if (now.isValid() && now.column() != ValueColumn)
+                    tree_->selectionModel()->setCurrentIndex(now.siblingAtColumn(ValueColumn),
+                                                             QItemSelectionModel::NoUpdate);
+            });
+    connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int column) {
+        if (column != ValueColumn && item->flags().testFlag(Qt::ItemIsEditable))
+            tree_->editItem(item, ValueColumn);
+    });
+    // It opens on the first field that can be changed, ready for F2.
+    for (int i = 0; i < tree_->topLevelItemCount() && !tree_->currentItem(); ++i) {
+        QTreeWidgetItem* top = tree_->topLevelItem(i);
+        if (!top->isExpanded()) continue;
+        for (int r = 0; r < top->childCount() && !tree_->currentItem(); ++r)
+            if (top->child(r)->flags().testFlag(Qt::ItemIsEditable))
+                tree_->setCurrentItem(top->child(r), ValueColumn);
+    }
+    if (!tree_->currentItem() && tree_->topLevelItemCount() > 0)
+        tree_->setCurrentItem(tree_->topLevelItem(0), ValueColumn);
     tree_->setFocus();
+}
+
+void CRecordFieldsDlg::fitToScreen(QWidget* parent) {
+    const DialogUnits du(this);
+    QSize size(du.x(kWidth), du.y(kHeight));
+    const QScreen* screen = parent ? parent->screen() : this->screen();
+    if (!screen) {
+        resize(size);
+        return;
+    }
+    // The frame is the window manager's and unknown until shown: the main
+    // window's tells its size, else a title bar's worth is left for it.
+    QSize frame(0, 0);
+    if (const QWidget* top = parent ? parent->window() : nullptr)
+        frame = top->frameGeometry().size() - top->geometry().size();
+    if (frame.height() <= 0) frame = QSize(2 * fontMetrics().height(), 3 * fontMetrics().height());
+    resize(size.boundedTo(screen->availableGeometry().size() - frame));
+}
+
+void CRecordFieldsDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Placed over its parent, then kept whole inside the room for windows.
+    const QScreen* on = screen();
+    if (!on) return;
+    const QRect room = on->availableGeometry(), frame = frameGeometry();
+    QPoint shift(0, 0);
+    if (frame.right() > room.right()) shift.setX(room.right() - frame.right());
+    if (frame.left() + shift.x() < room.left()) shift.setX(room.left() - frame.left());
+    if (frame.bottom() > room.bottom()) shift.setY(room.bottom() - frame.bottom());
+    if (frame.top() + shift.y() < room.top()) shift.setY(room.top() - frame.top());
+    if (!shift.isNull()) move(pos() + shift);
 }
 
 std::vector<CRecordFieldsDlg::Shown> CRecordFieldsDlg::parts() const {
@@ -122,7 +189,7 @@ void CRecordFieldsDlg::fill() {
             auto* item = new QTreeWidgetItem;
             item->setText(OffsetColumn, hexOffset(row.offset));
             item->setText(SizeColumn, QString::number(row.size));
-            item->setText(NameColumn, fromLatin1(row.name));
+            item->setText(NameColumn, rowName(part, row, doc_.isExportedCharacter()));
             if (row.text)
                 item->setText(ValueColumn, fromLatin1(rowText(shown[p].bytes, row)));
             else if (row.number())
@@ -134,6 +201,10 @@ void CRecordFieldsDlg::fill() {
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (row.editable()) flags |= Qt::ItemIsEditable;
             item->setFlags(flags);
+            // Drawn as disabled, yet still reached with the keys and read out.
+            if (!row.editable())
+                for (int c = 0; c < tree_->columnCount(); ++c)
+                    item->setForeground(c, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
             if (row.structural)
                 item->setToolTip(NameColumn,
                                  QStringLiteral("A count, offset or size: kept true by the editor."));

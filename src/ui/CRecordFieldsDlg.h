@@ -33,6 +33,9 @@ public:
     // The row of part (its name, "recordHeader") at offset, or null.
     QTreeWidgetItem* rowItem(const QString& part, size_t offset) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void onItemChanged(QTreeWidgetItem* item, int column);
 
@@ -43,6 +46,11 @@ private:
     };
     std::vector<Shown> parts() const;
     void fill();
+    // Its size in the font's units, within the screen's room for windows.
+    void fitToScreen(QWidget* parent);
+
+    static constexpr int kWidth = 360; // dialog units
+    static constexpr int kHeight = 270;
 
     CWHEditDoc& doc_;
     int member_;

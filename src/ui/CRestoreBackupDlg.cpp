@@ -4,6 +4,7 @@
 #include "ui/widgets/DialogUnits.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -23,10 +24,14 @@ CRestoreBackupDlg::CRestoreBackupDlg(const std::string& name, std::vector<Backup
     setWindowTitle(QStringLiteral("Restore Backup"));
     const DialogUnits du(this);
 
-    auto* label = new QLabel(
-        QStringLiteral("Backups of %1, newest first:").arg(QString::fromLatin1(name.c_str())), this);
+    // The name of a save's folder or of a file.
+    auto* label = new QLabel(QStringLiteral("Backups of %1, newest first:")
+                                 .arg(QFile::decodeName(QByteArray::fromStdString(name))),
+                             this);
     du.place(label, 7, 7, 190, 10);
     list_ = new QListWidget(this);
+    list_->setAccessibleName(QStringLiteral("Backups"));
+    label->setBuddy(list_);
     du.place(list_, 7, 19, 190, 100);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const BackupEntry& e : entries_)

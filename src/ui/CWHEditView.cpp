@@ -15,12 +15,16 @@
 #include "ui/widgets/QtMessages.h"
 #include "ui/widgets/ReportList.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -29,11 +33,14 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -78,15 +85,15 @@ struct FieldLayout {
 
 using S = CharacterEditState;
 // The labels' letters clash neither with each other nor with the command
-// buttons' (C M A T O P D L R) or the menus' (F S V H), save Intelligence's
-// E, which the form takes from the Edit menu while a file is open: a
-// letter-only choice for all ten does not exist.
+// buttons' (C M A T O P D L R) or the menus' (F E S V H). No letter of
+// Intelligence is free, so it has none: a key that meant Edit with no file
+// open and Intelligence with one would be worse than Tab.
 constexpr FieldLayout kFields[10] = {
     {"Stre&ngth", 20, &fields::strength, true, &S::strength, nullptr},
     {"Strength &+", 36, &fields::strengthBonus, true, &S::strengthBonus, nullptr},
     {"Dexterit&y", 52, &fields::dexterity, true, &S::dexterity, nullptr},
     {"Constit&ution", 68, &fields::constitution, true, &S::constitution, nullptr},
-    {"Int&elligence", 84, &fields::intelligence, true, &S::intelligence, nullptr},
+    {"Intelligence", 84, &fields::intelligence, true, &S::intelligence, nullptr},
     {"&Wisdom", 100, &fields::wisdom, true, &S::wisdom, nullptr},
     {"Char&isma", 116, &fields::charisma, true, &S::charisma, nullptr},
     {"E&xperience", 132, &fields::experience, false, nullptr, &S::experience},
@@ -235,22 +242,147 @@ QLineEdit* CWHEditView::fieldForKey(const QKeyEvent& key) const {
     return nullptr;
 }
 
+namespace {
+
+// Keys that take the user out of a box: Tab, Enter (it finishes the value)
+// and Alt with a mnemonic's key, a menu title's among them.
+bool leavesByKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return mods == Qt::NoModifier;
+    default:
+        return mods == Qt::AltModifier && key.key() > Qt::Key_Space && key.key() <= Qt::Key_AsciiTilde;
+    }
+}
+
+} // namespace
+
 bool CWHEditView::eventFilter(QObject* watched, QEvent* event) {
-    // A field's letter moves the focus to it while the form is in use, even
-    // where a menu title has the same letter: two owners of one key would
-    // take turns, and every other press would open the menu.
-    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
-    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window()) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    QLineEdit* field = fieldForKey(*key);
-    if (!field || !field->isEnabled()) return false;
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Taken as a key press: no shortcut sees it.
-        key->accept();
+    if (!watched->isWidgetType()) return false;
+    auto* target = static_cast<QWidget*>(watched);
+    if (target->window() != window()) return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Seen before any shortcut: a refused value is answered before a
+        // menu or a dialog opens over it.
+        if (leavesByKey(*key) && refusingField()) {
+            key->accept();
+            if (event->type() == QEvent::KeyPress) holdRefusingField();
+            return true;
+        }
+        // A field's letter moves the focus to it while the form is in use;
+        // taken here, so no other owner of the letter takes turns with it.
+        QLineEdit* field = fieldForKey(*key);
+        if (!field || !field->isEnabled()) return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Taken as a key press: no shortcut sees it.
+            key->accept();
+            return true;
+        }
+        field->setFocus(Qt::ShortcutFocusReason);
         return true;
     }
-    field->setFocus(Qt::ShortcutFocusReason);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        QLineEdit* field = refusingField();
+        if (!field || !leavesField(target, field)) return false;
+        holdRefusingField();
+        return true;
+    }
+    case QEvent::FocusIn:
+        // Back from the menu bar: the selection the Edit menu acts on.
+        if (!qobject_cast<QMenuBar*>(target)) {
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
+                menuSelection_.box == target && menuSelection_.start >= 0)
+                menuSelection_.box->setSelection(menuSelection_.start, menuSelection_.length);
+            menuSelection_ = {};
+        }
+        return false;
+    case QEvent::FocusOut: {
+        // A line edit drops its selection when the menu bar takes the focus.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason)
+            if (auto* edit = qobject_cast<QLineEdit*>(target))
+                menuSelection_ = {edit, edit->selectionStart(), int(edit->selectedText().size())};
+        const int f = formField(target);
+        if (f < 0 || holding_ || !refuses(f)) return false;
+        QLineEdit* edit = fields_[size_t(f)].edit;
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::MouseFocusReason:
+            // A press gives the focus away before anyone sees it; it comes next.
+            leftRefused_ = edit;
+            QTimer::singleShot(0, this, [this] { leftRefused_ = nullptr; });
+            break;
+        case Qt::MenuBarFocusReason:
+            // Alt alone hands the focus to the menu bar with no key of its own.
+            QTimer::singleShot(0, this, [this, box = QPointer<QLineEdit>(edit)] {
+                QWidget* focus = QApplication::focusWidget();
+                if (!box || QApplication::activePopupWidget() || !qobject_cast<QMenuBar*>(focus) ||
+                    focus->window() != window())
+                    return;
+                leftRefused_ = box;
+                holdRefusingField();
+            });
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+int CWHEditView::formField(const QObject* o) const {
+    for (size_t f = 0; f < std::size(kFields); ++f)
+        if (fields_[f].edit == o) return int(f);
+    return -1;
+}
+
+bool CWHEditView::refuses(int f) const {
+    QLineEdit* edit = fields_[size_t(f)].edit;
+    if (holding_ || writing_ || !memberEditable() || !edit->isEnabled()) return false;
+    int64_t v = 0;
+    return kFields[f].rule->read(edit->text().toStdString(), v).has_value();
+}
+
+QLineEdit* CWHEditView::refusingField() const {
+    for (const int f : {formField(leftRefused_), formField(QApplication::focusWidget())})
+        if (f >= 0 && refuses(f)) return fields_[size_t(f)].edit;
+    return nullptr;
+}
+
+bool CWHEditView::holdRefusingField() {
+    QLineEdit* field = refusingField();
+    if (!field) return false;
+    const int f = formField(field);
+    holding_ = true;
+    leftRefused_ = nullptr;
+    field->setFocus(Qt::OtherFocusReason);
+    qint64 v = 0;
+    // Shows the rule's own refusal and gives the box the focus back, its text selected.
+    readField(field, *kFields[f].rule, v, appMessages());
+    holding_ = false;
     return true;
+}
+
+bool CWHEditView::leavesField(const QWidget* target, const QLineEdit* field) const {
+    if (target == field || field->isAncestorOf(target)) return false;
+    // The box's own arrows step it back into its range.
+    for (const FieldControls& c : fields_)
+        if (c.edit == field && c.spin && (target == c.spin || c.spin->isAncestorOf(target))) return false;
+    if (qobject_cast<const QMenuBar*>(target) || qobject_cast<const QAbstractButton*>(target)) return true;
+    if (target->focusPolicy() & Qt::ClickFocus) return true;
+    // A list's rows are drawn on its viewport, which takes no focus itself.
+    auto* area = qobject_cast<const QAbstractScrollArea*>(target->parentWidget());
+    return area && area->viewport() == target;
 }
 
 void CWHEditView::buildForm() {
@@ -404,7 +536,8 @@ bool CWHEditView::pickExportedCharacter(std::string& path, std::string& name) {
 void CWHEditView::setCaption(const std::string& caption) {
     // Qt's modified marker: nothing shows of it while nothing is changed. A
     // name holding the marker's own text must show as it is.
-    QString title = fromLatin1(caption);
+    // The name is a folder's or a file's, or a character's turned into one.
+    QString title = QFile::decodeName(QByteArray::fromStdString(caption));
     title.replace(QLatin1String("[*]"), QLatin1String("[[*]]"));
     window()->setWindowTitle(title + QLatin1String("[*]"));
     noteChange();
@@ -464,20 +597,26 @@ void CWHEditView::recordStep(const std::string& name, const DocumentState& befor
 void CWHEditView::fieldLeft(int f) {
     QLineEdit* edit = fields_[size_t(f)].edit;
     if (writing_ || !memberEditable()) return;
-    bool ok = false;
-    const qint64 v = edit->text().trimmed().toLongLong(&ok);
-    const FieldRule& rule = *kFields[f].rule;
-    // A value the form refuses waits for Save or the member switch to say so.
-    if (ok && v >= rule.lo && v <= rule.hi && uint32_t(v) != fieldValue(editor_.state, f))
+    int64_t v = 0;
+    // Read as the commit reads it: every value it takes, the bounds too, is a
+    // step. A refused one keeps the focus (holdRefusingField), and its typing
+    // stays for Ctrl+Z to take back to the last value taken.
+    if (kFields[f].rule->read(edit->text().toStdString(), v)) return;
+    if (uint32_t(v) != fieldValue(editor_.state, f))
         recordStep(plainLabel(kFields[f].label).toStdString(),
                    [&] { setFieldValue(editor_.state, f, uint32_t(v)); });
     // Its typing is a step now, or nothing: Ctrl+Z no longer reaches it.
     if (!edit->isUndoAvailable() && !edit->isRedoAvailable()) return;
+    // The selection stays for the Edit menu that may have taken the focus.
     const QString text = edit->text();
-    const int cursor = edit->cursorPosition();
+    const int cursor = edit->cursorPosition(), start = edit->selectionStart();
+    const int length = int(edit->selectedText().size());
     writing_ = true;
     edit->setText(text);
-    edit->setCursorPosition(cursor);
+    if (start >= 0)
+        edit->setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
+    else
+        edit->setCursorPosition(cursor);
     writing_ = false;
     updateEditActions();
 }
@@ -496,31 +635,35 @@ void CWHEditView::setEditActions(QAction* undo, QAction* redo, QAction* cut, QAc
     paste_ = paste;
     connect(undo_, &QAction::triggered, this, &CWHEditView::undo);
     connect(redo_, &QAction::triggered, this, &CWHEditView::redo);
-    auto onField = [](auto act) {
-        return [act] {
-            if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) act(edit);
+    auto onField = [this](auto act) {
+        return [this, act] {
+            if (QLineEdit* edit = editField()) act(edit);
         };
     };
     connect(cut_, &QAction::triggered, this, onField([](QLineEdit* e) { e->cut(); }));
     connect(copy_, &QAction::triggered, this, onField([](QLineEdit* e) { e->copy(); }));
     connect(paste_, &QAction::triggered, this, onField([](QLineEdit* e) { e->paste(); }));
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateEditActions(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (auto* edit = qobject_cast<QLineEdit*>(now); edit && edit->window() == window())
+            lastField_ = edit;
+        else if (now && now->window() == window() && !qobject_cast<QMenuBar*>(now))
+            lastField_ = nullptr;
+        updateEditActions();
+    });
     updateEditActions();
 }
 
-namespace {
-
-// The focused field of window, if a field has the focus.
-QLineEdit* focusedField(const QWidget* window) {
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    return edit && edit->window() == window ? edit : nullptr;
+QLineEdit* CWHEditView::editField() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* edit = qobject_cast<QLineEdit*>(focus)) return edit->window() == window() ? edit : nullptr;
+    // Opened from the keyboard, the menu bar has the focus while its menus are up.
+    if (!focus || qobject_cast<QMenuBar*>(focus) || qobject_cast<QMenu*>(focus)) return lastField_;
+    return nullptr;
 }
-
-} // namespace
 
 void CWHEditView::updateEditActions() {
     if (!undo_) return;
-    QLineEdit* field = focusedField(window());
+    QLineEdit* field = editField();
     const bool open = doc_.isOpen();
     if (field && field->isUndoAvailable()) {
         undo_->setText(QStringLiteral("&Undo Typing"));
@@ -544,7 +687,7 @@ void CWHEditView::updateEditActions() {
 }
 
 void CWHEditView::undo() {
-    if (QLineEdit* field = focusedField(window()); field && field->isUndoAvailable()) {
+    if (QLineEdit* field = editField(); field && field->isUndoAvailable()) {
         field->undo();
         return;
     }
@@ -552,7 +695,7 @@ void CWHEditView::undo() {
 }
 
 void CWHEditView::redo() {
-    if (QLineEdit* field = focusedField(window()); field && field->isRedoAvailable()) {
+    if (QLineEdit* field = editField(); field && field->isRedoAvailable()) {
         field->redo();
         return;
     }
@@ -809,14 +952,18 @@ bool CWHEditView::takeRawChange(const std::function<void()>& write, const std::f
     write();
     showPartyAt(i);
     loadMember(i);
-    // A field the rebuild writes from other values (the copy of the hit
-    // points) would lose the change at Save: it is not taken.
-    if (refused_ || !commitMember(i) || !stillWritten()) {
+    // A value the form refuses has had its say; a field the rebuild writes
+    // from other values (the copy of the hit points) would lose the change at
+    // Save. Either way it is not taken, and one message says why.
+    const bool decoded = !refused_;
+    const bool committed = decoded && commitMember(i);
+    if (!committed || !stillWritten()) {
         undo();
         showPartyAt(i);
         loadMember(i);
-        doc_.messages().warn(
-            "The editor writes this field from other values when it saves, so it cannot be changed here.");
+        if (decoded && committed)
+            doc_.messages().warn("The editor writes this field from other values when it saves, so it cannot "
+                                 "be changed here.");
         return false;
     }
     editor_.noteEdit();

@@ -5,6 +5,7 @@
 #include "model/CharacterEditor.h"
 #include "model/EditHistory.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -147,6 +148,21 @@ private:
     void recordStep(const std::string& name, const DocumentState& before);
     // Field f was left: a new value it holds is a step.
     void fieldLeft(int f);
+    // The index of the form box o, or -1.
+    int formField(const QObject* o) const;
+    // Whether box f holds a value its rule refuses.
+    bool refuses(int f) const;
+    // The form box that has the focus (or just lost it to a press), when its
+    // rule refuses what it holds.
+    QLineEdit* refusingField() const;
+    // A box keeps the focus until it holds a value its rule accepts: true
+    // when the focused box refused (its refusal shown, the box focused again).
+    bool holdRefusingField();
+    // Whether a press on target would take the user out of field.
+    bool leavesField(const QWidget* target, const QLineEdit* field) const;
+    // The box the Edit menu acts on: the focused one, or the one the menu
+    // bar took the focus from.
+    QLineEdit* editField() const;
     // The focused box is committed as if it were left.
     void finishTyping();
     void stepHistory(bool back);
@@ -190,6 +206,14 @@ private:
     QAction* cut_ = nullptr;
     QAction* copy_ = nullptr;
     QAction* paste_ = nullptr;
+    QPointer<QLineEdit> lastField_;   // the box that had the focus last
+    QPointer<QLineEdit> leftRefused_; // a refusing box a press just took the focus from
+    struct Selection {
+        QPointer<QLineEdit> box;
+        int start = -1, length = 0;
+    };
+    Selection menuSelection_; // of the box the menu bar took the focus from
+    bool holding_ = false;    // a refusal is on screen
 
     Picker pickSaved_;
     Picker pickExported_;

@@ -101,6 +101,33 @@ TEST(CliRaw, RowsCoverEveryByteOfEachPartOnce) {
     }
 }
 
+// "editable" is what Record Fields changes, in the file's parts as in the record's.
+TEST(CliRaw, EditableRowsAreTheOnesTheWindowChanges) {
+    TempFolder tmp;
+    const fs::path f = tmp.file("party.gam", game());
+    const CliResult r = runCli({"show", f.string(), "--member", "1", "--raw"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto parts = partsByName(json(r));
+    auto editable = [&](const char* part, const char* name) {
+        for (const QJsonValue& row : parts[QLatin1String(part)][QStringLiteral("rows")].toArray())
+            if (row[QStringLiteral("name")].toString() == QLatin1String(name))
+                return row[QStringLiteral("editable")].toBool();
+        ADD_FAILURE() << part << "." << name << " not listed";
+        return false;
+    };
+    const struct {
+        const char *part, *name;
+        bool editable;
+    } rows[] = {
+        {"gameHeader", "partyGold", true},   {"gameHeader", "partyCount", false},
+        {"partyEntry", "areaName", true},    {"partyEntry", "recordSize", false},
+        {"recordHeader", "strength", true},  {"recordHeader", "knownSpellsOffset", false},
+        {"knownSpells.0", "resource", true},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(editable(row.part, row.name), row.editable) << row.part << "." << row.name;
+}
+
 TEST(CliRaw, NamedRowsHoldWhatShowGives) {
     TempFolder tmp;
     const fs::path f = tmp.file("party.gam", game());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <new>
 #include <utility>
 
 using namespace wh;
@@ -264,6 +265,74 @@ TEST_F(Document, UnreadableFileSaysSoAndStaysEmpty) {
     EXPECT_EQ(msgs.texts(), (std::vector<std::string>{"Unable to open the file."}));
     EXPECT_TRUE(host.captions.empty());
     expectEmpty();
+}
+
+// A store whose reads of one path run out of memory.
+class StarvedStore : public MemoryFileStore {
+public:
+    std::string starved;
+    bool readFile(const std::string& path, std::vector<uint8_t>& out) override {
+        if (path == starved) throw std::bad_alloc();
+        return MemoryFileStore::readFile(path, out);
+    }
+};
+
+// Every open that fails says what its caller adds about the file (where its
+// copies are), after the failure's own text; an empty note adds nothing.
+TEST(DocumentOpenNote, FollowsEveryFailedOpenOfThatFile) {
+    auto truncated = buildSavedGame(typicalGame(2, 1));
+    truncated.resize(100);
+    struct Case {
+        const char* what;
+        std::string path;
+        std::vector<uint8_t> bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unreadable", "/game/unreadable.gam", {}, "Unable to open the file."},
+        {"no memory", "/game/starved.gam", {1}, "Unable to allocate memory."},
+        {"damaged game", "/game/short.gam", truncated,
+         "This file cannot be opened as a saved game: The file is too short to be a saved game."},
+        {"damaged character",
+         "/game/stub.chr",
+         {1, 2, 3, 4, 5},
+         "This file cannot be opened as an exported character: The file is too short to be an exported "
+         "character."},
+    };
+    for (const bool kept : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (kept ? ", copies kept" : ", none"));
+            StarvedStore store;
+            store.starved = "/game/starved.gam";
+            if (!c.bytes.empty()) store.files[c.path] = c.bytes;
+            RecordingMessages msgs;
+            CWHEditDoc doc(store, msgs);
+            std::string asked;
+            doc.setOpenFailureNote([&](const std::string& file) {
+                asked = file;
+                return kept ? std::string("Copies are kept.") : std::string();
+            });
+            const bool opened = c.path.ends_with(".chr") ? doc.openExportedCharacter(c.path, "X")
+                                                         : doc.openSavedGame(c.path, "X");
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(asked, c.path);
+            EXPECT_EQ(msgs.texts(),
+                      std::vector<std::string>{kept ? c.message + "\n\nCopies are kept." : c.message});
+        }
+    }
+    // An open that succeeds asks nothing.
+    MemoryFileStore store;
+    store.files[kGame] = buildSavedGame(typicalGame(1, 0));
+    RecordingMessages msgs;
+    CWHEditDoc doc(store, msgs);
+    bool asked = false;
+    doc.setOpenFailureNote([&](const std::string&) {
+        asked = true;
+        return std::string("Copies are kept.");
+    });
+    EXPECT_TRUE(doc.openSavedGame(kGame, "X"));
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(msgs.shown.empty());
 }
 
 TEST_F(Document, LengthWarningNamesTheRecordCapitalized) {

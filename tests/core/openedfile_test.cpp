@@ -67,6 +67,10 @@ const NameCase kNames[] = {
     {"MissingGame", "save/000000001-Quick Save/Wyrmhold.gam", NameCase::None, "", false, "Quick Save"},
     {"Character", "Characters/odric.chr", NameCase::Character, "Odric", true, "Odric"},
     {"CharacterInCapitals", "Characters/ODRIC.CHR", NameCase::Character, "Odric", true, "Odric"},
+    // The game's Latin-1 made UTF-8, as the file names beside it are.
+    {"CharacterOutsideAscii", "Characters/elan.chr", NameCase::Character, "\xC9lan", true, "\xC3\x89lan"},
+    {"SaveFolderInUtf8", "save/000000011-\xC3\xA9lan \xE2\x9C\xA6 Run/Wyrmhold.gam", NameCase::Game, "",
+     false, "\xC3\xA9lan \xE2\x9C\xA6 Run"},
     {"CharacterWithoutName", "Characters/blank.Chr", NameCase::Character, "", true, "blank.Chr"},
     {"CharacterTooShortForAName", "Characters/stub.chr", NameCase::Short, "", true, "stub.chr"},
     {"MissingCharacter", "Characters/gone.chr", NameCase::None, "", true, "gone.chr"},

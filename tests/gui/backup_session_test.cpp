@@ -4,6 +4,7 @@
 // backup cannot be written, and File > Restore Backup... on an open file, on
 // one that would not open and with nothing open.
 #include "app/CMainFrame.h"
+#include "app/CWHEditApp.h"
 #include "files/Backups.h"
 #include "format/Bytes.h"
 #include "format/CharacterRecord.h"
@@ -395,13 +396,14 @@ private slots:
         for (int i = 0; i < 3; ++i)
             saveOver(version(i));
         int rows = 0, current = -1, selected = -1;
-        QString label;
+        QString label, named;
         whenOpens<CRestoreBackupDlg>([&](CRestoreBackupDlg& dlg) {
             rows = dlg.list()->count();
             current = dlg.list()->currentRow();
             const auto sel = dlg.list()->selectedItems();
             if (sel.size() == 1) selected = dlg.list()->row(sel.front());
             label = dlg.findChild<QLabel*>()->text();
+            named = dlg.list()->accessibleName();
             enterIn(&dlg);
         });
         const Image replaced = readFile(pathOf(kQuick));
@@ -412,6 +414,7 @@ private slots:
         QCOMPARE(current, 0);
         QCOMPARE(selected, 0);
         QCOMPARE(label, QStringLiteral("Backups of Quick Save, newest first:"));
+        QCOMPARE(named, QStringLiteral("Backups")); // what a screen reader calls the list
         // Enter restores the preselected row: the copy of the last file saved over.
         QCOMPARE(readFile(pathOf(kQuick)), version(2));
         // The box says which copy came back, and the file it replaced is the newest copy now.
@@ -470,17 +473,25 @@ private slots:
         QCOMPARE(saved, readFile(pathOf(kRoad)));
     }
 
-    // A save the game damaged will not open; its copies are what the user needs.
+    // A save the game damaged will not open; its copies are what the user
+    // needs, and the message that it did not open says where they are.
     void afterAFailedOpenRestoreOffersThatFilesCopies() {
         const Image original = readFile(pathOf(kQuick));
+        const Image damaged(original.begin(), original.begin() + 40);
+        put(kQuick, damaged);
+        pick(QStringLiteral("Quick Save"));
+        QCOMPARE(messages.shown.size(), size_t(1));
+        const std::string refused = messages.shown[0].text;
+        QVERIFY(refused.find("Restore Backup") == std::string::npos); // no copy yet
+
+        put(kQuick, original);
         saveOver(original);
         doc().ClearContents();
-        const Image damaged(original.begin(), original.begin() + 40);
         put(kQuick, damaged);
         messages.clear();
         pick(QStringLiteral("Quick Save"));
         QVERIFY(!doc().isOpen());
-        QCOMPARE(messages.shown.size(), size_t(1)); // why it did not open
+        QCOMPARE(messages.texts(), std::vector<std::string>{refused + "\n\n" + kRestoreBackupNote});
 
         int rows = 0;
         QString label;
@@ -498,6 +509,40 @@ private slots:
         QCOMPARE(shownTitle(frame()), title(false));
         QCOMPARE(view()->fieldEdit(Strength)->text(), QString::number(strengthOf(original)));
         QCOMPARE(readFile(app().backups()->list(pathOf(kQuick)).at(0).path), damaged);
+    }
+
+    // A save folder named in UTF-8 reads as it is named wherever the window names it.
+    void aFolderNamedInUtf8ReadsAsNamed() {
+        const QString name = QStringLiteral("\u00E9lan \u2726 Run");
+        const QString save = QStringLiteral("save/000000011-") + name;
+        const std::string bytes = name.toUtf8().toStdString();
+        put(save, version(1));
+        pick(name);
+        QCOMPARE(shownTitle(frame()), QStringLiteral("Wyrmhold Game Editor : ") + name);
+        editStrength();
+
+        setAppMessages(nullptr);
+        EnterEverywhere enter;
+        enter.arm();
+        fileMenu("&Revert");
+        cancelPendingMessageBox();
+        QCOMPARE(enter.texts,
+                 QStringList{QStringLiteral("Discard the changes to ") + name + QLatin1Char('?')});
+        setAppMessages(&messages);
+
+        messages.answer(MsgAnswer::Save);
+        messages.answer(MsgAnswer::Ok);
+        QString label;
+        whenOpens<CRestoreBackupDlg>([&](CRestoreBackupDlg& dlg) {
+            label = dlg.findChild<QLabel*>()->text();
+            dlg.reject();
+        });
+        fileMenu("Restore &Backup...");
+        QCOMPARE(messages.shown.at(0).text, "Do you want to save the changes to " + bytes + "?");
+        QCOMPARE(messageText(messages.shown.at(0).text),
+                 QStringLiteral("Do you want to save the changes to ") + name + QLatin1Char('?'));
+        QCOMPARE(label, QStringLiteral("Backups of ") + name + QStringLiteral(", newest first:"));
+        QDir(game.path() + QLatin1Char('/') + save).removeRecursively();
     }
 
     void withNothingOpenRestoreAsksForTheFile() {

@@ -230,7 +230,8 @@ private slots:
     }
 
     // Every field is tied to its label, which gives it its name for a
-    // screen reader and its own letter; no two letters on the form meet.
+    // screen reader and its own letter; no two letters on the form or the
+    // menu bar meet. Intelligence has no letter left and is reached by Tab.
     void eachFieldHasItsLabelNameAndLetter() {
         openQuickSave();
         QMap<QString, QString> owners; // letter -> what answers it
@@ -251,16 +252,48 @@ private slots:
             QString plain = label->text();
             plain.remove(QLatin1Char('&')).remove(QLatin1Char(':'));
             QCOMPARE(field->accessibleName(), plain);
-            QVERIFY2(!QKeySequence::mnemonic(label->text()).isEmpty(), qPrintable(label->text()));
+            QCOMPARE(QKeySequence::mnemonic(label->text()).isEmpty(), plain == QLatin1String("Intelligence"));
             claim(label->text(), plain);
         }
         for (QAbstractButton* b : view()->findChildren<QAbstractButton*>())
             claim(b->text(), b->text());
+        for (QAction* menu : frame()->menuBar()->actions())
+            claim(menu->text(), menu->text());
         QVERIFY(!view()->inventoryList()->accessibleName().isEmpty());
+
+        view()->fieldEdit(Strength + 3)->setFocus(); // Constitution
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), view()->fieldEdit(Strength + 4)); // Intelligence
+    }
+
+    // Alt+E is the Edit menu whether a file is open or not: Alt+E, U undoes
+    // the last step and types nothing into a field.
+    void altEOpensTheEditMenuWithAFileOpen() {
+        openQuickSave();
+        QLineEdit* strength = view()->fieldEdit(Strength);
+        QLineEdit* intelligence = view()->fieldEdit(Strength + 4);
+        const QString was = strength->text(), wits = intelligence->text();
+        strength->selectAll();
+        typeText(was == QLatin1String("12") ? QStringLiteral("13") : QStringLiteral("12"));
+        pressKey(Qt::Key_Tab); // left: a step
+        QVERIFY(frame()->isWindowModified());
+        for (QLineEdit* focus : {strength, intelligence}) {
+            focus->setFocus();
+            pressAlt('e');
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            QCOMPARE(QApplication::activePopupWidget(), frame()->menuBar()->actions().value(1)->menu());
+            QTest::keyClick(QApplication::activePopupWidget(), 'u');
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QVERIFY(activateFrame());
+            QCOMPARE(strength->text(), was);
+            QCOMPARE(intelligence->text(), wits);
+            QVERIFY(!frame()->isWindowModified());
+            pressKey(Qt::Key_Y, Qt::ControlModifier); // again, for the second round
+        }
     }
 
     // Alt and a field's letter, pressed where the focus is, take the focus
-    // to that field, even the one letter a menu title shares.
+    // to that field.
     void altAndAFieldsLetterMovesTheFocusThere() {
         // Nothing open: the fields are off, and Alt+E is the Edit menu's again.
         QSignalSpy editMenu(frame()->menuBar()->actions().value(1)->menu(), &QMenu::aboutToShow);
@@ -277,6 +310,7 @@ private slots:
             for (QLabel* l : view()->findChildren<QLabel*>())
                 if (l->buddy() == field) label = l;
             QVERIFY(label);
+            if (QKeySequence::mnemonic(label->text()).isEmpty()) continue;
             const QKeyCombination key = QKeySequence::mnemonic(label->text())[0];
             // Pressed again and again, as a user does who moved on: the same field each time.
             for (int press = 0; press < 3; ++press) {

@@ -19,8 +19,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -222,11 +226,151 @@ private slots:
     void theFirstRefusalInReadingOrderIsReported() {
         openGame(threeMembers());
         // Charisma is read before Constitution although it is shown below it.
+        // (Filled by the program: a user's box keeps the focus until it is right.)
         type(box(Constitution), QStringLiteral("99"));
         type(box(Charisma), QStringLiteral("x"));
-        click(1);
+        view()->inventoryList()->setFocus();
+        save();
         QCOMPARE(messages.texts(), std::vector<std::string>{"Please enter a positive integer."});
         QCOMPARE(QApplication::focusWidget(), box(Charisma));
+    }
+
+    // A box the user leaves keeps the focus until its value is one the save
+    // would take: the refusal is shown and answered first, before a menu,
+    // a dialog or another member comes up.
+    void aBoxKeepsTheFocusUntilItsValueIsTaken_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way :
+             {"Tab", "Shift+Tab", "Enter", "click a box", "click a member", "click a dialog button",
+              "click another box's arrow", "click the list", "click the menu bar", "Alt+F", "Alt+C", "Alt+W"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void aBoxKeepsTheFocusUntilItsValueIsTaken() {
+        QFETCH(QString, way);
+        openGame(threeMembers());
+        QVERIFY(activateFrame());
+        box(Strength)->setFocus();
+        box(Strength)->selectAll();
+        typeText(QStringLiteral("26"));
+        const QString wisdom = box(Wisdom)->text();
+        QMenu* fileMenu = frame()->menuBar()->actions().value(0)->menu();
+        QSignalSpy menuOpened(fileMenu, &QMenu::aboutToShow);
+        onNextModal([](QWidget* dialog) { dialog->close(); }); // none should come up
+
+        if (way == "Tab") pressKey(Qt::Key_Tab);
+        if (way == "Shift+Tab") pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        if (way == "Enter") pressKey(Qt::Key_Return);
+        if (way == "click a box") QTest::mouseClick(box(Wisdom), Qt::LeftButton);
+        if (way == "click a member") click(1);
+        if (way == "click a dialog button")
+            QTest::mouseClick(view()->commandButton("&Characteristics"), Qt::LeftButton);
+        if (way == "click another box's arrow")
+            QTest::mouseClick(view()->fieldSpin(Wisdom)->upButton(), Qt::LeftButton);
+        if (way == "click the list")
+            QTest::mouseClick(view()->inventoryList()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        if (way == "click the menu bar")
+            QTest::mouseClick(frame()->menuBar(), Qt::LeftButton, {},
+                              frame()->menuBar()->actionGeometry(fileMenu->menuAction()).center());
+        if (way.startsWith("Alt+")) pressAlt(char(way.back().toLower().toLatin1()));
+
+        QCOMPARE(messages.texts(), std::vector<std::string>{"Please enter an integer between 3 and 25."});
+        QCOMPARE(QApplication::focusWidget(), box(Strength));
+        QCOMPARE(box(Strength)->selectedText(), QStringLiteral("26"));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(menuOpened.count(), 0);
+        QVERIFY(!modalHandled());
+        cancelPendingModal();
+        QCOMPARE(view()->selectedCharacter(), 0);
+        QCOMPARE(box(Wisdom)->text(), wisdom);
+
+        // Put right, the same way leaves.
+        messages.clear();
+        typeText(QStringLiteral("25"));
+        pressKey(Qt::Key_Tab);
+        QVERIFY(messages.shown.empty());
+        QVERIFY(QApplication::focusWidget() != box(Strength));
+    }
+
+    // A click that takes the user nowhere (a label, the form itself) leaves the box be.
+    void aClickThatLeavesNothingAsksNothing() {
+        openGame(threeMembers());
+        QVERIFY(activateFrame());
+        box(Strength)->setFocus();
+        box(Strength)->selectAll();
+        typeText(QStringLiteral("26"));
+        QLabel* label = nullptr;
+        for (QLabel* l : view()->findChildren<QLabel*>())
+            if (l->buddy() == box(Strength)) label = l;
+        QVERIFY(label);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(view()->width() - 2, view()->height() - 2));
+        QVERIFY(messages.shown.empty());
+        QCOMPARE(QApplication::focusWidget(), box(Strength));
+        QCOMPARE(box(Strength)->text(), QStringLiteral("26"));
+    }
+
+    // Every value the save takes, the bounds too, is a step when the box is
+    // left; one it refuses is undone in the box back to the last taken one.
+    void aValueLeftIsAStepOrHeld_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("lowest") << "3"
+                                << "";
+        QTest::newRow("highest") << "25"
+                                 << "";
+        QTest::newRow("below") << "2"
+                               << "Please enter an integer between 3 and 25.";
+        QTest::newRow("above") << "26"
+                               << "Please enter an integer between 3 and 25.";
+        QTest::newRow("empty") << ""
+                               << "Please enter a positive integer.";
+        QTest::newRow("not a number") << "1x"
+                                      << "Please enter a positive integer.";
+    }
+    void aValueLeftIsAStepOrHeld() {
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        openGame(threeMembers());
+        QVERIFY(activateFrame());
+        QAction* undo = frame()->undoAction();
+        const QString was = box(Strength)->text();
+        box(Strength)->setFocus();
+        box(Strength)->selectAll();
+        pressKey(Qt::Key_Delete);
+        typeText(text);
+        pressKey(Qt::Key_Tab);
+        if (refusal.isEmpty()) {
+            QVERIFY(messages.shown.empty());
+            QCOMPARE(QApplication::focusWidget(), box(StrengthBonus));
+            QCOMPARE(undo->text(), QStringLiteral("&Undo Strength"));
+            QVERIFY(frame()->isWindowModified());
+            pressKey(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(box(Strength)->text(), was);
+        } else {
+            QCOMPARE(messages.texts(), std::vector<std::string>{refusal.toStdString()});
+            QCOMPARE(QApplication::focusWidget(), box(Strength));
+            QVERIFY(!view()->history().canUndo());
+            pressKey(Qt::Key_Z, Qt::ControlModifier);
+            pressKey(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(box(Strength)->text(), was);
+            pressKey(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), box(StrengthBonus));
+            QCOMPARE(messages.shown.size(), size_t(1));
+        }
+        QVERIFY(!frame()->isWindowModified());
+    }
+
+    // Alt alone gives the menu bar the focus with no key of its own to catch.
+    void theMenuBarTakingTheFocusGivesItBack() {
+        openGame(threeMembers());
+        QVERIFY(activateFrame());
+        box(Strength)->setFocus();
+        box(Strength)->selectAll();
+        typeText(QStringLiteral("99"));
+        frame()->menuBar()->setFocus(Qt::MenuBarFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), box(Strength));
+        QCOMPARE(messages.texts(), std::vector<std::string>{"Please enter an integer between 3 and 25."});
+        QCOMPARE(box(Strength)->selectedText(), QStringLiteral("99"));
     }
 
     void saveWritesTheEditsIntoTheFile() {

@@ -253,6 +253,35 @@ private slots:
         QVERIFY(recorder.shown.empty());
     }
 
+    // Tab reaches the grid; Space and Enter choose the focused quadrant and
+    // leave OK to its own button.
+    void theKeyboardChoosesAQuadrant() {
+        CharacterEditState s = standingAt("AR2600", 1000, 700); // A1
+        bool leftOpen = false, stillOpen = false;
+        whenOpens<CLocationDlg>(
+            [&](CLocationDlg& dlg) {
+                dlg.activateWindow();
+                QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &dlg);
+                dlg.locationList()->setFocus(Qt::TabFocusReason);
+                for (int n = 1; n <= 3; ++n) // A1, A2, A3
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.quadrantButton(3)));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                QCOMPARE(dlg.quadrantButton(1)->selectedValue(), 3);
+                for (int n = 4; n <= 6; ++n) // A4, B1, B2
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(dlg.quadrantButton(1)->selectedValue(), 6);
+                stillOpen = dlg.isVisible();
+                click(dlg.okButton());
+            },
+            &leftOpen);
+        QVERIFY(editLocation(nullptr, s));
+        QVERIFY(stillOpen);
+        QVERIFY(!leftOpen);
+        QCOMPARE(QPoint(s.positionX, s.positionY), QPoint(1920, 1440)); // the centre of B2
+    }
+
     void lockedGridIgnoresClicks() {
         CLocationDlg dlg;
         dlg.areaName = "AR2600";

@@ -46,6 +46,39 @@ private slots:
         }
     }
 
+    // The core's texts name files and folders in UTF-8 and characters in
+    // the game's Latin-1; each shows as it reads.
+    void aTextShowsItsNamesAsTheyRead_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QByteArray("File Saved.") << QStringLiteral("File Saved.");
+        QTest::newRow("a folder in UTF-8")
+            << QByteArray("Discard the changes to \xC3\xA9lan \xE2\x9C\xA6 Run?")
+            << QStringLiteral("Discard the changes to \u00E9lan \u2726 Run?");
+        QTest::newRow("a character in Latin-1") << QByteArray("The record of \xC9lan cannot be read.")
+                                                << QStringLiteral("The record of \u00C9lan cannot be read.");
+        QTest::newRow("a byte at the end") << QByteArray("Caf\xE9") << QStringLiteral("Caf\u00E9");
+        QTest::newRow("a cut sequence") << QByteArray("\xE2\x9C!") << QStringLiteral("\u00E2\u009C!");
+        QTest::newRow("an overlong one") << QByteArray("\xC0\xAF") << QStringLiteral("\u00C0\u00AF");
+        QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x90\x89")
+                                    << QString::fromUtf8("\xF0\x9F\x90\x89");
+    }
+    void aTextShowsItsNamesAsTheyRead() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, shown);
+        QCOMPARE(messageText(text.toStdString()), shown);
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = box->text() + QLatin1Char('|') + box->windowTitle();
+            box->accept();
+        });
+        QtMessages messages;
+        messages.warn(text.toStdString(), text.toStdString());
+        QCOMPARE(seen, shown + QLatin1Char('|') + shown);
+    }
+
     // A short box is still as wide as its title needs beside the frame's
     // buttons; Discard answers to a letter of its own.
     void aBoxShowsItsWholeTitleAndDiscardItsLetter_data() {
@@ -81,7 +114,11 @@ private slots:
 
         QVERIFY2(width >= titleRoom(title),
                  qPrintable(QStringLiteral("%1 px < %2 px").arg(width).arg(titleRoom(title))));
-        QVERIFY(titleRoom(title) > QFontMetrics(QApplication::font()).horizontalAdvance(title));
+        // Centred on a bar with the buttons on one side (Qt's own, on Wayland), the title keeps clear of
+        // them.
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        QVERIFY(width >= QFontMetrics(bold).horizontalAdvance(title) + 2 * kTitleButtonsRoom);
         QCOMPARE(discardLetter.isEmpty(), !discard);
         QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
     }

@@ -3,6 +3,7 @@
 #include "ui/widgets/CQuadButton.h"
 #include "ui/widgets/QtMessages.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPalette>
@@ -117,6 +118,38 @@ private slots:
         connect(quads[1], &QPushButton::clicked, this, [&] { seen = quads[0]->selectedValue(); });
         QTest::mouseClick(quads[1], Qt::LeftButton);
         QCOMPARE(seen, 2);
+    }
+
+    // From the keyboard, the focused button is chosen as a click chooses it.
+    void spaceAndEnterChooseTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("chooses");
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    }
+    void spaceAndEnterChooseTheFocusedButton() {
+        QFETCH(int, key);
+        QFETCH(bool, chooses);
+        QTest::mouseClick(quads[0], Qt::LeftButton);
+        int clicks = 0, seen = -1;
+        connect(quads[2], &QPushButton::clicked, this, [&] {
+            ++clicks;
+            seen = quads[0]->selectedValue();
+        });
+        parent->activateWindow();
+        quads[2]->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(quads[2]->hasFocus());
+        // A release whose press went elsewhere is no click.
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(quads[0]->selectedValue(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(quads[0]->selectedValue(), chooses ? 3 : 1);
+        QCOMPARE(hasRing(quads[2]), chooses);
+        QCOMPARE(hasRing(quads[0]), !chooses);
+        QCOMPARE(clicks, chooses ? 1 : 0);
+        if (chooses) QCOMPARE(seen, 3);
     }
 
     void releaseOutsideTheButtonDoesNotSelect() {

@@ -10,11 +10,14 @@
 #include "support/Records.h"
 #include "ui/CRecordFieldsDlg.h"
 #include "ui/CWHEditView.h"
+#include "ui/widgets/DialogUnits.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -122,8 +125,8 @@ private slots:
                 const Image withStrength = doc().partyBuffers()[2].data;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
-                copyRefused =
-                    messages.saw(kWrittenFromOthers) && doc().partyBuffers()[2].data == withStrength;
+                copyRefused = messages.texts() == std::vector<std::string>{kWrittenFromOthers} &&
+                              doc().partyBuffers()[2].data == withStrength;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             });
         });
@@ -188,6 +191,120 @@ private slots:
         pressKey(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(view()->fieldEdit(Gold)->text(), gold);
         QCOMPARE(QString::number(std::as_const(doc()).header()->partyGold()), gold);
+    }
+
+    // F2 edits the value, on opening and on whatever row the keys or a
+    // click reach; a value the form refuses is refused once, in its words.
+    void theKeyboardAloneChangesAValue() {
+        QVERIFY(openSampleSave(QStringLiteral("Quick Save")));
+        QTest::mouseClick(view()->partyButton(2), Qt::LeftButton);
+        const QString strengthWas = view()->fieldEdit(Strength)->text();
+        bool openedOnAValue = false, editedAtOnce = false, stayedOnValue = false, clickedToValue = false;
+        QString shownAfterRefusal;
+        recordFieldsEntry([&] {
+            whenOpens<CRecordFieldsDlg>([&](CRecordFieldsDlg& dlg) {
+                dlg.activateWindow();
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
+                openedOnAValue = dlg.tree()->currentColumn() == CRecordFieldsDlg::ValueColumn &&
+                                 dlg.tree()->currentItem()->flags().testFlag(Qt::ItemIsEditable);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                editedAtOnce =
+                    QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); });
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                stayedOnValue = dlg.tree()->currentColumn() == CRecordFieldsDlg::ValueColumn;
+
+                // A click on the row's offset, then F2: its value, refused by the form's own range.
+                QTreeWidgetItem* strength = dlg.rowItem(QStringLiteral("recordHeader"), rec::strength);
+                dlg.tree()->scrollToItem(strength);
+                QHeaderView* header = dlg.tree()->header();
+                const QPoint offsetCell(header->sectionViewportPosition(CRecordFieldsDlg::OffsetColumn) +
+                                            header->sectionSize(CRecordFieldsDlg::OffsetColumn) / 2,
+                                        dlg.tree()->visualItemRect(strength).center().y());
+                QTest::mouseClick(dlg.tree()->viewport(), Qt::LeftButton, {}, offsetCell);
+                clickedToValue = dlg.tree()->currentItem() == strength &&
+                                 dlg.tree()->currentColumn() == CRecordFieldsDlg::ValueColumn;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTRY_VERIFY(!messages.shown.empty());
+                QTest::qWait(0);
+                shownAfterRefusal = dlg.rowItem(QStringLiteral("recordHeader"), rec::strength)
+                                        ->text(CRecordFieldsDlg::ValueColumn);
+                dlg.reject();
+            });
+        });
+        QVERIFY(modalHandled());
+        QVERIFY(openedOnAValue);
+        QVERIFY(editedAtOnce);
+        QVERIFY(stayedOnValue);
+        QVERIFY(clickedToValue);
+        QCOMPARE(messages.texts(), std::vector<std::string>{"Please enter an integer between 3 and 25."});
+        QTRY_COMPARE(shownAfterRefusal, strengthWas);
+        QCOMPARE(view()->fieldEdit(Strength)->text(), strengthWas);
+        QVERIFY(!view()->history().canUndo());
+    }
+
+    // Which gold is which, rows that cannot change drawn disabled, a name
+    // for a screen reader, and a size in the font's units within the screen.
+    void theDialogTellsItsRowsApartAndFitsTheScreen() {
+        QVERIFY(openSampleSave(QStringLiteral("Quick Save")));
+        auto none = [](RawPlace, size_t, const std::vector<uint8_t>&) { return false; };
+        {
+            CRecordFieldsDlg dlg(doc(), 0, none, frame());
+            const QString party = dlg.rowItem(QStringLiteral("gameHeader"), gameHeader::partyGold)
+                                      ->text(CRecordFieldsDlg::NameColumn);
+            const QString own =
+                dlg.rowItem(QStringLiteral("recordHeader"), rec::gold)->text(CRecordFieldsDlg::NameColumn);
+            QVERIFY2(party.startsWith(QLatin1String("partyGold")) &&
+                         party.contains(QLatin1String("party's, shown as Gold")),
+                     qPrintable(party));
+            QVERIFY2(own.startsWith(QLatin1String("gold")) && own.contains(QLatin1String("own")),
+                     qPrintable(own));
+            QCOMPARE(dlg.rowItem(QStringLiteral("recordHeader"), rec::strength)
+                         ->text(CRecordFieldsDlg::NameColumn),
+                     QStringLiteral("strength"));
+
+            const QColor disabled = dlg.tree()->palette().color(QPalette::Disabled, QPalette::Text);
+            QCOMPARE(dlg.rowItem(QStringLiteral("recordHeader"), rec::knownSpellsOffset)
+                         ->foreground(CRecordFieldsDlg::ValueColumn)
+                         .color(),
+                     disabled);
+            QVERIFY(dlg.rowItem(QStringLiteral("recordHeader"), rec::strength)
+                        ->foreground(CRecordFieldsDlg::ValueColumn)
+                        .color() != disabled);
+            QVERIFY(!dlg.tree()->accessibleName().isEmpty());
+
+            const DialogUnits du(&dlg);
+            QCOMPARE(dlg.size(), QSize(du.x(360), du.y(270)));
+        }
+        // A font three times the size: the dialog stays inside the screen's room for windows.
+        const QFont normal = QApplication::font();
+        QFont big = normal;
+        big.setPointSizeF(normal.pointSizeF() * 3);
+        QApplication::setFont(big);
+        {
+            CRecordFieldsDlg dlg(doc(), 0, none, frame());
+            dlg.show();
+            const QRect room = dlg.screen()->availableGeometry();
+            const DialogUnits du(&dlg);
+            QVERIFY(du.x(360) > room.width() || du.y(270) > room.height());
+            QVERIFY2(room.contains(dlg.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                        .arg(dlg.frameGeometry().x())
+                                                                        .arg(dlg.frameGeometry().y())
+                                                                        .arg(dlg.frameGeometry().width())
+                                                                        .arg(dlg.frameGeometry().height())));
+        }
+        QApplication::setFont(normal);
+
+        QVERIFY(openSampleCharacter(QStringLiteral("Sable.chr")));
+        CRecordFieldsDlg dlg(doc(), 0, none, frame());
+        QVERIFY(dlg.rowItem(QStringLiteral("recordHeader"), rec::gold)
+                    ->text(CRecordFieldsDlg::NameColumn)
+                    .contains(QLatin1String("shown as Gold")));
     }
 
     void aTextFieldTakesLatin1WithinItsWidth() {

@@ -10,6 +10,7 @@
 #include "support/DesktopUser.h"
 #include "support/GuiHarness.h"
 #include "support/Records.h"
+#include "ui/CSaveAsNewGameDlg.h"
 #include "ui/CWHEditView.h"
 #include "ui/pickers/COpenExportedCharDlg.h"
 #include "ui/widgets/QtMessages.h"
@@ -18,7 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -90,7 +91,8 @@ private slots:
     void init() {
         AppSuite::init();
         useSampleFolder(games.path());
-        QDir(at(QStringLiteral("save/000000003-Before the Fen"))).removeRecursively();
+        for (const char* made : {"save/000000007-quick save 2", "save/000000008-Before the Fen"})
+            QDir(at(QString::fromLatin1(made))).removeRecursively();
         QFile::remove(at(QStringLiteral("Characters/Tamsin.chr")));
     }
     void cleanup() {
@@ -155,6 +157,78 @@ private slots:
         QVERIFY(!QDir(at(QStringLiteral("Characters"))).exists());
     }
 
+    // Written over the open character, the file is the editor's own: the next
+    // Save does not take it for someone else's change.
+    void exportOverTheOpenCharacterLeavesItsOwn() {
+        const std::string sable = file(QStringLiteral("Characters/Sable.chr"));
+        QVERIFY(openSampleCharacter(QStringLiteral("Sable.chr")));
+        typeInto(view()->fieldEdit(Strength), QStringLiteral("17"));
+        QString suggested;
+        messages.answer(MsgAnswer::Yes); // overwrite it
+        fileEntry('t', [&] {
+            whenOpens<QFileDialog>([&](QFileDialog& dialog) {
+                suggested = dialog.selectedFiles().value(0);
+                enterIn(&dialog);
+            });
+        });
+        QCOMPARE(suggested, QString::fromStdString(sable));
+        QVERIFY(messages.saw(sable + " already exists. Overwrite it?"));
+        QVERIFY(messages.saw("Character Exported."));
+        QCOMPARE(int(recordOfExport(readFile(sable)).at(rec::strength)), 17);
+
+        messages.clear();
+        typeInto(view()->fieldEdit(Strength), QStringLiteral("18"));
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(messages.texts(), std::vector<std::string>{"File Saved."});
+        QCOMPARE(int(recordOfExport(readFile(sable)).at(rec::strength)), 18);
+
+        // Someone else's write is still told apart.
+        Image other = readFile(sable);
+        other.push_back(0);
+        writeFile(at(QStringLiteral("Characters")), QStringLiteral("Sable.chr"), other);
+        messages.answer(MsgAnswer::No);
+        typeInto(view()->fieldEdit(Strength), QStringLiteral("19"));
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(messages.saw("Sable has been changed on disk since it was opened. Saving will replace those "
+                             "changes. Save anyway?"));
+    }
+
+    // Without a Characters folder the export offers to make it, where the game looks.
+    void exportOffersToMakeTheCharactersFolder_data() {
+        QTest::addColumn<bool>("make");
+        QTest::newRow("made") << true;
+        QTest::newRow("declined") << false;
+    }
+    void exportOffersToMakeTheCharactersFolder() {
+        QFETCH(bool, make);
+        const Image model =
+            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))));
+        QVERIFY(QDir().mkpath(at(QStringLiteral("elsewhere"))));
+        const std::string picked =
+            writeFile(at(QStringLiteral("elsewhere")), QStringLiteral("Model.chr"), model);
+        QDir(at(QStringLiteral("Characters"))).removeRecursively();
+        QVERIFY(openSampleSave(kQuickSave));
+        messages.answer(make ? MsgAnswer::Yes : MsgAnswer::No);
+        QString folder;
+        fileEntry('t', [&] {
+            whenOpens<QFileDialog>([&](QFileDialog& pick) {
+                pick.selectFile(QString::fromStdString(picked));
+                onNextModal([&](QWidget* save) {
+                    if (auto* dialog = qobject_cast<QFileDialog*>(save))
+                        folder = dialog->directory().absolutePath();
+                    save->close();
+                });
+                enterIn(&pick);
+            });
+        });
+        QVERIFY(modalHandled());
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(messages.shown.front().buttons, MsgButtons::YesNo);
+        QVERIFY(messages.shown.front().text.find("Characters folder") != std::string::npos);
+        QCOMPARE(QDir(at(QStringLiteral("Characters"))).exists(), make);
+        QCOMPARE(folder, QDir(make ? at(QStringLiteral("Characters")) : games.path()).absolutePath());
+    }
+
     void exportTakesTheHeaderOfTheModelTheUserPicks() {
         // A character the game wrote, kept in another folder than this game's.
         const Image model =
@@ -198,8 +272,10 @@ private slots:
 
         bool picked = false;
 
+        QString title;
         fileEntry('i', [&] {
             whenOpens<COpenExportedCharDlg>([&](COpenExportedCharDlg& dlg) {
+                title = shownTitle(&dlg);
                 const auto rows = dlg.list()->findItems(QStringLiteral("sable.chr"), Qt::MatchExactly);
                 QVERIFY(!rows.isEmpty());
                 dlg.list()->setCurrentItem(rows.front());
@@ -208,6 +284,7 @@ private slots:
             });
         });
         QVERIFY(picked);
+        QCOMPARE(title, QStringLiteral("Import Character"));
         QCOMPARE(doc().partyBuffers()[1].data, recordOfExport(chr));
         QVERIFY(shownTitle(frame()).endsWith(QLatin1Char('*')));
         QCOMPARE(view()->partyButton(1)->text(), QStringLiteral("[Sable]"));
@@ -224,31 +301,69 @@ private slots:
         QCOMPARE(now.viewY(), was.viewY());
     }
 
+    // The name dialog opens on the next free name, whole under its title, and
+    // stays open with what was typed while the name is refused.
     void saveAsNewGameOpensTheNewSave() {
+        QVERIFY(QDir().mkpath(at(QStringLiteral("save/000000007-quick save 2"))));
         QVERIFY(openSampleSave(kQuickSave));
         typeInto(view()->fieldEdit(Strength), QStringLiteral("15"));
         const Image before = readFile(quickSave());
 
-        QString label;
+        QString label, suggested, kept;
+        int width = 0, room = 0;
+        bool stayedOpen = false, fieldUnderLabel = false;
         fileEntry('a', [&] {
-            whenOpens<QInputDialog>([&](QInputDialog& dialog) {
-                label = dialog.labelText();
+            whenOpens<CSaveAsNewGameDlg>([&](CSaveAsNewGameDlg& dialog) {
+                width = dialog.width();
+                room = titleRoom(dialog.windowTitle());
+                const QLabel* above = dialog.findChild<QLabel*>();
+                label = above->text();
+                const QRect field = dialog.nameField()->geometry();
+                fieldUnderLabel = field.top() >= above->geometry().bottom() && field.left() == above->x() &&
+                                  field.width() >= width / 2 && dialog.rect().contains(field);
                 dialog.activateWindow();
-                QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &dialog);
-                auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                QVERIFY(name);
-                QCOMPARE(name->text(), QStringLiteral("Quick Save")); // the open save's name, to edit
-                name->selectAll();
-                QTest::keyClicks(name, QStringLiteral("Before the Fen"));
-                QTest::keyClick(name, Qt::Key_Return);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.nameField()));
+                suggested = dialog.nameField()->text();
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Fen/Gate"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                stayedOpen = dialog.isVisible();
+                kept = dialog.nameField()->selectedText();
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Before the Fen"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             });
         });
-        QCOMPARE(label, QStringLiteral("Name of the new save:"));
-        const std::string made = file(QStringLiteral("save/000000003-Before the Fen/Wyrmhold.gam"));
+        QCOMPARE(label, QStringLiteral("&Name of the new save:"));
+        QVERIFY2(width >= room, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(room)));
+        QVERIFY(fieldUnderLabel);
+        QCOMPARE(suggested, QStringLiteral("Quick Save 3")); // "quick save 2" is taken
+        QVERIFY(messages.saw("A save's name cannot hold / \\ : * ? \" < > | or control characters."));
+        QVERIFY(stayedOpen);
+        QCOMPARE(kept, QStringLiteral("Fen/Gate"));
+        const std::string made = file(QStringLiteral("save/000000008-Before the Fen/Wyrmhold.gam"));
         QCOMPARE(doc().path(), made);
         QCOMPARE(shownTitle(frame()), QStringLiteral("Wyrmhold Game Editor : Before the Fen"));
         QCOMPARE(int(recordOf(readFile(made), 0).at(rec::strength)), 15);
         QCOMPARE(readFile(quickSave()), before);
+    }
+
+    void theSuggestedNameIsTheNextFreeOne_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("first copy") << "Ambush" << QStringList{"Ambush"} << "Ambush 2";
+        QTest::newRow("numbered goes on") << "Ambush 2" << QStringList{"Ambush", "Ambush 2"} << "Ambush 3";
+        QTest::newRow("taken in any case") << "Ambush" << QStringList{"AMBUSH 2", "ambush 3"} << "Ambush 4";
+        QTest::newRow("a gap is free") << "Ambush" << QStringList{"Ambush 3"} << "Ambush 2";
+        QTest::newRow("a number alone is a name") << "2" << QStringList{"2"} << "2 2";
+        QTest::newRow("nine digits") << "Ambush 999999999" << QStringList{} << "Ambush 1000000000";
+        QTest::newRow("ten digits are part of the name")
+            << "Ambush 1000000000" << QStringList{} << "Ambush 1000000000 2";
+    }
+    void theSuggestedNameIsTheNextFreeOne() {
+        QFETCH(QString, current);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, suggested);
+        QCOMPARE(nextFreeSaveName(current, taken), suggested);
     }
 
     void revertAsksThenReadsTheFileAgain() {

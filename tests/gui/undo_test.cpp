@@ -15,10 +15,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -295,6 +298,56 @@ private slots:
         open();
         QVERIFY(!view()->history().canUndo());
         QVERIFY(!entry("editUndo")->isEnabled());
+    }
+
+    // Opened from the keyboard, the menu bar takes the focus first; the
+    // entries still act on the box the user was in.
+    void theEditMenuFromTheKeyboardActsOnTheBoxLeft() {
+        QLineEdit* strength = view()->fieldEdit(0);
+        QLineEdit* wisdom = view()->fieldEdit(5);
+        bool on = false;
+        // Alt+E where the focus is, then the entry's letter (0: none); on: Cut, Copy and Paste were offered.
+        auto editMenu = [&on](char letter) {
+            key(Qt::Key_E, Qt::AltModifier);
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            on = entry("editCut")->isEnabled() && entry("editCopy")->isEnabled() &&
+                 entry("editPaste")->isEnabled();
+            if (letter)
+                QTest::keyClick(QApplication::activePopupWidget(), letter);
+            else
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QVERIFY(activateFrame());
+        };
+        QApplication::clipboard()->clear();
+        strength->setFocus();
+        strength->selectAll();
+        editMenu('c');
+        QVERIFY(on);
+        QCOMPARE(QApplication::clipboard()->text(), strength->text());
+        wisdom->setFocus();
+        wisdom->selectAll();
+        editMenu('p');
+        QVERIFY(on);
+        QCOMPARE(wisdom->text(), strength->text());
+        wisdom->selectAll();
+        editMenu('t');
+        QVERIFY(on);
+        QCOMPARE(wisdom->text(), QString());
+        QCOMPARE(QApplication::clipboard()->text(), strength->text());
+        wisdom->undo(); // the box is left as it was: a value the save takes
+
+        // Alt alone gives the menu bar the focus, and leaving it gives it back: the selection survives.
+        strength->setFocus();
+        strength->setSelection(0, 1);
+        frame()->menuBar()->setFocus(Qt::MenuBarFocusReason);
+        strength->setFocus(Qt::MenuBarFocusReason);
+        QCOMPARE(strength->selectedText(), strength->text().left(1));
+
+        // From the list there is no box to act on.
+        view()->inventoryList()->setFocus();
+        editMenu(0);
+        QVERIFY(!on);
     }
 
     void cutCopyAndPasteActOnTheFocusedField() {

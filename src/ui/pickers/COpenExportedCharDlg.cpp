@@ -89,11 +89,13 @@ void COpenExportedCharDlg::accept() {
 }
 
 bool runOpenExportedCharDialog(QWidget* parent, DiskFileStore& store, const std::string& gamePath,
-                               std::string& path, std::string& name) {
+                               std::string& path, std::string& name, const char* title) {
     COpenExportedCharDlg dlg(store, gamePath, parent);
+    if (title) dlg.setWindowTitle(QString::fromLatin1(title));
     if (dlg.exec() != QDialog::Accepted) return false;
     path = dlg.selectedPath();
-    name = dlg.selectedName();
+    // The game's Latin-1 name, in the encoding of the file names the document shows.
+    name = QFile::encodeName(QString::fromLatin1(dlg.selectedName().c_str())).toStdString();
     return true;
 }
 

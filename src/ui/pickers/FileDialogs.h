@@ -28,9 +28,10 @@ struct RepairHooks {
 bool runOpenSavedGameDialog(QWidget* parent, DiskFileStore& store, const std::string& gamePath,
                             std::string& path, std::string& name, const RepairHooks& hooks = {});
 
-// Open Exported Character. True on OK with the file's full path and the
-// character name shown in the list.
+// Open Exported Character, or the same list under another title (an
+// import's). True on OK with the file's full path and the character name
+// shown in the list, in UTF-8 as the names of files are.
 bool runOpenExportedCharDialog(QWidget* parent, DiskFileStore& store, const std::string& gamePath,
-                               std::string& path, std::string& name);
+                               std::string& path, std::string& name, const char* title = nullptr);
 
 } // namespace wh

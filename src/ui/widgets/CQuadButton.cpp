@@ -4,6 +4,7 @@
 #include "ui/widgets/QtMessages.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -89,16 +90,35 @@ void CQuadButton::enableAll() {
         b->enableSelf();
 }
 
+void CQuadButton::choose() {
+    selected_ = true;
+    for (CQuadButton* b : group())
+        b->groupSelectNotice(this);
+    update();
+}
+
 void CQuadButton::mouseReleaseEvent(QMouseEvent* event) {
     // Select before the base class emits clicked(), so the owner already
     // sees the new choice when it hears of the click.
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        selected_ = true;
-        for (CQuadButton* b : group())
-            b->groupSelectNotice(this);
-        update();
-    }
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) choose();
     QPushButton::mouseReleaseEvent(event);
+}
+
+void CQuadButton::keyPressEvent(QKeyEvent* event) {
+    // Enter chooses the focused quadrant, as Space does; the dialog's OK is a key of its own.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        choose();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void CQuadButton::keyReleaseEvent(QKeyEvent* event) {
+    // Space clicks on its release, as a mouse button does.
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && isDown()) choose();
+    QPushButton::keyReleaseEvent(event);
 }
 
 void CQuadButton::paintEvent(QPaintEvent*) {

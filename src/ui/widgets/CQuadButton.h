@@ -37,10 +37,14 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QList<CQuadButton*> group() const;
+    // Selected, and every sibling told.
+    void choose();
 
     bool selected_ = false;
     int value_ = 0;

@@ -7,6 +7,8 @@
 namespace wh {
 
 DialogUnits::DialogUnits(const QWidget* w) {
+    // A style sheet's font reaches the widget when it is polished.
+    w->ensurePolished();
     QFontMetrics fm(w->font());
     // Average width of the alphabet, as dialog units have always been measured.
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");

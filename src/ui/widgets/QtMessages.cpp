@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/QtMessages.h"
 
+#include "files/Utf8.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace wh {
 
@@ -34,14 +38,33 @@ void keepTitleWhole(QMessageBox& box) {
 
 } // namespace
 
+QString messageText(const std::string& text) {
+    QString out;
+    out.reserve(qsizetype(text.size()));
+    for (size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const size_t n = utf8Sequence(text, i, c);
+        if (n == 0) {
+            out += QChar(char16_t(uint8_t(text[i])));
+            ++i;
+            continue;
+        }
+        out += QString::fromUcs4(&c, 1);
+        i += n;
+    }
+    return out;
+}
+
 int titleRoom(const QString& title) {
     // Title bars use a bolder face than the box's text.
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     const QFontMetrics fm(font);
-    // The frame's icon, its minimise, maximise and close buttons, and its padding.
-    const int decorations = 6 * fm.height();
-    return fm.horizontalAdvance(title) + decorations;
+    // The minimise, maximise and close buttons and their padding. A title
+    // bar Qt draws itself (on Wayland) centres the title on the whole bar,
+    // so the buttons' room is needed on the icon's side too.
+    const int buttons = std::max(kTitleButtonsRoom, 5 * fm.height());
+    return fm.horizontalAdvance(title) + 2 * buttons;
 }
 
 MsgAnswer QtMessages::show(const std::string& text, const std::string& title, MsgButtons buttons,
@@ -53,8 +76,8 @@ MsgAnswer QtMessages::showWithDetail(const std::string& text, const std::string&
                                      const std::string& title, MsgButtons buttons, MsgIcon icon) {
     // Owned by that window: modal to it and centred on it.
     QMessageBox box(owner());
-    box.setWindowTitle(QString::fromLatin1(title.c_str()));
-    box.setText(QString::fromLatin1(text.c_str()));
+    box.setWindowTitle(messageText(title));
+    box.setText(messageText(text));
     // Paths and the system's reason, not game text.
     if (!detail.empty()) box.setDetailedText(QString::fromLocal8Bit(detail.data(), qsizetype(detail.size())));
     box.setIcon(icon == MsgIcon::Warning       ? QMessageBox::Warning

@@ -3,6 +3,8 @@
 
 #include "model/Messages.h"
 
+#include <string>
+
 class QString;
 class QWidget;
 
@@ -18,9 +20,16 @@ public:
                              MsgButtons buttons, MsgIcon icon) override;
 };
 
+// A text of the core as a box shows it: UTF-8, as the file and folder names
+// in it are, with a byte that starts no UTF-8 sequence read as Latin-1 (a
+// character's name from the game).
+QString messageText(const std::string& text);
+
 // The width a window manager needs to show title whole beside the frame's
-// buttons; no box is narrower.
+// buttons, centred or not; no box is narrower.
 int titleRoom(const QString& title);
+// Pixels a title bar's three buttons take with their padding, whatever the font.
+inline constexpr int kTitleButtonsRoom = 80;
 
 // The one message service the widgets use. Tests swap in a recorder.
 Messages& appMessages();
