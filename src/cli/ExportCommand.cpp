@@ -53,6 +53,12 @@ int runExport(const Arguments& parsed) {
         return usageError(QStringLiteral("export takes FILE and at most one OUT.chr."),
                           QLatin1String(kUsage));
     const std::string path = pathArg(parsed.positional[0]);
+    // Standard output carries the JSON result; the .chr goes to a file.
+    if (parsed.positional.size() == 2 && isInput(pathArg(parsed.positional[1]))) {
+        complainAbout("-", QStringLiteral("export prints its result on standard output and writes the "
+                                          "character to OUT.chr, so standard output cannot be one."));
+        return kExitUsage;
+    }
 
     OpenedFile opened(path, parsed.isSet(kYesOption));
     CWHEditDoc& doc = opened.doc;

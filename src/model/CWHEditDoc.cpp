@@ -2,6 +2,7 @@
 #include "model/CWHEditDoc.h"
 
 #include "format/CharacterRecord.h"
+#include "model/CharacterEditor.h"
 #include "model/ContentHash.h"
 
 #include <algorithm>
@@ -216,16 +217,32 @@ bool CWHEditDoc::importCharacter(int i, const std::string& chrPath) {
         return false;
     }
     ExportedCharacterFileView chr{Bytes(bytes)};
+    const Bytes record = Bytes(bytes).subspan(chr.exportRecordOffset(), chr.exportRecordSize());
     const std::string name = chr.exportName();
-    std::vector<uint8_t> record(bytes.begin() + chr.exportRecordOffset(),
-                                bytes.begin() + chr.exportRecordOffset() + chr.exportRecordSize());
+    const std::string recordName = CharacterRecordView(record).recordName();
+    // Whatever opening the file would refuse is refused before anything
+    // changes, as the open words it: a stranger's file must not reach a save
+    // the editor then cannot read.
+    if (const std::string why = recordRefusal(record); !why.empty()) {
+        messages_.warn("The record of " + capitalizeName(name.empty() ? recordName : name) +
+                       " cannot be edited: " + why + " It was not imported.");
+        return false;
+    }
+    if (const auto failure = spellFailure(record)) {
+        messages_.warn(failure->text, failure->title);
+        return false;
+    }
+    if (!askLength(recordName, record.size(), RecordLength(record))) return false;
+
     if (host_) host_->aboutToImport();
     if (isExportedCharacter_) {
         ExportedCharacterFile(MutableBytes(image_)).setPaddedExportName(name.substr(0, kNameChars));
     } else if (auto e = partyEntry(i); e && !e->entryName().empty()) {
-        e->setPaddedEntryName(name.substr(0, kNameChars));
+        // An empty entry name marks the player's own character: a named slot keeps a name.
+        const std::string entry = !name.empty() ? name : !recordName.empty() ? recordName : e->entryName();
+        e->setPaddedEntryName(entry.substr(0, kNameChars));
     }
-    replacePartyBuffer(i, std::move(record));
+    replacePartyBuffer(i, std::vector<uint8_t>(record.begin(), record.end()));
     if (host_) host_->updateViews(hintImported);
     return true;
 }
@@ -341,11 +358,13 @@ bool CWHEditDoc::loadImage(const std::string& file) {
     return true;
 }
 
+bool CWHEditDoc::askLength(const std::string& name, uint64_t stored, uint64_t expected) {
+    return stored == expected || messages_.askYesNo(lengthWarning(capitalizeName(name), stored, expected),
+                                                    kLengthWarningTitle, MsgIcon::Warning);
+}
+
 bool CWHEditDoc::warnLength(const std::string& name, uint32_t stored, uint64_t expected) {
-    if (stored == expected) return true;
-    if (messages_.askYesNo(lengthWarning(capitalizeName(name), stored, expected), kLengthWarningTitle,
-                           MsgIcon::Warning))
-        return true;
+    if (askLength(name, stored, expected)) return true;
     ClearContents();
     return false;
 }

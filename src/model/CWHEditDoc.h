@@ -90,11 +90,14 @@ public:
     bool commitEdits();
     // Import: party member i (0 of an open exported character) takes the
     // record of the exported character at chrPath, byte for byte. A named
-    // party entry takes that character's name; an unnamed one (the player's
-    // own character, named by its record) stays unnamed. The entry's area,
-    // position and view stay. A file that is no exported character is
-    // refused with the open's own texts and nothing changes. True when the
-    // member was replaced; the document is then modified.
+    // party entry takes that character's name (its record's name when the
+    // exported name is empty); an unnamed one (the player's own character,
+    // named by its record) stays unnamed. The entry's area,
+    // position and view stay. Whatever opening the file would refuse (no
+    // exported character, a record the editor cannot hold or decode) is
+    // refused with the open's own texts, and a record-length disagreement
+    // asks as the open does; nothing changes then. True when the member was
+    // replaced; the document is then modified.
     bool importCharacter(int i, const std::string& chrPath);
     // The picker, then importCharacter into member i.
     bool OnImportCharacter(int i);
@@ -167,6 +170,8 @@ public:
 
 private:
     bool loadImage(const std::string& path);
+    // The record-length question, when the lengths differ: true to go on.
+    bool askLength(const std::string& name, uint64_t stored, uint64_t expected);
     bool warnLength(const std::string& name, uint32_t stored, uint64_t expected);
     void opened(const std::string& name);
     bool confirmOverwrite();

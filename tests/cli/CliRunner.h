@@ -95,12 +95,13 @@ inline const fs::path& cliDataHome() {
 }
 
 // env: "NAME=value" settings for the child (they win over the data folder
-// above); input: its standard input.
+// above); input: its standard input; cwd: where it runs, when not here.
 inline CliResult runCli(const std::vector<std::string>& args, const std::string& input = "",
-                        const std::vector<std::string>& env = {}) {
+                        const std::vector<std::string>& env = {}, const fs::path& cwd = {}) {
     TempFolder io;
     const fs::path in = io.file("in", std::vector<uint8_t>(input.begin(), input.end()));
-    std::string cmd = "env " + quoted("XDG_DATA_HOME=" + cliDataHome().string());
+    std::string cmd = cwd.empty() ? std::string() : "cd " + quoted(cwd.string()) + " && ";
+    cmd += "env " + quoted("XDG_DATA_HOME=" + cliDataHome().string());
     for (const std::string& e : env)
         cmd += " " + quoted(e);
     cmd += " " + quoted(SAVEFORGE_CLI);

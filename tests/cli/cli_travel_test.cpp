@@ -217,6 +217,60 @@ TEST(CliImport, AHostileCharacterChangesNothing) {
     }
 }
 
+// What the editor would refuse to edit never reaches the save: refused with
+// the open's reason, the save's bytes as they were, and no copy kept.
+TEST(CliImport, ARecordTheEditorRefusesChangesNothingAndKeepsNoCopy) {
+    for (const HostileRecord& h : hostileRecords()) {
+        SCOPED_TRACE(h.what);
+        GameFolder g;
+        const fs::path bad = g.tmp.file("stranger.chr", buildExportedCharacter(h.record, "Vexmoor"));
+        const fs::path data = g.tmp / "data";
+        for (const char* yes : {"--quiet", "--yes"}) {
+            const CliResult r = runCli({"import", g.road.string(), "--member", "1", bad.string(), yes}, "",
+                                       {"XDG_DATA_HOME=" + data.string()});
+            EXPECT_EQ(r.code, 1) << yes;
+            EXPECT_NE(r.err.find(h.reason), std::string::npos) << r.err;
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(readBytes(g.road), g.roadBytes);
+            EXPECT_FALSE(fs::exists(data)) << "a backup was taken";
+        }
+    }
+}
+
+// Standard input is neither a character to import nor a file to save into,
+// and standard output, which carries export's JSON, no file to export to.
+TEST(CliTravel, StandardInputAndOutputAreNoFilesOfTheirs) {
+    GameFolder g;
+    const fs::path cwd = g.tmp.path() / "here";
+    fs::create_directories(cwd);
+    const std::string chr = readText(g.model);
+    struct Case {
+        std::vector<std::string> args;
+        std::string input, says;
+    };
+    const Case cases[] = {
+        {{"import", g.road.string(), "--member", "1", "-"},
+         chr,
+         "saveforge-cli: -: standard input cannot be imported: give the exported character's file.\n"},
+        {{"import", "-", "--member", "1", g.model.string()},
+         std::string(g.roadBytes.begin(), g.roadBytes.end()),
+         "saveforge-cli: -: import saves its FILE, so standard input cannot be one.\n"},
+        {{"export", g.quick.string(), "--member", "0", "-"},
+         "",
+         "saveforge-cli: -: export prints its result on standard output and writes the character to "
+         "OUT.chr, so standard output cannot be one.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args.back());
+        const CliResult r = runCli(c.args, c.input, {}, cwd);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, c.says);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(readBytes(g.road), g.roadBytes);
+        EXPECT_TRUE(fs::is_empty(cwd)) << "a file named - was made";
+    }
+}
+
 TEST(CliSaveAs, MakesTheNextNumberedSaveAndPrintsItsPath) {
     GameFolder g;
     const fs::path saves = g.quick.parent_path().parent_path();
