@@ -128,6 +128,30 @@ TEST(CliExport, RefusalsWriteNothing) {
     }
 }
 
+// A name of the game's Latin-1 becomes a file name in UTF-8, and a damaged
+// file among the game's characters is passed over, and named, rather than
+// stopping the export.
+TEST(CliExport, ALatin1NameIsAUtf8FileAndADamagedModelIsPassedOver) {
+    GameFolder g;
+    GameSpec spec = typicalGame(2, 0);
+    spec.party[1].entryName = "\xC6lfric";
+    writeBytes(g.quick, buildSavedGame(spec));
+    const fs::path cut = g.characters() / "aaron.chr";
+    writeBytes(cut, Image(g.modelBytes.begin(), g.modelBytes.begin() + 50));
+
+    const CliResult r = runCli({"export", g.quick.string(), "--member", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const fs::path out = g.characters() / "\xC3\x86lfric.chr";
+    EXPECT_TRUE(fs::exists(out));
+    EXPECT_NE(r.out.find("\"out\": \"" + out.string() + "\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"name\": \"\xC3\x86lfric\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"model\": \"" + g.model.string() + "\""), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "saveforge-cli: " + g.quick.string() + ": " + cut.string() +
+                         " cannot give its header to an export: The file is too short to be an exported "
+                         "character. It was passed over.\n");
+    EXPECT_EQ(ExportedCharacterFileView(Bytes(readBytes(out))).exportName(), "\xC6lfric");
+}
+
 TEST(CliExport, AnExistingFileNeedsYes) {
     GameFolder g;
     const fs::path out = g.tmp.path() / "taken.chr";

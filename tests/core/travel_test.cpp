@@ -131,15 +131,58 @@ TEST(ExportFileName, TheShownNameWithoutWhatNoFileNameHolds) {
     EXPECT_EQ(exportFileName("TAMSIN"), "Tamsin.chr");
     EXPECT_EQ(exportFileName("a/b:c"), "A_b_c.chr");
     EXPECT_EQ(exportFileName(""), "Character.chr");
+    // The game's Latin-1, named in UTF-8 as file names are.
+    EXPECT_EQ(exportFileName("\xC6LFRIC"), "\xC3\x86lfric.chr");
+    EXPECT_EQ(exportFileName("\xFEor\xF0\xEDs"), "\xC3\xBEor\xC3\xB0\xC3\xADs.chr");
+    // Control characters of either range, the last printable ones kept.
+    EXPECT_EQ(exportFileName("a\x1F\x7F\x80\x9F\xA0"), "A____\xC2\xA0.chr");
 }
 
 TEST_F(Travel, TheDefaultModelIsThePickersFirst) {
-    EXPECT_EQ(firstExportedCharacter(store, characters.string()), "") << "no folder, no model";
+    EXPECT_EQ(firstExportedCharacter(store, characters.string()).path, "") << "no folder, no model";
     writeAll(characters / "Yarrow.chr", gameWrittenModel());
     writeAll(characters / "brannoch.CHR", gameWrittenModel());
     writeAll(characters / "Alder.txt", gameWrittenModel());
     fs::create_directories(characters / "aaa.chr");
-    EXPECT_EQ(firstExportedCharacter(store, characters.string()), (characters / "brannoch.CHR").string());
+    EXPECT_EQ(firstExportedCharacter(store, characters.string()).path,
+              (characters / "brannoch.CHR").string());
+}
+
+// One damaged file in the folder must not stop every export: the first that
+// can give its header is the model, and each passed over is named.
+TEST_F(Travel, TheDefaultModelPassesOverDamagedFiles) {
+    Image cut = gameWrittenModel();
+    cut.resize(50);
+    writeAll(characters / "aldous.chr", cut);
+    Image misplaced = gameWrittenModel();
+    ExportedCharacterFile(MutableBytes(misplaced)).setExportRecordOffset(uint32_t(kExportHeaderSize + 4));
+    writeAll(characters / "Bertil.chr", misplaced);
+    writeAll(characters / "corwen.chr", gameWrittenModel());
+    writeAll(characters / "dace.chr", cut); // after the model: never read
+
+    const ExportModel model = firstExportedCharacter(store, characters.string());
+    EXPECT_EQ(model.path, (characters / "corwen.chr").string());
+    const std::vector<std::string> notes = {
+        (characters / "aldous.chr").string() + " cannot give its header to an export: " +
+            describeFault(ExportFault::TooShort) + " It was passed over.",
+        (characters / "Bertil.chr").string() + " cannot give its header to an export: " +
+            describeFault(ExportFault::RecordMisplaced) + " It was passed over.",
+    };
+    EXPECT_EQ(model.notes, notes);
+
+    // The export says so and goes on; with nothing good, it is refused as with none.
+    open(quick);
+    const fs::path out = root / "Hero1.chr";
+    ASSERT_TRUE(exportCharacter(doc, 1, out.string(), model));
+    EXPECT_EQ(msgs.texts(), (std::vector<std::string>{notes[0], notes[1], "Character Exported."}));
+    EXPECT_EQ(readAll(out), writeExportFromModel(gameWrittenModel(), "Hero1", recordOf(readAll(quick), 1)));
+    fs::remove(characters / "corwen.chr");
+    fs::remove(out);
+    msgs.clear();
+    EXPECT_FALSE(exportCharacter(doc, 1, out.string(), firstExportedCharacter(store, characters.string())));
+    EXPECT_EQ(msgs.texts().size(), 4u);
+    EXPECT_EQ(msgs.texts().back(), kNoExportModel);
+    EXPECT_FALSE(fs::exists(out));
 }
 
 TEST_F(Travel, ExportOfAnUnchangedMemberIsItsRecordBehindTheModelsHeader) {
