@@ -32,7 +32,8 @@ QString setHelp() {
                "\nOpens FILE as the editor does, decodes party member N (default 0) and no other,\n"
                "applies the assignments to its edit state in order, then commits and saves as the\n"
                "editor's Save does. With no assignment the member's record is rewritten in the\n"
-               "editor's own layout. Every value is checked as the editor's field for it checks it;\n"
+               "editor's own layout. When that changes no byte of FILE, nothing is written and no\n"
+               "copy kept (exit 0). Every value is checked as the editor's field for it checks it;\n"
                "a refused value names the field, changes nothing and exits 2. A commit that fails\n"
                "writes nothing and exits 1, and so does a FILE that something else wrote while set\n"
                "was working on it. Before FILE is replaced, it is kept as the editor keeps it (see\n"
@@ -71,8 +72,9 @@ QString setHelp() {
                "first NAME=VALUE; --files - reads them from standard input, one a line. Each file\n"
                "is edited in turn, a failure does not stop the others, and the exit code is the\n"
                "worst: 2 over 1 over 0.\n\n"
-               "Output: \"saveforge-cli: FILE: File Saved.\" on standard output for each file saved;\n"
-               "refusals, warnings and errors on standard error. No JSON.\n\n"
+               "Output: \"saveforge-cli: FILE: File Saved.\" on standard output for each file saved,\n"
+               "\"Nothing was saved (the values are unchanged).\" for one left as it was; refusals,\n"
+               "warnings and errors on standard error. No JSON.\n\n"
                "Options:\n"
                "  --member N         the party member, counted from 0\n"
                "  --yes              answer Yes to the editor's record-length warning (default: No)\n"
@@ -167,6 +169,12 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
         for (const RawAssignment& raw : raws)
             std::copy(raw.bytes.begin(), raw.bytes.end(), record.begin() + std::ptrdiff_t(raw.offset));
         doc.replacePartyBuffer(*member, std::move(record));
+    }
+    // Values the file already holds: replacing it would only rotate a good
+    // copy out of the backups.
+    if (doc.savesAsOpened()) {
+        sayAbout(path, QStringLiteral("Nothing was saved (the values are unchanged)."));
+        return kExitDone;
     }
     // The host answers hintSaving without a second rebuild.
     return doc.OnSave() ? kExitDone : kExitFailed;

@@ -143,6 +143,7 @@ void CWHEditDoc::ClearContents() {
         release(b.data);
     nonPartyRecords_.fill({});
     release(image_);
+    release(openedStart_);
     isExportedCharacter_ = false;
     path_.clear();
     displayName_.clear();
@@ -315,6 +316,7 @@ bool CWHEditDoc::unchangedSinceConfirmed() {
 
 void CWHEditDoc::opened(const std::string& name) {
     displayName_ = name;
+    openedStart_.assign(image_.begin(), image_.begin() + std::ptrdiff_t(editedImageLength()));
     if (host_) {
         host_->setCaption(kCaptionPrefix + name);
         host_->updateViews(hintOpened);
@@ -441,6 +443,48 @@ bool CWHEditDoc::openExportedCharacter(const std::string& file, const std::strin
     return true;
 }
 
+void CWHEditDoc::layOut(std::vector<uint8_t>& out, SavedGameLayout& layout) const {
+    if (isExportedCharacter_) {
+        out = writeExportedCharacter(image_, partyBuffers_[0].data);
+        layout.pieces.push_back(out);
+        return;
+    }
+    GameHeaderView h{Bytes(image_)};
+    std::vector<Bytes> party, nonParty;
+    for (uint32_t i = 0; i < h.partyCount() && i < partyBuffers_.size(); ++i)
+        party.emplace_back(partyBuffers_[i].data);
+    for (uint32_t i = 0; i < h.nonPartyCount() && i < nonPartyRecords_.size(); ++i)
+        nonParty.push_back(nonPartyRecords_[i]);
+    layout = layoutSavedGame(image_, party, nonParty);
+}
+
+bool CWHEditDoc::savesAsOpened() const {
+    if (!isOpen()) return false;
+    std::vector<uint8_t> out;
+    SavedGameLayout layout;
+    try {
+        layOut(out, layout);
+    } catch (const std::exception&) {
+        return false; // Save would fail: not the same bytes either
+    }
+    // The file as opened: its start as kept then, the rest of the image,
+    // which nothing edits.
+    const Bytes image(image_);
+    size_t at = 0;
+    for (Bytes piece : layout.pieces) {
+        if (!fits(image.size(), at, piece.size())) return false;
+        const size_t kept = at < openedStart_.size() ? std::min(piece.size(), openedStart_.size() - at) : 0;
+        if (!std::equal(piece.begin(), piece.begin() + std::ptrdiff_t(kept),
+                        openedStart_.begin() + std::ptrdiff_t(at)))
+            return false;
+        if (!std::equal(piece.begin() + std::ptrdiff_t(kept), piece.end(),
+                        image.begin() + std::ptrdiff_t(at + kept)))
+            return false;
+        at += piece.size();
+    }
+    return at == image.size();
+}
+
 bool CWHEditDoc::OnSave() {
     if (image_.empty() || path_.empty()) return false;
     // A commit the form refused must not reach the file.
@@ -450,32 +494,18 @@ bool CWHEditDoc::OnSave() {
     // the pieces of one gathered write.
     std::vector<uint8_t> out;
     SavedGameLayout layout;
-    if (isExportedCharacter_) {
-        try {
-            out = writeExportedCharacter(image_, partyBuffers_[0].data);
-        } catch (const std::bad_alloc&) {
-            messages_.warn("Unable to create the reconstruction buffer.");
-            return false;
-        }
-        ExportedCharacterFile(MutableBytes(image_)).setExportRecordSize(partyBuffers_[0].size());
-        layout.pieces.push_back(out);
-    } else {
-        GameHeaderView h{Bytes(image_)};
-        std::vector<Bytes> party, nonParty;
-        try {
-            for (uint32_t i = 0; i < h.partyCount() && i < partyBuffers_.size(); ++i)
-                party.emplace_back(partyBuffers_[i].data);
-            for (uint32_t i = 0; i < h.nonPartyCount() && i < nonPartyRecords_.size(); ++i)
-                nonParty.push_back(nonPartyRecords_[i]);
-            layout = layoutSavedGame(image_, party, nonParty);
-        } catch (const std::bad_alloc&) {
-            messages_.warn("Unable to create the reconstruction buffer. Cannot save.");
-            return false;
-        } catch (const std::length_error&) {
-            messages_.warn("Unable to create the reconstruction buffer. Cannot save.");
-            return false;
-        }
+    try {
+        layOut(out, layout);
+    } catch (const std::bad_alloc&) {
+        messages_.warn(isExportedCharacter_ ? "Unable to create the reconstruction buffer."
+                                            : "Unable to create the reconstruction buffer. Cannot save.");
+        return false;
+    } catch (const std::length_error&) {
+        messages_.warn("Unable to create the reconstruction buffer. Cannot save.");
+        return false;
     }
+    if (isExportedCharacter_)
+        ExportedCharacterFile(MutableBytes(image_)).setExportRecordSize(partyBuffers_[0].size());
 
     ReplaceHook* hook = files_.replaceHook();
     // Checked again just before the rename, while other saves of the file

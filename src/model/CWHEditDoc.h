@@ -105,6 +105,9 @@ public:
     // not there yet) as Save would, and keeps newPath open under name. On
     // failure the document still has its old file open.
     bool saveAs(const std::string& newPath, const std::string& name);
+    // True when Save would write the very bytes the file held when it was
+    // opened: a save that changes nothing need not replace the file.
+    bool savesAsOpened() const;
     // True when the file at path is no longer the bytes last read or written.
     bool changedOnDisk();
     void setChangedOnDisk(ChangedOnDisk policy) { onDiskPolicy_ = policy; }
@@ -170,6 +173,9 @@ public:
 
 private:
     bool loadImage(const std::string& path);
+    // What Save writes: an exported character built whole into out, a saved
+    // game as the pieces of layout. Throws when there is no memory for it.
+    void layOut(std::vector<uint8_t>& out, SavedGameLayout& layout) const;
     // The record-length question, when the lengths differ: true to go on.
     bool askLength(const std::string& name, uint64_t stored, uint64_t expected);
     bool warnLength(const std::string& name, uint32_t stored, uint64_t expected);
@@ -192,6 +198,8 @@ private:
     DocumentHost* host_;
     uint64_t contentsVersion_ = 0;
     std::string displayName_;
+    // The part of the image edited in place, as it was opened.
+    std::vector<uint8_t> openedStart_;
     // What the file held when it was read or last written.
     uint64_t diskSize_ = 0;
     uint64_t diskHash_ = 0;
