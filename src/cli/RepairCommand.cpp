@@ -2,6 +2,7 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
+#include "cli/FileList.h"
 #include "cli/Output.h"
 #include "files/DiskFileStore.h"
 #include "format/CharacterRecord.h"
@@ -118,8 +119,8 @@ QString repairHelp() {
                "question is asked and nothing is written (no backup either). Exit 0 when the file\n"
                "would come out unchanged, 3 when repair would change it, 1 when it cannot be\n"
                "repaired. Several files may follow --files (or come from standard input, one path\n"
-               "a line, with --files -); each is checked in turn and the exit code is the worst:\n"
-               "2 over 1 over 3 over 0.\n\n"
+               "a line, with --files -, each checked as soon as it is read); each is checked in\n"
+               "turn and the exit code is the worst: 2 over 1 over 3 over 0.\n\n"
                "Options:\n"
                "  --yes        answer Yes to the confirmation\n"
                "  --check      report what repair would do; write nothing\n"
@@ -136,14 +137,9 @@ int runRepair(const Arguments& parsed) {
         return usageError(QStringLiteral("repair takes one FILE, or --check with --files."),
                           QLatin1String(kUsage));
 
-    if (parsed.isSet(kCheckOption)) {
-        const std::vector<std::string> paths =
-            parsed.files() ? *parsed.files() : std::vector<std::string>{pathArg(parsed.positional[0])};
-        int code = kExitDone;
-        for (const std::string& path : paths)
-            code = worseExit(code, checkOne(path));
-        return code;
-    }
+    if (parsed.isSet(kCheckOption))
+        return parsed.files() ? forEachFile(parsed, QLatin1String(kUsage), checkOne)
+                              : checkOne(pathArg(parsed.positional[0]));
 
     const std::string path = pathArg(parsed.positional[0]);
     if (isInput(path)) {

@@ -3,6 +3,7 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
+#include "cli/FileList.h"
 #include "cli/FromState.h"
 #include "cli/Output.h"
 #include "files/Backups.h"
@@ -69,9 +70,9 @@ QString setHelp() {
                "memorization rows are ignored; any other key that differs and that set cannot\n"
                "change is refused by name. Assignments on the command line are applied after it.\n\n"
                "Several files: --files FILE... takes the paths up to \"--\", the next option or the\n"
-               "first NAME=VALUE; --files - reads them from standard input, one a line. Each file\n"
-               "is edited in turn, a failure does not stop the others, and the exit code is the\n"
-               "worst: 2 over 1 over 0.\n\n"
+               "first NAME=VALUE; --files - reads them from standard input, one a line, each file\n"
+               "edited as soon as its line is read. Each file is edited in turn, a failure does\n"
+               "not stop the others, and the exit code is the worst: 2 over 1 over 0.\n\n"
                "Output: \"saveforge-cli: FILE: File Saved.\" on standard output for each file saved,\n"
                "\"Nothing was saved (the values are unchanged).\" for one left as it was; refusals,\n"
                "warnings and errors on standard error. No JSON.\n\n"
@@ -182,14 +183,12 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
 
 int runSet(const Arguments& parsed) {
     // With --files every positional is an assignment.
-    std::vector<std::string> paths;
+    std::string path;
     QStringList assignmentArgs = parsed.positional;
-    if (parsed.files()) {
-        paths = *parsed.files();
-    } else {
+    if (!parsed.files()) {
         if (parsed.positional.isEmpty())
             return usageError(QStringLiteral("set needs a FILE."), QLatin1String(kUsage));
-        paths.push_back(pathArg(parsed.positional[0]));
+        path = pathArg(parsed.positional[0]);
         assignmentArgs.removeFirst();
     }
 
@@ -222,10 +221,8 @@ int runSet(const Arguments& parsed) {
         if (!from) return kExitUsage;
     }
 
-    int code = kExitDone;
-    for (const std::string& path : paths)
-        code = worseExit(code, setOne(path, parsed, from, assignments, raws));
-    return code;
+    auto one = [&](const std::string& file) { return setOne(file, parsed, from, assignments, raws); };
+    return parsed.files() ? forEachFile(parsed, QLatin1String(kUsage), one) : one(path);
 }
 
 } // namespace

@@ -120,14 +120,25 @@ inline CliResult runCli(const std::vector<std::string>& args, const std::string&
 
 struct BoundedResult {
     CliResult result;
-    bool timedOut = false; // killed at the deadline
-    long maxRssKb = 0;     // the child's peak resident memory
+    bool timedOut = false;   // killed at the deadline
+    bool overMemory = false; // killed for holding more than it was allowed
+    long maxRssKb = 0;       // the child's peak resident memory
 };
 
+// The resident memory of a running process, in kB; 0 when it cannot be read.
+inline long residentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
 // Runs saveforge-cli with args passed as raw bytes (no shell), standard
-// input from inputPath (empty by default), and kills it after `seconds`.
+// input from inputPath (empty by default), and kills it after `seconds`,
+// or as soon as it holds more than killAboveKb (when not 0), so a runaway
+// cannot take the machine's memory.
 inline BoundedResult runCliBounded(const std::vector<std::string>& args, int seconds = 10,
-                                   const std::string& inputPath = "/dev/null") {
+                                   const std::string& inputPath = "/dev/null", long killAboveKb = 0) {
     TempFolder io;
     const std::string outPath = (io / "out").string(), errPath = (io / "err").string();
     std::vector<char*> argv;
@@ -158,10 +169,11 @@ inline BoundedResult runCliBounded(const std::vector<std::string>& args, int sec
     struct rusage used {};
     for (;;) {
         if (::wait4(pid, &status, WNOHANG, &used) == pid) break;
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (killAboveKb && residentKb(pid) > killAboveKb) b.overMemory = true;
+        if (b.overMemory || std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
             ::wait4(pid, &status, 0, &used);
-            b.timedOut = true;
+            b.timedOut = !b.overMemory;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
