@@ -5,7 +5,9 @@
 #include "cli/FileAccess.h"
 #include "cli/FileList.h"
 #include "cli/FromState.h"
+#include "cli/JsonWriter.h"
 #include "cli/Output.h"
+#include "cli/ShowCommand.h"
 #include "files/Backups.h"
 #include "files/DiskFileStore.h"
 #include "model/CharacterEditor.h"
@@ -93,7 +95,39 @@ QString setHelp() {
 }
 
 // One file: open, decode, apply, commit, save. Every message names the file.
-int setOne(const std::string& path, const Arguments& parsed, const std::optional<QJsonObject>& from,
+// What --from asks of the member: its state as show prints it, and set's
+// own assignments, in the state file's UTF-8.
+StateTarget stateTarget(CWHEditDoc& doc, int member, const CharacterEditState& state, StateEditor& edits) {
+    StateTarget t;
+    const bool savedGame = !doc.isExportedCharacter();
+    t.current = [&state, savedGame] {
+        JsonWriter w;
+        w.beginObject();
+        writeState(w, state, savedGame);
+        w.endObject();
+        return StateJson::parse(w.text());
+    };
+    t.assign = [&edits](const std::string& arg) -> std::optional<std::string> {
+        Assignment a;
+        if (auto bad = parseAssignment(QString::fromStdString(arg), a)) return bad->toStdString();
+        if (auto bad = edits.apply(a)) return bad->toStdString();
+        return std::nullopt;
+    };
+    t.parse = [](const std::string& arg, std::string& target) -> std::optional<std::string> {
+        Assignment a;
+        if (auto bad = parseAssignment(QString::fromStdString(arg), a)) return bad->toStdString();
+        target = a.target.toStdString();
+        return std::nullopt;
+    };
+    for (const SettableName& n : settableNames())
+        if (!n.name.contains(QLatin1Char('.')) && !n.name.endsWith(QLatin1Char('+')) &&
+            !n.name.endsWith(QLatin1Char('-')) && n.name != QLatin1String("name"))
+            t.scalarNames.push_back(n.name.toStdString());
+    t.currentName = fromGame(doc.characterName(member)).toStdString();
+    return t;
+}
+
+int setOne(const std::string& path, const Arguments& parsed, const std::optional<StateJson>& from,
            const std::vector<Assignment>& assignments, const std::vector<RawAssignment>& raws) {
     if (isInput(path)) {
         complainAbout(path, QStringLiteral("set saves its FILE, so standard input cannot be one."));
@@ -121,11 +155,11 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
 
     StateEditor edits(doc, editor.state, *member);
     if (from) {
-        if (auto bad = applyState(*from, edits, editor.state, !doc.isExportedCharacter(),
-                                  fromGame(doc.characterName(*member)))) {
-            complainAbout(path, *bad);
+        if (auto refused = applyState(*from, stateTarget(doc, *member, editor.state, edits))) {
+            const QString bad = QString::fromStdString(*refused);
+            complainAbout(path, bad);
             // A key refused by name is a name set does not know.
-            if (const auto near = nearSetName(bad->section(QLatin1Char(':'), 0, 0) + QLatin1String("=0")))
+            if (const auto near = nearSetName(bad.section(QLatin1Char(':'), 0, 0) + QLatin1String("=0")))
                 complainAbout(path, QStringLiteral("did you mean \"%1\"?").arg(*near));
             return kExitUsage;
         }
@@ -211,14 +245,18 @@ int runSet(const Arguments& parsed) {
         assignments.push_back(a);
     }
 
-    std::optional<QJsonObject> from;
+    std::optional<StateJson> from;
     if (parsed.value(kFromOption) == QLatin1String("-") && parsed.filesFromInput())
         return usageError(QStringLiteral("standard input cannot give both the paths and the state (--files - "
                                          "and --from -)."),
                           QLatin1String(kUsage));
     if (parsed.value(kFromOption)) {
-        from = readStateFile(*parsed.value(kFromOption));
-        if (!from) return kExitUsage;
+        StateFileRefusal refused;
+        from = readStateFile(pathArg(*parsed.value(kFromOption)), refused);
+        if (!from) {
+            complainAbout(refused.where, QString::fromStdString(refused.why));
+            return kExitUsage;
+        }
     }
 
     auto one = [&](const std::string& file) { return setOne(file, parsed, from, assignments, raws); };
