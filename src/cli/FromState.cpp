@@ -399,8 +399,10 @@ std::optional<std::string> applyState(const StateJson& wanted, const StateTarget
     // (classId before mageSpecialty and racialEnemy); every other key the
     // state file holds comes after, so a misspelt one is refused by name.
     std::vector<std::string> order = target.scalarNames;
-    if (const auto it = std::find(order.begin(), order.end(), "classId"); it != order.end())
-        std::rotate(order.begin(), it, it + 1);
+    if (const auto it = std::find(order.begin(), order.end(), "classId"); it != order.end()) {
+        order.erase(it);
+        order.insert(order.begin(), "classId");
+    }
     const StateJson shownNow = applier.now();
     for (const auto& [k, value] : wanted.items()) {
         if (std::find(order.begin(), order.end(), k) != order.end() || notAMember(k) || value.is_array() ||

@@ -462,11 +462,7 @@ bool CWHEditDoc::savesAsOpened() const {
     if (!isOpen()) return false;
     std::vector<uint8_t> out;
     SavedGameLayout layout;
-    try {
-        layOut(out, layout);
-    } catch (const std::exception&) {
-        return false; // Save would fail: not the same bytes either
-    }
+    layOut(out, layout);
     // The file as opened: its start as kept then, the rest of the image,
     // which nothing edits.
     const Bytes image(image_);
@@ -496,12 +492,9 @@ bool CWHEditDoc::OnSave() {
     SavedGameLayout layout;
     try {
         layOut(out, layout);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) { // no memory for it
         messages_.warn(isExportedCharacter_ ? "Unable to create the reconstruction buffer."
                                             : "Unable to create the reconstruction buffer. Cannot save.");
-        return false;
-    } catch (const std::length_error&) {
-        messages_.warn("Unable to create the reconstruction buffer. Cannot save.");
         return false;
     }
     if (isExportedCharacter_)

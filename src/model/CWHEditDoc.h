@@ -106,7 +106,8 @@ public:
     // failure the document still has its old file open.
     bool saveAs(const std::string& newPath, const std::string& name);
     // True when Save would write the very bytes the file held when it was
-    // opened: a save that changes nothing need not replace the file.
+    // opened: a save that changes nothing need not replace the file. Throws
+    // when there is no memory to lay the file out, as Save would fail.
     bool savesAsOpened() const;
     // True when the file at path is no longer the bytes last read or written.
     bool changedOnDisk();

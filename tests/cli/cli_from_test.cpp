@@ -344,6 +344,11 @@ INSTANTIATE_TEST_SUITE_P(
                         return entryEdited(s, inEntry("inventory", "position", 13, "quantity", true));
                     },
                     "{F}: item.13: the quantity takes a number."},
+        // The quantity goes to the check, which knows the item takes none.
+        FromRefusal{
+            "a quantity of an item that has none",
+            [](QJsonObject s) { return entryEdited(s, inEntry("inventory", "position", 0, "quantity", 3)); },
+            "{F}: item.0: Helmet has no quantity."},
         FromRefusal{
             "a resource that is no text",
             [](QJsonObject s) { return entryEdited(s, inEntry("inventory", "position", 13, "resource", 7)); },
@@ -415,6 +420,23 @@ INSTANTIATE_TEST_SUITE_P(
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// A resource in other letters is the same resource: nothing to apply.
+TEST(CliFrom, TheLetterCaseOfAResourceIsNoEdit) {
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
+    const fs::path f = tmp.file("a.gam", game);
+    QJsonObject state = shown(f, 0);
+    state["inventory"] = withEach(state["inventory"].toArray(), "position", 1,
+                                  [](QJsonObject& i) { i["resource"] = "chan01"; });
+    state["knownSpells"] = withEach(state["knownSpells"].toArray(), "resource", "SPWI101",
+                                    [](QJsonObject& k) { k["resource"] = "spwi101"; });
+    const fs::path s = tmp.file("s.json", jsonBytes(state));
+    const CliResult r = runCli({"set", f.string(), "--from", s.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "saveforge-cli: " + f.string() + ": Nothing was saved (the state changes nothing).\n");
+    EXPECT_EQ(readBytes(f), game);
+}
 
 // A file that is no JSON is refused with where the reading stopped, in the
 // words its readers know; nesting far past what show prints is refused

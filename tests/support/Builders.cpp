@@ -246,6 +246,8 @@ std::vector<HostileRecord> hostileRecords() {
     unknownKnown.knownSpells.push_back("XXYY101");
     RecordSpec unknownMemorized = typicalRecord(3);
     unknownMemorized.memorized.push_back("XXYY102");
+    RecordSpec namelessMemorized = typicalRecord(3);
+    namelessMemorized.memorized.push_back("");
     return {
         {"item count 0xFFFFFFFF", with(0x2C0, 0xFFFFFFFF), "its item table lies outside the record."},
         {"memorization count 0x10000", with(0x2AC, 0x10000),
@@ -265,6 +267,8 @@ std::vector<HostileRecord> hostileRecords() {
          true},
         {"a memorized spell of no known type", buildRecord(unknownMemorized),
          "Unkown spell type. Cannot load.", true},
+        {"a memorized spell with no name", buildRecord(namelessMemorized), "Unkown spell type. Cannot load.",
+         true},
     };
 }
 
