@@ -284,6 +284,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FromRefusal{"out of range", [](QJsonObject s) { return edited(s, "strength", 30); },
                     "{F}: strength: Please enter an integer between 3 and 25."},
+        // Of two refused values the first in set's own order speaks, not the
+        // first by name.
+        FromRefusal{"two out of range",
+                    [](QJsonObject s) {
+                        s["strength"] = 30;
+                        s["intelligence"] = 30;
+                        return jsonBytes(s);
+                    },
+                    "{F}: strength: Please enter an integer between 3 and 25."},
         FromRefusal{"too large", [](QJsonObject s) { return edited(s, "gold", 99999999999.0); },
                     "{F}: gold: Please enter an integer between 0 and 5000000."},
         // A number the field cannot hold is refused as the typed text would
