@@ -5,6 +5,7 @@
 
 #include "format/Bytes.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -123,6 +124,9 @@ struct BoundedResult {
     bool timedOut = false;   // killed at the deadline
     bool overMemory = false; // killed for holding more than it was allowed
     long maxRssKb = 0;       // the child's peak resident memory
+    // The peak of the memory seen while it ran: unlike maxRssKb, without
+    // the moment the child was still a copy of this process.
+    long sampledPeakKb = 0;
 };
 
 // The resident memory of a running process, in kB; 0 when it cannot be read.
@@ -142,7 +146,7 @@ inline BoundedResult runCliBounded(const std::vector<std::string>& args, int sec
     TempFolder io;
     const std::string outPath = (io / "out").string(), errPath = (io / "err").string();
     std::vector<char*> argv;
-    std::string program = SAVEFORGE_CLI;
+    std::string program = fs::canonical(SAVEFORGE_CLI).string();
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
     for (std::string& a : copies)
@@ -169,7 +173,11 @@ inline BoundedResult runCliBounded(const std::vector<std::string>& args, int sec
     struct rusage used {};
     for (;;) {
         if (::wait4(pid, &status, WNOHANG, &used) == pid) break;
-        if (killAboveKb && residentKb(pid) > killAboveKb) b.overMemory = true;
+        // Counted once the child is the program, no longer a copy of this one.
+        std::error_code ec;
+        if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec) == program)
+            b.sampledPeakKb = std::max(b.sampledPeakKb, residentKb(pid));
+        if (killAboveKb && b.sampledPeakKb > killAboveKb) b.overMemory = true;
         if (b.overMemory || std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
             ::wait4(pid, &status, 0, &used);

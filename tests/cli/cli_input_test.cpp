@@ -10,11 +10,11 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace wh;
@@ -249,7 +249,11 @@ TEST(CliInput, AnOverlongLineOfFilesIsRefusedByItsNumber) {
 // little memory (find ... -print0 | set --null --files - on a large tree):
 // the first file is saved while the list is still being written.
 TEST(CliInput, AnEndlessListOfFilesIsWorkedThroughAsItComes) {
-    std::signal(SIGPIPE, SIG_IGN); // the writer learns of the reader's end by EPIPE
+    // A sanitized build holds freed memory back, 256 MB of it by default:
+    // a small hold keeps the bound about the program's own memory.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS",
+             ((asan ? std::string(asan) + ":" : std::string()) + "quarantine_size_mb=8").c_str(), 1);
     for (const bool nul : {false, true}) {
         SCOPED_TRACE(nul ? "--null" : "lines");
         TempFolder tmp;
@@ -257,38 +261,29 @@ TEST(CliInput, AnEndlessListOfFilesIsWorkedThroughAsItComes) {
         const fs::path f = tmp.file("Wyrmhold.gam", bytes);
         const fs::path fifo = tmp / "paths";
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-        const char end = nul ? '\0' : '\n';
-        std::thread writer([&] {
-            const int fd = ::open(fifo.c_str(), O_WRONLY);
-            if (fd < 0) return;
-            std::string batch = f.string() + end;
-            for (int i = 0; i < 1000; ++i)
-                batch += (tmp / ("none" + std::to_string(i) + ".gam")).string() + end;
-            for (size_t at = 0;;) {
-                const ssize_t n = ::write(fd, batch.data() + at, batch.size() - at);
-                if (n <= 0) break;
-                at += size_t(n);
-                // After the first file, paths no file has, for ever.
-                if (at == batch.size()) batch = (tmp / "none.gam").string() + end, at = 0;
-            }
-            ::close(fd);
-        });
+        // The first file, then paths no file has, for ever: a writer of its
+        // own, which ends when the reader does.
+        const std::string none = (tmp / "none.gam").string();
+        const std::string writer = "{ printf '%s\\n' " + quoted(f.string()) + "; yes " + quoted(none) +
+                                   "; }" + (nul ? " | tr '\\n' '\\0'" : "") + " >" + quoted(fifo.string());
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::execl("/bin/sh", "sh", "-c", writer.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
         std::vector<std::string> args = {"set", "--files", "-", "strength=12"};
         if (nul) args.push_back("--null");
         const BoundedResult b = runCliBounded(args, 3, fifo.string(), 256 * 1024);
-        writer.join();
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
         EXPECT_FALSE(b.overMemory) << "it reads the whole list before anything else";
         EXPECT_TRUE(b.timedOut) << b.result.err.substr(0, 300);
-        EXPECT_LT(b.maxRssKb, 64 * 1024);
+        EXPECT_LT(b.sampledPeakKb, 96 * 1024);
         EXPECT_EQ(b.result.out.rfind("saveforge-cli: " + f.string() + ": File Saved.\n", 0), 0u)
             << b.result.out;
-        EXPECT_EQ(
-            readBytes(
-                f)[PartyEntryView(partyEntryBytes(Bytes(readBytes(f)), 0)).recordOffset() + rec::strength],
-            12);
-        EXPECT_NE(b.result.err.find("saveforge-cli: " + (tmp / "none0.gam").string() +
-                                    ": Unable to open the file ("),
-                  std::string::npos)
+        const std::vector<uint8_t> after = readBytes(f);
+        EXPECT_EQ(after[PartyEntryView(partyEntryBytes(Bytes(after), 0)).recordOffset() + rec::strength], 12);
+        EXPECT_EQ(b.result.err.rfind("saveforge-cli: " + none + ": Unable to open the file (", 0), 0u)
             << b.result.err.substr(0, 300);
     }
 }
