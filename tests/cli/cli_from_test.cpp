@@ -447,6 +447,36 @@ TEST(CliFrom, TheLetterCaseOfAResourceIsNoEdit) {
     EXPECT_EQ(readBytes(f), game);
 }
 
+// A state file is small: 16 MiB is the most taken, from a file or from
+// standard input alike.
+TEST(CliFrom, AStateFileOfAtMost16MiBIsRead) {
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
+    const fs::path f = tmp.file("a.gam", game);
+    const size_t most = 16u << 20;
+    for (const size_t size : {most, most + 1}) {
+        SCOPED_TRACE(size);
+        std::string text = "{}";
+        text.resize(size, ' ');
+        const fs::path s = tmp.file("s.json", std::vector<uint8_t>(text.begin(), text.end()));
+        for (const bool fromInput : {false, true}) {
+            const CliResult r = fromInput ? runCli({"set", f.string(), "--from", "-"}, text)
+                                          : runCli({"set", f.string(), "--from", s.string()});
+            if (size == most) {
+                EXPECT_EQ(r.code, 0) << r.err;
+                EXPECT_EQ(r.out, "saveforge-cli: " + f.string() +
+                                     ": Nothing was saved (the state changes nothing).\n");
+            } else {
+                EXPECT_EQ(r.code, 2);
+                EXPECT_EQ(r.err,
+                          "saveforge-cli: " + (fromInput ? std::string("standard input") : s.string()) +
+                              ": Unable to open the file (File too large).\n");
+            }
+        }
+    }
+    EXPECT_EQ(readBytes(f), game);
+}
+
 // A file that is no JSON is refused with where the reading stopped, in the
 // words its readers know; nesting far past what show prints is refused
 // before it costs memory, the deepest it takes still taken.
