@@ -8,8 +8,9 @@
 # LIST_ONLY=1 prints the packages of the mode, one a line, and installs nothing.
 set -euo pipefail
 
-# The two programs, and the display plugins the editor opens its window with.
-packages=(cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins)
+# The two programs, the display plugins the editor opens its window with, and
+# the JSON reader of the command line's --from.
+packages=(cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins nlohmann-json3-dev)
 mode=${1:-}
 case "$mode" in
 --run) shift ;;

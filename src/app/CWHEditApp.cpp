@@ -324,8 +324,8 @@ void CWHEditApp::onExportCharacter() {
     std::string game = gameFolderPrefix(gamePathForPicker());
     if (game.empty()) game = gameFolderOf(doc.path());
     const std::string characters = game.empty() ? std::string() : charactersFolder(game);
-    std::string model = characters.empty() ? std::string() : firstExportedCharacter(files_, characters);
-    if (model.empty()) {
+    ExportModel model = characters.empty() ? ExportModel{} : firstExportedCharacter(files_, characters);
+    if (model.path.empty()) {
         // The header's unknown bytes come from a character the game wrote,
         // which may lie in another game's folder.
         const QString chosen = QFileDialog::getOpenFileName(
@@ -333,10 +333,12 @@ void CWHEditApp::onExportCharacter() {
             QFile::decodeName(QByteArray::fromStdString(game)),
             QStringLiteral("Exported characters (*.chr *.CHR)"));
         if (chosen.isEmpty()) {
+            for (const std::string& note : model.notes)
+                messages_->warn(note);
             messages_->warn(kNoExportModel);
             return;
         }
-        model = QFile::encodeName(chosen).toStdString();
+        model.path = QFile::encodeName(chosen).toStdString();
     }
     const QString charactersShown = QFile::decodeName(QByteArray::fromStdString(characters));
     // The game lists only what lies there; without the folder the dialog would start elsewhere.

@@ -5,9 +5,6 @@
 #include "cli/Output.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdio>
-#include <cstring>
 
 namespace wh::cli {
 
@@ -25,55 +22,6 @@ bool looksLikeAssignment(const QString& arg) {
         if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('_')) return false;
     }
     return true;
-}
-
-// "--files -": one path a line, as the bytes given; a CR of a CRLF file is
-// no part of the name. A line longer than any path the system takes is
-// refused by its number, and only that much of it is ever held.
-bool readPathLines(std::vector<std::string>& files, char separator) {
-    constexpr size_t kLongest = PATH_MAX - 1; // PATH_MAX counts the terminating NUL
-    std::vector<uint64_t> overlong;
-    uint64_t number = 1;
-    std::string line;
-    bool tooLong = false;
-    auto endLine = [&] {
-        if (separator == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
-        if (tooLong || line.size() > kLongest)
-            overlong.push_back(number);
-        else if (!line.empty())
-            files.push_back(line);
-        line.clear();
-        tooLong = false;
-        ++number;
-    };
-    char buffer[1 << 16];
-    for (;;) {
-        const size_t n = std::fread(buffer, 1, sizeof buffer, stdin);
-        if (n == 0) break;
-        for (size_t i = 0; i < n;) {
-            const char* nl = static_cast<const char*>(std::memchr(buffer + i, separator, n - i));
-            const size_t end = nl ? size_t(nl - buffer) : n;
-            // One byte past the longest, for the CR.
-            if (!tooLong) {
-                const size_t room = kLongest + 1 - std::min(line.size(), kLongest + 1);
-                line.append(buffer + i, std::min(end - i, room));
-                tooLong = end - i > room;
-            }
-            i = end;
-            if (nl) {
-                endLine();
-                ++i;
-            }
-        }
-    }
-    if (!line.empty() || tooLong) endLine();
-    for (uint64_t at : overlong)
-        err(QStringLiteral(
-                "saveforge-cli: --files -: line %1 is longer than the longest path the system takes "
-                "(%2 bytes).\n")
-                .arg(at)
-                .arg(kLongest));
-    return overlong.empty();
 }
 
 const Option* findLong(std::span<const Option> options, const QString& name) {
@@ -234,20 +182,12 @@ bool parseArguments(const QStringList& args, std::span<const Option> options, Ar
         }
         parsed.positional << a;
     }
-    setQuiet(parsed.isSet(kQuietOption) && findLong(options, QLatin1String(kQuietOption.name)));
-
     if (listed) {
         std::vector<std::string> files;
-        bool stdinRead = false;
         for (const QString& a : *listed) {
-            if (a != QLatin1String("-")) {
-                files.push_back(pathArg(a));
-                continue;
-            }
-            if (stdinRead) continue;
-            stdinRead = true;
-            parsed.filesFromInput_ = true;
-            if (!readPathLines(files, parsed.isSet(kNullOption) ? '\0' : '\n')) return false;
+            const std::string path = pathArg(a);
+            if (path == "-") parsed.filesFromInput_ = true;
+            files.push_back(path);
         }
         if (files.empty()) return badUsage(QStringLiteral("--files lists no file."));
         parsed.files_ = std::move(files);

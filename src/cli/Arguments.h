@@ -55,10 +55,11 @@ public:
     // A Number option's value. A number too large for an int is still a
     // number: no file has that member.
     std::optional<int64_t> number(const Option& option) const;
-    // The paths listed after --files, or read from standard input for
-    // "--files -"; nothing when --files was not given.
+    // The paths listed after --files, "-" where standard input gives more
+    // (see forEachFile); nothing when --files was not given. The parser
+    // reads no input itself.
     const std::optional<std::vector<std::string>>& files() const { return files_; }
-    // True when "--files -" took standard input.
+    // True when "--files -" asks for standard input.
     bool filesFromInput() const { return filesFromInput_; }
 
 private:
@@ -70,7 +71,8 @@ private:
 };
 
 // False on bad usage, with the complaint printed. -h and --help are always
-// taken; --quiet, when the command lists it, silences success messages.
+// taken. What the options mean is the caller's: --quiet, say, is only
+// noted here.
 bool parseArguments(const QStringList& args, std::span<const Option> options, Arguments& parsed);
 
 // The one name of names that typed most likely meant (a letter wrong,

@@ -28,8 +28,10 @@ QString exportHelp() {
                "copied from an exported character the game wrote, CHR, with only its name, its\n"
                "record offset (100) and its record size replaced. By default CHR is the first\n"
                ".chr of the game folder's Characters folder in the order the editor's picker\n"
-               "lists them; with none there and no --model, nothing is written: export any\n"
-               "character from the game once.\n\n"
+               "lists them that can give its header (each damaged one before it is named on\n"
+               "standard error); with none there and no --model, nothing is written: export any\n"
+               "character from the game once. OUT cannot be standard output (-), which carries\n"
+               "the JSON.\n\n"
                "The default OUT is the game folder's Characters/NAME.chr, when FILE lies in a\n"
                "game folder (GAME/save/NNNNNNNNN-NAME/FILE, GAME/mpsave/..., GAME/Characters/).\n"
                "An existing OUT is replaced only with --yes, after a copy of it is kept as the\n"
@@ -53,6 +55,12 @@ int runExport(const Arguments& parsed) {
         return usageError(QStringLiteral("export takes FILE and at most one OUT.chr."),
                           QLatin1String(kUsage));
     const std::string path = pathArg(parsed.positional[0]);
+    // Standard output carries the JSON result; the .chr goes to a file.
+    if (parsed.positional.size() == 2 && isInput(pathArg(parsed.positional[1]))) {
+        complainAbout("-", QStringLiteral("export prints its result on standard output and writes the "
+                                          "character to OUT.chr, so standard output cannot be one."));
+        return kExitUsage;
+    }
 
     OpenedFile opened(path, parsed.isSet(kYesOption));
     CWHEditDoc& doc = opened.doc;
@@ -70,12 +78,12 @@ int runExport(const Arguments& parsed) {
         complainAbout(path, QStringLiteral("the file lies in no game folder: give OUT.chr."));
         return kExitUsage;
     }
-    std::string model;
+    ExportModel model;
     if (modelArg)
-        model = pathArg(*modelArg);
+        model.path = pathArg(*modelArg);
     else if (!game.empty())
         model = firstExportedCharacter(opened.files, charactersFolder(game));
-    if (!modelArg && model.empty() && game.empty())
+    if (!modelArg && model.path.empty() && game.empty())
         complainAbout(path, QStringLiteral("the file lies in no game folder, so there is no Characters "
                                            "folder to take a model from: give --model CHR."));
 
@@ -87,7 +95,7 @@ int runExport(const Arguments& parsed) {
     w.number("member", *member);
     w.latin1("name", doc.characterName(*member));
     w.path("out", outPath);
-    w.path("model", model);
+    w.path("model", model.path);
     w.number("recordSize", int64_t(doc.partyBuffers()[size_t(*member)].size()));
     w.endObject();
     w.print();

@@ -22,9 +22,13 @@ QString importHelp() {
                "of FILE is kept first (see saveforge-cli backups), then it is replaced atomically.\n"
                "The member's record becomes CHR's record byte for byte. Its party entry keeps its\n"
                "area, position and view; a named entry takes CHR's name, the unnamed entry of the\n"
-               "player's own character stays unnamed and shows the record's name. A CHR that is\n"
-               "not an exported character is refused and FILE is not changed.\n"
-               "--yes answers Yes to the editor's record-length warning when FILE opens.\n\n"
+               "player's own character stays unnamed and shows the record's name; a CHR with no\n"
+               "name gives a named entry its record's name. A CHR the editor would not open (not\n"
+               "an exported character, a record it cannot hold or decode) is refused with the\n"
+               "open's own text and FILE is not changed, not even backed up. Neither FILE nor\n"
+               "CHR can be standard input.\n"
+               "--yes answers Yes to the editor's record-length warning when FILE opens and\n"
+               "when CHR's record disagrees with its length.\n\n"
                "Output (standard output), JSON:\n"
                "  {\"file\", \"member\", \"character\", \"name\", \"recordSize\"}\n\n"
                "Exit codes: 0 saved; 1 not saved (CHR refused, FILE changed by someone else since\n"
@@ -41,6 +45,15 @@ int runImport(const Arguments& parsed) {
         return usageError(QStringLiteral("import takes FILE and CHR."), QLatin1String(kUsage));
     const std::string path = pathArg(parsed.positional[0]);
     const std::string chr = pathArg(parsed.positional[1]);
+    if (isInput(path)) {
+        complainAbout(path, QStringLiteral("import saves its FILE, so standard input cannot be one."));
+        return kExitUsage;
+    }
+    if (isInput(chr)) {
+        complainAbout(chr, QStringLiteral("standard input cannot be imported: give the exported "
+                                          "character's file."));
+        return kExitUsage;
+    }
 
     OpenedFile opened(path, parsed.isSet(kYesOption));
     CWHEditDoc& doc = opened.doc;

@@ -2,6 +2,7 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
+#include "cli/FileList.h"
 #include "cli/Output.h"
 #include "files/DiskFileStore.h"
 #include "format/CharacterRecord.h"
@@ -170,8 +171,8 @@ QString repairHelp() {
                "would come out unchanged, 3 when repair would change it, 1 when it cannot be\n"
                "repaired. The party members' effect entries, which a repair does not keep, are\n"
                "named member by member. Several files may follow --files (or come from standard\n"
-               "input, one path a line, with --files -); each is checked in turn and the exit\n"
-               "code is the worst: 2 over 1 over 3 over 0.\n\n"
+               "input, one path a line, with --files -, each checked as soon as it is read); each\n"
+               "is checked in turn and the exit code is the worst: 2 over 1 over 3 over 0.\n\n"
                "Options:\n"
                "  --yes        answer Yes to the confirmation\n"
                "  --check      report what repair would do; write nothing\n"
@@ -188,14 +189,9 @@ int runRepair(const Arguments& parsed) {
         return usageError(QStringLiteral("repair takes one FILE, or --check with --files."),
                           QLatin1String(kUsage));
 
-    if (parsed.isSet(kCheckOption)) {
-        const std::vector<std::string> paths =
-            parsed.files() ? *parsed.files() : std::vector<std::string>{pathArg(parsed.positional[0])};
-        int code = kExitDone;
-        for (const std::string& path : paths)
-            code = worseExit(code, checkOne(path));
-        return code;
-    }
+    if (parsed.isSet(kCheckOption))
+        return parsed.files() ? forEachFile(parsed, QLatin1String(kUsage), checkOne)
+                              : checkOne(pathArg(parsed.positional[0]));
 
     const std::string path = pathArg(parsed.positional[0]);
     if (isInput(path)) {

@@ -3,8 +3,11 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/FileAccess.h"
+#include "cli/FileList.h"
 #include "cli/FromState.h"
+#include "cli/JsonWriter.h"
 #include "cli/Output.h"
+#include "cli/ShowCommand.h"
 #include "files/Backups.h"
 #include "files/DiskFileStore.h"
 #include "model/CharacterEditor.h"
@@ -32,7 +35,8 @@ QString setHelp() {
                "\nOpens FILE as the editor does, decodes party member N (default 0) and no other,\n"
                "applies the assignments to its edit state in order, then commits and saves as the\n"
                "editor's Save does. With no assignment the member's record is rewritten in the\n"
-               "editor's own layout. Every value is checked as the editor's field for it checks it;\n"
+               "editor's own layout. When that changes no byte of FILE, nothing is written and no\n"
+               "copy kept (exit 0). Every value is checked as the editor's field for it checks it;\n"
                "a refused value names the field, changes nothing and exits 2. A commit that fails\n"
                "writes nothing and exits 1, and so does a FILE that something else wrote while set\n"
                "was working on it. Before FILE is replaced, it is kept as the editor keeps it (see\n"
@@ -55,9 +59,10 @@ QString setHelp() {
                "  raw.OFFSET=VALUE                the record-header field that starts at OFFSET (0x... or\n"
                "                                  decimal; see show --raw): a number within the field's\n"
                "                                  width (a negative one as its two's complement), or a\n"
-               "                                  text of at most its width in Latin-1. Written as given\n"
-               "                                  after the rest is applied; counts, offsets and sizes,\n"
-               "                                  and offsets inside a field, are refused (exit 2)\n\n"
+               "                                  Latin-1 text one shorter than its width (the NUL\n"
+               "                                  ends it). Written as given after the rest is applied;\n"
+               "                                  counts, offsets and sizes, and offsets inside a field,\n"
+               "                                  are refused (exit 2)\n\n"
                "--from STATE.json takes the JSON object show prints, possibly edited, and applies\n"
                "each member that differs from the file's as the assignment above would, with the\n"
                "same checks: scalars by their code, or by their NAMEText where only the text was\n"
@@ -67,11 +72,12 @@ QString setHelp() {
                "memorization rows are ignored; any other key that differs and that set cannot\n"
                "change is refused by name. Assignments on the command line are applied after it.\n\n"
                "Several files: --files FILE... takes the paths up to \"--\", the next option or the\n"
-               "first NAME=VALUE; --files - reads them from standard input, one a line. Each file\n"
-               "is edited in turn, a failure does not stop the others, and the exit code is the\n"
-               "worst: 2 over 1 over 0.\n\n"
-               "Output: \"saveforge-cli: FILE: File Saved.\" on standard output for each file saved;\n"
-               "refusals, warnings and errors on standard error. No JSON.\n\n"
+               "first NAME=VALUE; --files - reads them from standard input, one a line, each file\n"
+               "edited as soon as its line is read. Each file is edited in turn, a failure does\n"
+               "not stop the others, and the exit code is the worst: 2 over 1 over 0.\n\n"
+               "Output: \"saveforge-cli: FILE: File Saved.\" on standard output for each file saved,\n"
+               "\"Nothing was saved (the values are unchanged).\" for one left as it was; refusals,\n"
+               "warnings and errors on standard error. No JSON.\n\n"
                "Options:\n"
                "  --member N         the party member, counted from 0\n"
                "  --yes              answer Yes to the editor's record-length warning (default: No)\n"
@@ -89,7 +95,39 @@ QString setHelp() {
 }
 
 // One file: open, decode, apply, commit, save. Every message names the file.
-int setOne(const std::string& path, const Arguments& parsed, const std::optional<QJsonObject>& from,
+// What --from asks of the member: its state as show prints it, and set's
+// own assignments, in the state file's UTF-8.
+StateTarget stateTarget(CWHEditDoc& doc, int member, const CharacterEditState& state, StateEditor& edits) {
+    StateTarget t;
+    const bool savedGame = !doc.isExportedCharacter();
+    t.current = [&state, savedGame] {
+        JsonWriter w;
+        w.beginObject();
+        writeState(w, state, savedGame);
+        w.endObject();
+        return StateJson::parse(w.text());
+    };
+    t.assign = [&edits](const std::string& arg) -> std::optional<std::string> {
+        Assignment a;
+        if (auto bad = parseAssignment(QString::fromStdString(arg), a)) return bad->toStdString();
+        if (auto bad = edits.apply(a)) return bad->toStdString();
+        return std::nullopt;
+    };
+    t.parse = [](const std::string& arg, std::string& target) -> std::optional<std::string> {
+        Assignment a;
+        if (auto bad = parseAssignment(QString::fromStdString(arg), a)) return bad->toStdString();
+        target = a.target.toStdString();
+        return std::nullopt;
+    };
+    for (const SettableName& n : settableNames())
+        if (!n.name.contains(QLatin1Char('.')) && !n.name.endsWith(QLatin1Char('+')) &&
+            !n.name.endsWith(QLatin1Char('-')) && n.name != QLatin1String("name"))
+            t.scalarNames.push_back(n.name.toStdString());
+    t.currentName = fromGame(doc.characterName(member)).toStdString();
+    return t;
+}
+
+int setOne(const std::string& path, const Arguments& parsed, const std::optional<StateJson>& from,
            const std::vector<Assignment>& assignments, const std::vector<RawAssignment>& raws) {
     if (isInput(path)) {
         complainAbout(path, QStringLiteral("set saves its FILE, so standard input cannot be one."));
@@ -117,11 +155,11 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
 
     StateEditor edits(doc, editor.state, *member);
     if (from) {
-        if (auto bad = applyState(*from, edits, editor.state, !doc.isExportedCharacter(),
-                                  fromGame(doc.characterName(*member)))) {
-            complainAbout(path, *bad);
+        if (auto refused = applyState(*from, stateTarget(doc, *member, editor.state, edits))) {
+            const QString bad = QString::fromStdString(*refused);
+            complainAbout(path, bad);
             // A key refused by name is a name set does not know.
-            if (const auto near = nearSetName(bad->section(QLatin1Char(':'), 0, 0) + QLatin1String("=0")))
+            if (const auto near = nearSetName(bad.section(QLatin1Char(':'), 0, 0) + QLatin1String("=0")))
                 complainAbout(path, QStringLiteral("did you mean \"%1\"?").arg(*near));
             return kExitUsage;
         }
@@ -167,20 +205,24 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
             std::copy(raw.bytes.begin(), raw.bytes.end(), record.begin() + std::ptrdiff_t(raw.offset));
         doc.replacePartyBuffer(*member, std::move(record));
     }
+    // Values the file already holds: replacing it would only rotate a good
+    // copy out of the backups.
+    if (doc.savesAsOpened()) {
+        sayAbout(path, QStringLiteral("Nothing was saved (the values are unchanged)."));
+        return kExitDone;
+    }
     // The host answers hintSaving without a second rebuild.
     return doc.OnSave() ? kExitDone : kExitFailed;
 }
 
 int runSet(const Arguments& parsed) {
     // With --files every positional is an assignment.
-    std::vector<std::string> paths;
+    std::string path;
     QStringList assignmentArgs = parsed.positional;
-    if (parsed.files()) {
-        paths = *parsed.files();
-    } else {
+    if (!parsed.files()) {
         if (parsed.positional.isEmpty())
             return usageError(QStringLiteral("set needs a FILE."), QLatin1String(kUsage));
-        paths.push_back(pathArg(parsed.positional[0]));
+        path = pathArg(parsed.positional[0]);
         assignmentArgs.removeFirst();
     }
 
@@ -203,20 +245,22 @@ int runSet(const Arguments& parsed) {
         assignments.push_back(a);
     }
 
-    std::optional<QJsonObject> from;
+    std::optional<StateJson> from;
     if (parsed.value(kFromOption) == QLatin1String("-") && parsed.filesFromInput())
         return usageError(QStringLiteral("standard input cannot give both the paths and the state (--files - "
                                          "and --from -)."),
                           QLatin1String(kUsage));
     if (parsed.value(kFromOption)) {
-        from = readStateFile(*parsed.value(kFromOption));
-        if (!from) return kExitUsage;
+        StateFileRefusal refused;
+        from = readStateFile(pathArg(*parsed.value(kFromOption)), refused);
+        if (!from) {
+            complainAbout(refused.where, QString::fromStdString(refused.why));
+            return kExitUsage;
+        }
     }
 
-    int code = kExitDone;
-    for (const std::string& path : paths)
-        code = worseExit(code, setOne(path, parsed, from, assignments, raws));
-    return code;
+    auto one = [&](const std::string& file) { return setOne(file, parsed, from, assignments, raws); };
+    return parsed.files() ? forEachFile(parsed, QLatin1String(kUsage), one) : one(path);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "settings/Version.h"
@@ -72,6 +73,8 @@ int dispatch(const QStringList& args) {
         }
         Arguments parsed;
         if (!parseArguments(rest, c.options, parsed)) return usageError(QString(), QLatin1String(c.usage));
+        // Only a command that lists --quiet takes it; the parser lets no other through.
+        setQuiet(parsed.isSet(kQuietOption));
         const int code = c.run(parsed);
         return wroteOutput() ? code : worseExit(code, c.troubleExit);
     }

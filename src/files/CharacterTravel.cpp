@@ -5,6 +5,7 @@
 #include "files/GamePath.h"
 #include "files/PathCase.h"
 #include "files/SavedGameList.h"
+#include "files/Utf8.h"
 #include "format/ExportedCharacter.h"
 
 #include <algorithm>
@@ -69,35 +70,71 @@ std::string gameFolderOf(const std::string& file) {
     return game.back() == '/' ? game : game + '/';
 }
 
-std::string firstExportedCharacter(FileStore& store, const std::string& folder) {
+namespace {
+
+// Why the exported character model cannot give its header; empty when it can.
+std::string modelRefusal(const std::string& model, const std::vector<uint8_t>& bytes) {
+    const ExportFault fault = checkExportedCharacter(bytes);
+    if (fault == ExportFault::None) return {};
+    return model + " cannot give its header to an export: " + describeFault(fault);
+}
+
+} // namespace
+
+ExportModel firstExportedCharacter(FileStore& store, const std::string& folder) {
+    ExportModel model;
     std::vector<DirEntry> entries;
-    if (!store.listFolder(folder, "*.chr", entries)) return {};
-    const DirEntry* first = nullptr;
-    std::string firstKey;
+    if (!store.listFolder(folder, "*.chr", entries)) return model;
+    std::erase_if(entries, [](const DirEntry& e) { return e.isDirectory; });
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
+        const std::string ka = lowerAscii(a.name), kb = lowerAscii(b.name);
+        return ka != kb ? ka < kb : a.name < b.name;
+    });
     for (const DirEntry& e : entries) {
-        if (e.isDirectory) continue;
-        const std::string key = lowerAscii(e.name);
-        if (!first || key < firstKey || (key == firstKey && e.name < first->name)) {
-            first = &e;
-            firstKey = key;
+        const std::string path = joinPath(folder, e.name);
+        std::vector<uint8_t> bytes;
+        std::string refusal;
+        try {
+            if (!store.readFile(path, bytes)) {
+                const std::string reason = store.lastFailure().reason;
+                refusal = path + " cannot give its header to an export: it cannot be read" +
+                          (reason.empty() ? "." : " (" + reason + ").");
+            } else {
+                refusal = modelRefusal(path, bytes);
+            }
+        } catch (const std::bad_alloc&) {
+            refusal = path + " cannot give its header to an export: it is too large to read.";
         }
+        if (refusal.empty()) {
+            model.path = path;
+            break;
+        }
+        model.notes.push_back(refusal + " It was passed over.");
     }
-    return first ? joinPath(folder, first->name) : std::string();
+    return model;
 }
 
 std::string exportFileName(const std::string& characterName) {
-    std::string name = capitalizeName(characterName);
-    for (char& c : name)
-        if (forbiddenInName((unsigned char)c)) c = '_';
+    std::string name;
+    for (unsigned char c : capitalizeName(characterName)) {
+        // C1 controls are as invisible in a file name as C0 ones.
+        if (forbiddenInName(c) || (c >= 0x80 && c < 0xA0))
+            name += '_';
+        else
+            appendUtf8(name, char32_t(c));
+    }
     if (name.empty() || name == "." || name == "..") name = "Character";
     return name + ".chr";
 }
 
-bool exportCharacter(CWHEditDoc& doc, int i, const std::string& out, const std::string& model) {
+bool exportCharacter(CWHEditDoc& doc, int i, const std::string& out, const ExportModel& exportModel) {
     Messages& messages = doc.messages();
     FileStore& files = doc.files();
     if (!doc.isOpen() || i < 0 || i >= doc.characterCount() || doc.partyBuffers()[size_t(i)].empty())
         return false;
+    for (const std::string& note : exportModel.notes)
+        messages.warn(note);
+    const std::string& model = exportModel.path;
     if (model.empty()) {
         messages.warn(kNoExportModel);
         return false;
@@ -109,9 +146,8 @@ bool exportCharacter(CWHEditDoc& doc, int i, const std::string& out, const std::
                                     failureDetail(model, files.lastFailure()));
             return false;
         }
-        const ExportFault fault = checkExportedCharacter(header);
-        if (fault != ExportFault::None) {
-            messages.warn(model + " cannot give its header to an export: " + describeFault(fault));
+        if (const std::string refusal = modelRefusal(model, header); !refusal.empty()) {
+            messages.warn(refusal);
             return false;
         }
         const std::vector<uint8_t> bytes =

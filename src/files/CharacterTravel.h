@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace wh {
 
@@ -27,22 +29,36 @@ inline constexpr const char* kNoExportModel =
 // file lies in no such place.
 std::string gameFolderOf(const std::string& file);
 
-// The first "*.chr" file of folder in the exported-character picker's order
-// (the name lower-cased, then as on disk); empty when there is none.
-std::string firstExportedCharacter(FileStore& store, const std::string& folder);
+// The exported character an export takes its header from, and what was
+// passed over to find it.
+struct ExportModel {
+    ExportModel() = default;
+    // A model named outright (--model, a file picked) passes nothing over.
+    ExportModel(std::string file) : path(std::move(file)) {}
 
-// "NAME.chr" for a character's name as the party buttons show it, with the
-// characters a file name cannot hold replaced by '_'.
+    std::string path; // empty when there is none
+    // One note per damaged file passed over, saying which and why.
+    std::vector<std::string> notes;
+};
+
+// The first "*.chr" file of folder in the exported-character picker's order
+// (the name lower-cased, then as on disk) that can give its header: one
+// damaged file must not stop every export while good ones are there.
+ExportModel firstExportedCharacter(FileStore& store, const std::string& folder);
+
+// "NAME.chr" for a character's name as the party buttons show it, the name's
+// Latin-1 in UTF-8 as file names are kept, with the characters a file name
+// cannot hold replaced by '_'.
 std::string exportFileName(const std::string& characterName);
 
 // Writes member i of the open document (as it is in the document: commit
 // first to include the form's edits) to out as an exported character, the
-// header taken from the exported character at model. An existing out is
-// replaced only after the Overwrite question (default No), through the
-// document's store, so it is kept first as every save keeps it. Every
-// refusal and failure is told through the document's messages; true when
-// out was written.
-bool exportCharacter(CWHEditDoc& doc, int i, const std::string& out, const std::string& model);
+// header taken from the exported character at model.path; model's notes are
+// told first. An existing out is replaced only after the Overwrite question
+// (default No), through the document's store, so it is kept first as every
+// save keeps it. Every refusal and failure is told through the document's
+// messages; true when out was written.
+bool exportCharacter(CWHEditDoc& doc, int i, const std::string& out, const ExportModel& model);
 
 // Why name cannot be a save's name ("" when it can): empty, a character no
 // folder name of the game's platform may hold, or too long.

@@ -13,7 +13,7 @@ std::vector<RawRow> rawRows(const Layout& layout) {
     rows.reserve(layout.regions.size());
     for (const FieldRegion& r : layout.regions) {
         if (r.interpreted) {
-            rows.push_back({r.offset, r.size, r.name, r.structural, r.text});
+            rows.push_back({r.offset, r.size, r.name, r.structural, r.text, r.padded});
             continue;
         }
         for (size_t i = 0; i < r.size; ++i)
@@ -118,8 +118,8 @@ std::optional<std::vector<uint8_t>> rowBytes(const RawRow& row, std::string_view
         return std::nullopt;
     }
     if (row.text) {
-        if (value.size() > row.size) {
-            refusal = "at most " + std::to_string(row.size) + " characters.";
+        if (value.size() > row.textLength()) {
+            refusal = "at most " + std::to_string(row.textLength()) + " characters.";
             return std::nullopt;
         }
         std::vector<uint8_t> out(row.size, 0);

@@ -22,7 +22,11 @@ struct RawRow {
     std::string_view name; // empty for bytes nothing interprets
     bool structural = false;
     bool text = false;
+    bool padded = false; // a resource name, NUL-padded rather than NUL-ended
 
+    // How many characters a text takes: a NUL-ended one keeps a byte for its
+    // NUL, a resource name may fill its field.
+    size_t textLength() const { return padded ? size : size - 1; }
     // A little-endian number of 1, 2 or 4 bytes.
     bool number() const { return !text && (size == 1 || size == 2 || size == 4); }
     // What a change may write: numbers and text, never a structural field.
@@ -58,8 +62,9 @@ std::string rowHex(Bytes part, const RawRow& row);
 const RawRow* recordHeaderRowAt(size_t offset, std::string* refusal = nullptr);
 
 // The bytes a value gives a row: a number in its width (0..max, or a negative
-// one down to the signed minimum), a text in Latin-1 bytes with room for its
-// NUL. Nothing, with why, when it does not fit or the row cannot be changed.
+// one down to the signed minimum), a text in Latin-1 bytes of at most its
+// textLength(). Nothing, with why, when it does not fit or the row cannot be
+// changed.
 std::optional<std::vector<uint8_t>> rowBytes(const RawRow& row, std::string_view value, std::string& refusal);
 
 } // namespace wh

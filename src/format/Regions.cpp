@@ -14,6 +14,10 @@ constexpr FieldRegion structural(std::string_view name, size_t offset, size_t si
 constexpr FieldRegion text(std::string_view name, size_t offset, size_t size) {
     return {name, offset, size, true, false, true};
 }
+// A resource name: NUL-padded, so all its bytes may be letters.
+constexpr FieldRegion resource(std::string_view name, size_t offset, size_t size) {
+    return {name, offset, size, true, false, true, true};
+}
 // Named after its offset; never looked inside.
 constexpr FieldRegion carried(std::string_view name, size_t offset, size_t size) {
     return {name, offset, size};
@@ -39,7 +43,7 @@ constexpr FieldRegion kPartyEntry[] = {
     structural("recordOffset", partyEntry::recordOffset, 4),
     structural("recordSize", partyEntry::recordSize, 4),
     carried("unknown0C", 0x0C, 12),
-    text("areaName", partyEntry::areaName, kAreaNameWidth),
+    resource("areaName", partyEntry::areaName, kAreaNameWidth),
     field("positionX", partyEntry::positionX, 2),
     field("positionY", partyEntry::positionY, 2),
     field("viewX", partyEntry::viewX, 2),
@@ -137,7 +141,7 @@ constexpr FieldRegion kExportHeader[] = {
 };
 
 constexpr FieldRegion kKnownSpell[] = {
-    text("resource", knownSpell::resource, kResourceWidth),
+    resource("resource", knownSpell::resource, kResourceWidth),
     field("level", knownSpell::level, 2),
     field("spellType", knownSpell::spellType, 2),
 };
@@ -152,7 +156,7 @@ constexpr FieldRegion kMemorizationInfo[] = {
 };
 
 constexpr FieldRegion kMemorizedSpell[] = {
-    text("resource", memorized::resource, kResourceWidth),
+    resource("resource", memorized::resource, kResourceWidth),
     field("memorizedFlags", memorized::memorizedFlags, 4),
 };
 
@@ -165,7 +169,7 @@ constexpr FieldRegion kItemSlotTable[] = {
 
 // The reserved fields are written as 0.
 constexpr FieldRegion kItemEntry[] = {
-    text("resource", itemEntry::resource, kResourceWidth),
+    resource("resource", itemEntry::resource, kResourceWidth),
     field("reserved08", itemEntry::reserved08, 2),
     field("quantity", itemEntry::quantity, 2),
     field("reserved0C", itemEntry::reserved0C, 4),

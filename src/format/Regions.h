@@ -22,6 +22,7 @@ struct FieldRegion {
     bool interpreted = false; // read or written by its meaning; otherwise carried unchanged
     bool structural = false;  // a count, offset or size the writer keeps true
     bool text = false;        // NUL-terminated text; otherwise a little-endian number or raw bytes
+    bool padded = false;      // text: a NUL-padded resource name, which may fill its field
 };
 
 struct Layout {

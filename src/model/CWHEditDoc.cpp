@@ -2,6 +2,7 @@
 #include "model/CWHEditDoc.h"
 
 #include "format/CharacterRecord.h"
+#include "model/CharacterEditor.h"
 #include "model/ContentHash.h"
 
 #include <algorithm>
@@ -142,6 +143,7 @@ void CWHEditDoc::ClearContents() {
         release(b.data);
     nonPartyRecords_.fill({});
     release(image_);
+    release(openedStart_);
     isExportedCharacter_ = false;
     path_.clear();
     displayName_.clear();
@@ -216,16 +218,32 @@ bool CWHEditDoc::importCharacter(int i, const std::string& chrPath) {
         return false;
     }
     ExportedCharacterFileView chr{Bytes(bytes)};
+    const Bytes record = Bytes(bytes).subspan(chr.exportRecordOffset(), chr.exportRecordSize());
     const std::string name = chr.exportName();
-    std::vector<uint8_t> record(bytes.begin() + chr.exportRecordOffset(),
-                                bytes.begin() + chr.exportRecordOffset() + chr.exportRecordSize());
+    const std::string recordName = CharacterRecordView(record).recordName();
+    // Whatever opening the file would refuse is refused before anything
+    // changes, as the open words it: a stranger's file must not reach a save
+    // the editor then cannot read.
+    if (const std::string why = recordRefusal(record); !why.empty()) {
+        messages_.warn("The record of " + capitalizeName(name.empty() ? recordName : name) +
+                       " cannot be edited: " + why + " It was not imported.");
+        return false;
+    }
+    if (const auto failure = spellFailure(record)) {
+        messages_.warn(failure->text, failure->title);
+        return false;
+    }
+    if (!askLength(recordName, record.size(), RecordLength(record))) return false;
+
     if (host_) host_->aboutToImport();
     if (isExportedCharacter_) {
         ExportedCharacterFile(MutableBytes(image_)).setPaddedExportName(name.substr(0, kNameChars));
     } else if (auto e = partyEntry(i); e && !e->entryName().empty()) {
-        e->setPaddedEntryName(name.substr(0, kNameChars));
+        // An empty entry name marks the player's own character: a named slot keeps a name.
+        const std::string entry = !name.empty() ? name : !recordName.empty() ? recordName : e->entryName();
+        e->setPaddedEntryName(entry.substr(0, kNameChars));
     }
-    replacePartyBuffer(i, std::move(record));
+    replacePartyBuffer(i, std::vector<uint8_t>(record.begin(), record.end()));
     if (host_) host_->updateViews(hintImported);
     return true;
 }
@@ -313,6 +331,7 @@ bool CWHEditDoc::unchangedSinceConfirmed() {
 
 void CWHEditDoc::opened(const std::string& name) {
     displayName_ = name;
+    openedStart_.assign(image_.begin(), image_.begin() + std::ptrdiff_t(editedImageLength()));
     if (host_) {
         host_->setCaption(kCaptionPrefix + name);
         host_->updateViews(hintOpened);
@@ -355,11 +374,13 @@ bool CWHEditDoc::loadImage(const std::string& file) {
     return true;
 }
 
+bool CWHEditDoc::askLength(const std::string& name, uint64_t stored, uint64_t expected) {
+    return stored == expected || messages_.askYesNo(lengthWarning(capitalizeName(name), stored, expected),
+                                                    kLengthWarningTitle, MsgIcon::Warning);
+}
+
 bool CWHEditDoc::warnLength(const std::string& name, uint32_t stored, uint64_t expected) {
-    if (stored == expected) return true;
-    if (messages_.askYesNo(lengthWarning(capitalizeName(name), stored, expected), kLengthWarningTitle,
-                           MsgIcon::Warning))
-        return true;
+    if (askLength(name, stored, expected)) return true;
     ClearContents();
     return false;
 }
@@ -438,6 +459,44 @@ bool CWHEditDoc::openExportedCharacter(const std::string& file, const std::strin
     return true;
 }
 
+void CWHEditDoc::layOut(std::vector<uint8_t>& out, SavedGameLayout& layout) const {
+    if (isExportedCharacter_) {
+        out = writeExportedCharacter(image_, partyBuffers_[0].data);
+        layout.pieces.push_back(out);
+        return;
+    }
+    GameHeaderView h{Bytes(image_)};
+    std::vector<Bytes> party, nonParty;
+    for (uint32_t i = 0; i < h.partyCount() && i < partyBuffers_.size(); ++i)
+        party.emplace_back(partyBuffers_[i].data);
+    for (uint32_t i = 0; i < h.nonPartyCount() && i < nonPartyRecords_.size(); ++i)
+        nonParty.push_back(nonPartyRecords_[i]);
+    layout = layoutSavedGame(image_, party, nonParty);
+}
+
+bool CWHEditDoc::savesAsOpened() const {
+    if (!isOpen()) return false;
+    std::vector<uint8_t> out;
+    SavedGameLayout layout;
+    layOut(out, layout);
+    // The file as opened: its start as kept then, the rest of the image,
+    // which nothing edits.
+    const Bytes image(image_);
+    size_t at = 0;
+    for (Bytes piece : layout.pieces) {
+        if (!fits(image.size(), at, piece.size())) return false;
+        const size_t kept = at < openedStart_.size() ? std::min(piece.size(), openedStart_.size() - at) : 0;
+        if (!std::equal(piece.begin(), piece.begin() + std::ptrdiff_t(kept),
+                        openedStart_.begin() + std::ptrdiff_t(at)))
+            return false;
+        if (!std::equal(piece.begin() + std::ptrdiff_t(kept), piece.end(),
+                        image.begin() + std::ptrdiff_t(at + kept)))
+            return false;
+        at += piece.size();
+    }
+    return at == image.size();
+}
+
 bool CWHEditDoc::OnSave() {
     if (image_.empty() || path_.empty()) return false;
     // A commit the form refused must not reach the file.
@@ -447,32 +506,15 @@ bool CWHEditDoc::OnSave() {
     // the pieces of one gathered write.
     std::vector<uint8_t> out;
     SavedGameLayout layout;
-    if (isExportedCharacter_) {
-        try {
-            out = writeExportedCharacter(image_, partyBuffers_[0].data);
-        } catch (const std::bad_alloc&) {
-            messages_.warn("Unable to create the reconstruction buffer.");
-            return false;
-        }
-        ExportedCharacterFile(MutableBytes(image_)).setExportRecordSize(partyBuffers_[0].size());
-        layout.pieces.push_back(out);
-    } else {
-        GameHeaderView h{Bytes(image_)};
-        std::vector<Bytes> party, nonParty;
-        try {
-            for (uint32_t i = 0; i < h.partyCount() && i < partyBuffers_.size(); ++i)
-                party.emplace_back(partyBuffers_[i].data);
-            for (uint32_t i = 0; i < h.nonPartyCount() && i < nonPartyRecords_.size(); ++i)
-                nonParty.push_back(nonPartyRecords_[i]);
-            layout = layoutSavedGame(image_, party, nonParty);
-        } catch (const std::bad_alloc&) {
-            messages_.warn("Unable to create the reconstruction buffer. Cannot save.");
-            return false;
-        } catch (const std::length_error&) {
-            messages_.warn("Unable to create the reconstruction buffer. Cannot save.");
-            return false;
-        }
+    try {
+        layOut(out, layout);
+    } catch (const std::exception&) { // no memory for it
+        messages_.warn(isExportedCharacter_ ? "Unable to create the reconstruction buffer."
+                                            : "Unable to create the reconstruction buffer. Cannot save.");
+        return false;
     }
+    if (isExportedCharacter_)
+        ExportedCharacterFile(MutableBytes(image_)).setExportRecordSize(partyBuffers_[0].size());
 
     ReplaceHook* hook = files_.replaceHook();
     // Checked again just before the rename, while other saves of the file

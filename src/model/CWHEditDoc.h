@@ -91,11 +91,14 @@ public:
     bool commitEdits();
     // Import: party member i (0 of an open exported character) takes the
     // record of the exported character at chrPath, byte for byte. A named
-    // party entry takes that character's name; an unnamed one (the player's
-    // own character, named by its record) stays unnamed. The entry's area,
-    // position and view stay. A file that is no exported character is
-    // refused with the open's own texts and nothing changes. True when the
-    // member was replaced; the document is then modified.
+    // party entry takes that character's name (its record's name when the
+    // exported name is empty); an unnamed one (the player's own character,
+    // named by its record) stays unnamed. The entry's area,
+    // position and view stay. Whatever opening the file would refuse (no
+    // exported character, a record the editor cannot hold or decode) is
+    // refused with the open's own texts, and a record-length disagreement
+    // asks as the open does; nothing changes then. True when the member was
+    // replaced; the document is then modified.
     bool importCharacter(int i, const std::string& chrPath);
     // The picker, then importCharacter into member i.
     bool OnImportCharacter(int i);
@@ -103,6 +106,10 @@ public:
     // not there yet) as Save would, and keeps newPath open under name. On
     // failure the document still has its old file open.
     bool saveAs(const std::string& newPath, const std::string& name);
+    // True when Save would write the very bytes the file held when it was
+    // opened: a save that changes nothing need not replace the file. Throws
+    // when there is no memory to lay the file out, as Save would fail.
+    bool savesAsOpened() const;
     // True when the file at path is no longer the bytes last read or written.
     bool changedOnDisk();
     // The editor has just written the open file by another way than Save (an
@@ -178,6 +185,11 @@ public:
 private:
     bool loadImage(const std::string& path);
     std::string withOpenNote(const std::string& text, const std::string& file) const;
+    // What Save writes: an exported character built whole into out, a saved
+    // game as the pieces of layout. Throws when there is no memory for it.
+    void layOut(std::vector<uint8_t>& out, SavedGameLayout& layout) const;
+    // The record-length question, when the lengths differ: true to go on.
+    bool askLength(const std::string& name, uint64_t stored, uint64_t expected);
     bool warnLength(const std::string& name, uint32_t stored, uint64_t expected);
     void opened(const std::string& name);
     bool confirmOverwrite();
@@ -198,6 +210,8 @@ private:
     DocumentHost* host_;
     uint64_t contentsVersion_ = 0;
     std::string displayName_;
+    // The part of the image edited in place, as it was opened.
+    std::vector<uint8_t> openedStart_;
     // What the file held when it was read or last written.
     uint64_t diskSize_ = 0;
     uint64_t diskHash_ = 0;

@@ -5,6 +5,7 @@
 #include "model/StateMembers.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <unordered_map>
 #include <utility>
@@ -57,8 +58,8 @@ void decodeItem(Bytes entry, InventorySlot& slot) {
     }
 }
 
-// Why a record cannot be decoded without reading outside it or overfilling
-// the state's tables; empty when it can.
+} // namespace
+
 std::string recordRefusal(Bytes record) {
     CharacterRecordView r(record);
     struct Table {
@@ -93,6 +94,8 @@ std::string recordRefusal(Bytes record) {
                std::to_string(kMemorizationRows) + ".";
     return {};
 }
+
+namespace {
 
 // Where the rebuilt record puts each table: one after the other, in the
 // order the header lists them.
@@ -219,7 +222,47 @@ void writeScalars(MutableBytes o, const CharacterEditState& s, bool exportedChar
             packProficiency(s.proficiency[size_t(p)], s.firstClassProficiency[size_t(p)]));
 }
 
+// The known and memorized spells; what stops the decode, if anything.
+std::optional<DecodeFailure> decodeSpells(const CharacterRecordView& r, CharacterEditState& s) {
+    s.knownSpells.fill(KnownSpellSlot{});
+    for (uint32_t j = 0; j < r.knownSpellsCount(); ++j) {
+        const std::string res = readKnownSpell(r.knownSpell(j)).resource;
+        if (!AddKnownSpell(res, s.knownSpells[j]))
+            return DecodeFailure{"Unknown spell type. Cannot load.", "Warning"};
+    }
+    // The known spells fill the first slots, so the first used slot of a name
+    // is the first one indexed and the first free slot is the next after them.
+    std::unordered_map<std::string, int> firstSlot;
+    firstSlot.reserve(size_t(r.knownSpellsCount()) * 2);
+    for (uint32_t j = 0; j < r.knownSpellsCount(); ++j)
+        firstSlot.emplace(std::string(slotResource(s.knownSpells[j])), int(j));
+    size_t nextFree = r.knownSpellsCount();
+    for (uint32_t j = 0; j < r.memorizedCount(); ++j) {
+        const std::string res = readMemorizedSpell(r.memorizedSpell(j)).resource;
+        auto found = firstSlot.find(res);
+        KnownSpellSlot* known = found != firstSlot.end() ? &s.knownSpells[size_t(found->second)] : nullptr;
+        if (!known) {
+            if (nextFree >= s.knownSpells.size())
+                return DecodeFailure{
+                    "Error adding a memorized spell to the list of known spells. Cannot Load.", kAppTitle};
+            known = &s.knownSpells[nextFree];
+            if (!AddKnownSpell(res, *known))
+                return DecodeFailure{"Unkown spell type. Cannot load.", kAppTitle};
+            firstSlot.emplace(std::string(slotResource(*known)), int(nextFree++));
+        }
+        ++known->timesMemorized;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<DecodeFailure> spellFailure(Bytes record) {
+    if (!recordRefusal(record).empty()) return std::nullopt;
+    // The state is large; a trial decode keeps it off the stack.
+    auto s = std::make_unique<CharacterEditState>();
+    return decodeSpells(CharacterRecordView(record), *s);
+}
 
 bool AddKnownSpell(std::string_view resource, KnownSpellSlot& slot) {
     copyText(slot.resource, resource);
@@ -407,38 +450,6 @@ void CharacterEditor::decodeMemorizationRows(const CharacterRecordView& r, Chara
     }
     // Innate abilities need a row for the rebuild to count them in.
     if (!innate) s.memorizationRows[size_t(s.memorizationRowCount++)].spellType = kSpellInnate;
-}
-
-std::optional<CharacterEditor::Failure> CharacterEditor::decodeSpells(const CharacterRecordView& r,
-                                                                      CharacterEditState& s) {
-    s.knownSpells.fill(KnownSpellSlot{});
-    for (uint32_t j = 0; j < r.knownSpellsCount(); ++j) {
-        const std::string res = readKnownSpell(r.knownSpell(j)).resource;
-        if (!AddKnownSpell(res, s.knownSpells[j]))
-            return Failure{"Unknown spell type. Cannot load.", "Warning"};
-    }
-    // The known spells fill the first slots, so the first used slot of a name
-    // is the first one indexed and the first free slot is the next after them.
-    std::unordered_map<std::string, int> firstSlot;
-    firstSlot.reserve(size_t(r.knownSpellsCount()) * 2);
-    for (uint32_t j = 0; j < r.knownSpellsCount(); ++j)
-        firstSlot.emplace(std::string(slotResource(s.knownSpells[j])), int(j));
-    size_t nextFree = r.knownSpellsCount();
-    for (uint32_t j = 0; j < r.memorizedCount(); ++j) {
-        const std::string res = readMemorizedSpell(r.memorizedSpell(j)).resource;
-        auto found = firstSlot.find(res);
-        KnownSpellSlot* known = found != firstSlot.end() ? &s.knownSpells[size_t(found->second)] : nullptr;
-        if (!known) {
-            if (nextFree >= s.knownSpells.size())
-                return Failure{"Error adding a memorized spell to the list of known spells. Cannot Load.",
-                               kAppTitle};
-            known = &s.knownSpells[nextFree];
-            if (!AddKnownSpell(res, *known)) return Failure{"Unkown spell type. Cannot load.", kAppTitle};
-            firstSlot.emplace(std::string(slotResource(*known)), int(nextFree++));
-        }
-        ++known->timesMemorized;
-    }
-    return std::nullopt;
 }
 
 RebuildResult CharacterEditor::RebuildCharacter(int index) {

@@ -55,6 +55,18 @@ enum class RebuildResult {
 // Fills one known-spell slot from a resource name; false for an unknown type.
 bool AddKnownSpell(std::string_view resource, KnownSpellSlot& slot);
 
+// Why the editor cannot hold record (a table outside it, more spells or
+// spell levels than the state has room for), as a clause for the caller's
+// sentence ("its item table lies outside the record."); empty when it can.
+std::string recordRefusal(Bytes record);
+
+// The message the decode of a record it can hold fails with, for its
+// spells; nothing when it decodes. An import asks before taking a record.
+struct DecodeFailure {
+    std::string text, title;
+};
+std::optional<DecodeFailure> spellFailure(Bytes record);
+
 int KnownSpellCount(const CharacterEditState& s);
 int MemorizedSpellCount(const CharacterEditState& s);
 int ItemCount(const CharacterEditState& s);
@@ -91,16 +103,10 @@ public:
     CharacterEditState state;
 
 private:
-    struct Failure {
-        std::string text, title;
-    };
-
     bool validIndex(int index);
     void decodeScalars(int index, const CharacterRecordView& r, CharacterEditState& s);
     void decodeItems(const CharacterRecordView& r, CharacterEditState& s);
     void decodeMemorizationRows(const CharacterRecordView& r, CharacterEditState& s);
-    // The known and memorized spells; what stops the decode, if anything.
-    std::optional<Failure> decodeSpells(const CharacterRecordView& r, CharacterEditState& s);
 
     CWHEditDoc& doc_;
     CharacterForm* form_;

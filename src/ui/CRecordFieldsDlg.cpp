@@ -197,7 +197,7 @@ void CRecordFieldsDlg::fill() {
             item->setText(HexColumn, QString::fromStdString(rowHex(shown[p].bytes, row)));
             item->setData(OffsetColumn, kPartRole, int(p));
             item->setData(OffsetColumn, kRowRole, int(r));
-            if (row.text) item->setData(ValueColumn, kLengthRole, int(row.size));
+            if (row.text) item->setData(ValueColumn, kLengthRole, int(row.textLength()));
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (row.editable()) flags |= Qt::ItemIsEditable;
             item->setFlags(flags);

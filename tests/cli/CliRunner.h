@@ -5,6 +5,7 @@
 
 #include "format/Bytes.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -95,12 +96,13 @@ inline const fs::path& cliDataHome() {
 }
 
 // env: "NAME=value" settings for the child (they win over the data folder
-// above); input: its standard input.
+// above); input: its standard input; cwd: where it runs, when not here.
 inline CliResult runCli(const std::vector<std::string>& args, const std::string& input = "",
-                        const std::vector<std::string>& env = {}) {
+                        const std::vector<std::string>& env = {}, const fs::path& cwd = {}) {
     TempFolder io;
     const fs::path in = io.file("in", std::vector<uint8_t>(input.begin(), input.end()));
-    std::string cmd = "env " + quoted("XDG_DATA_HOME=" + cliDataHome().string());
+    std::string cmd = cwd.empty() ? std::string() : "cd " + quoted(cwd.string()) + " && ";
+    cmd += "env " + quoted("XDG_DATA_HOME=" + cliDataHome().string());
     for (const std::string& e : env)
         cmd += " " + quoted(e);
     cmd += " " + quoted(SAVEFORGE_CLI);
@@ -119,18 +121,32 @@ inline CliResult runCli(const std::vector<std::string>& args, const std::string&
 
 struct BoundedResult {
     CliResult result;
-    bool timedOut = false; // killed at the deadline
-    long maxRssKb = 0;     // the child's peak resident memory
+    bool timedOut = false;   // killed at the deadline
+    bool overMemory = false; // killed for holding more than it was allowed
+    long maxRssKb = 0;       // the child's peak resident memory
+    // The peak of the memory seen while it ran: unlike maxRssKb, without
+    // the moment the child was still a copy of this process.
+    long sampledPeakKb = 0;
 };
 
+// The resident memory of a running process, in kB; 0 when it cannot be read.
+inline long residentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
 // Runs saveforge-cli with args passed as raw bytes (no shell), standard
-// input from inputPath (empty by default), and kills it after `seconds`.
+// input from inputPath (empty by default), and kills it after `seconds`,
+// or as soon as it holds more than killAboveKb (when not 0), so a runaway
+// cannot take the machine's memory.
 inline BoundedResult runCliBounded(const std::vector<std::string>& args, int seconds = 10,
-                                   const std::string& inputPath = "/dev/null") {
+                                   const std::string& inputPath = "/dev/null", long killAboveKb = 0) {
     TempFolder io;
     const std::string outPath = (io / "out").string(), errPath = (io / "err").string();
     std::vector<char*> argv;
-    std::string program = SAVEFORGE_CLI;
+    std::string program = fs::canonical(SAVEFORGE_CLI).string();
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
     for (std::string& a : copies)
@@ -157,10 +173,15 @@ inline BoundedResult runCliBounded(const std::vector<std::string>& args, int sec
     struct rusage used {};
     for (;;) {
         if (::wait4(pid, &status, WNOHANG, &used) == pid) break;
-        if (std::chrono::steady_clock::now() > deadline) {
+        // Counted once the child is the program, no longer a copy of this one.
+        std::error_code ec;
+        if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec) == program)
+            b.sampledPeakKb = std::max(b.sampledPeakKb, residentKb(pid));
+        if (killAboveKb && b.sampledPeakKb > killAboveKb) b.overMemory = true;
+        if (b.overMemory || std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
             ::wait4(pid, &status, 0, &used);
-            b.timedOut = true;
+            b.timedOut = !b.overMemory;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -284,6 +284,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FromRefusal{"out of range", [](QJsonObject s) { return edited(s, "strength", 30); },
                     "{F}: strength: Please enter an integer between 3 and 25."},
+        // Of two refused values the first in set's own order speaks, not the
+        // first by name.
+        FromRefusal{"two out of range",
+                    [](QJsonObject s) {
+                        s["strength"] = 30;
+                        s["intelligence"] = 30;
+                        return jsonBytes(s);
+                    },
+                    "{F}: strength: Please enter an integer between 3 and 25."},
         FromRefusal{"too large", [](QJsonObject s) { return edited(s, "gold", 99999999999.0); },
                     "{F}: gold: Please enter an integer between 0 and 5000000."},
         // A number the field cannot hold is refused as the typed text would
@@ -344,6 +353,11 @@ INSTANTIATE_TEST_SUITE_P(
                         return entryEdited(s, inEntry("inventory", "position", 13, "quantity", true));
                     },
                     "{F}: item.13: the quantity takes a number."},
+        // The quantity goes to the check, which knows the item takes none.
+        FromRefusal{
+            "a quantity of an item that has none",
+            [](QJsonObject s) { return entryEdited(s, inEntry("inventory", "position", 0, "quantity", 3)); },
+            "{F}: item.0: Helmet has no quantity."},
         FromRefusal{
             "a resource that is no text",
             [](QJsonObject s) { return entryEdited(s, inEntry("inventory", "position", 13, "resource", 7)); },
@@ -381,6 +395,28 @@ INSTANTIATE_TEST_SUITE_P(
                         return std::vector<uint8_t>(t.begin(), t.end());
                     },
                     "{S}: not JSON (unterminated object at byte 13)."},
+        // Which of two would win is nobody's guess: neither is taken.
+        FromRefusal{"a key given twice",
+                    [](QJsonObject s) { return rawText(s, "wisdom", "12, \"wisdom\": 12"); },
+                    "{S}: wisdom: the key is given twice."},
+        FromRefusal{"a key given twice in an entry",
+                    [](QJsonObject s) {
+                        return rawText(s, inEntry("inventory", "position", 13, "quantity", kRaw),
+                                       "40, \"quantity\": 41");
+                    },
+                    "{S}: inventory[3].quantity: the key is given twice."},
+        // A game text ends at its first NUL: what follows would be hidden bytes.
+        FromRefusal{"a NUL in a name", [](QJsonObject s) { return rawText(s, "name", "\"Ma\\u0000rwen\""); },
+                    "{S}: name: a text cannot hold a NUL character."},
+        FromRefusal{"a NUL in a resource",
+                    [](QJsonObject s) {
+                        return rawText(s, inEntry("knownSpells", "resource", "SPWI101", "resource", kRaw),
+                                       "\"SPWI101\\u0000X\"");
+                    },
+                    "{S}: knownSpells[1].resource: a text cannot hold a NUL character."},
+        FromRefusal{"a NUL in a key",
+                    [](QJsonObject s) { return rawText(s, "wisdom", "12, \"lo\\u0000re\": 1"); },
+                    "{S}: lo\\u0000re: a key cannot hold a NUL character."},
         FromRefusal{"not an object",
                     [](QJsonObject) {
                         const std::string t = "[1, 2]";
@@ -393,6 +429,92 @@ INSTANTIATE_TEST_SUITE_P(
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// A resource in other letters is the same resource: nothing to apply.
+TEST(CliFrom, TheLetterCaseOfAResourceIsNoEdit) {
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
+    const fs::path f = tmp.file("a.gam", game);
+    QJsonObject state = shown(f, 0);
+    state["inventory"] = withEach(state["inventory"].toArray(), "position", 1,
+                                  [](QJsonObject& i) { i["resource"] = "chan01"; });
+    state["knownSpells"] = withEach(state["knownSpells"].toArray(), "resource", "SPWI101",
+                                    [](QJsonObject& k) { k["resource"] = "spwi101"; });
+    const fs::path s = tmp.file("s.json", jsonBytes(state));
+    const CliResult r = runCli({"set", f.string(), "--from", s.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "saveforge-cli: " + f.string() + ": Nothing was saved (the state changes nothing).\n");
+    EXPECT_EQ(readBytes(f), game);
+}
+
+// A state file is small: 16 MiB is the most taken, from a file or from
+// standard input alike.
+TEST(CliFrom, AStateFileOfAtMost16MiBIsRead) {
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
+    const fs::path f = tmp.file("a.gam", game);
+    const size_t most = 16u << 20;
+    for (const size_t size : {most, most + 1}) {
+        SCOPED_TRACE(size);
+        std::string text = "{}";
+        text.resize(size, ' ');
+        const fs::path s = tmp.file("s.json", std::vector<uint8_t>(text.begin(), text.end()));
+        for (const bool fromInput : {false, true}) {
+            const CliResult r = fromInput ? runCli({"set", f.string(), "--from", "-"}, text)
+                                          : runCli({"set", f.string(), "--from", s.string()});
+            if (size == most) {
+                EXPECT_EQ(r.code, 0) << r.err;
+                EXPECT_EQ(r.out, "saveforge-cli: " + f.string() +
+                                     ": Nothing was saved (the state changes nothing).\n");
+            } else {
+                EXPECT_EQ(r.code, 2);
+                EXPECT_EQ(r.err,
+                          "saveforge-cli: " + (fromInput ? std::string("standard input") : s.string()) +
+                              ": Unable to open the file (File too large).\n");
+            }
+        }
+    }
+    EXPECT_EQ(readBytes(f), game);
+}
+
+// A file that is no JSON is refused with where the reading stopped, in the
+// words its readers know; nesting far past what show prints is refused
+// before it costs memory, the deepest it takes still taken.
+TEST(CliFrom, NotJsonSaysWhyAndWhere) {
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
+    const fs::path f = tmp.file("a.gam", game);
+    auto nested = [](int containers) {
+        return "{\"a\": " + std::string(size_t(containers - 1), '[') +
+               std::string(size_t(containers - 1), ']') + "}";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"[1,2", "not JSON (unterminated array at byte 4)."},
+        {"{\"a\" 1}", "not JSON (missing name separator at byte 5)."},
+        {"{\"a\":1}x", "not JSON (garbage at the end of the document at byte 7)."},
+        {"{\"a\":\"xx", "not JSON (unterminated string at byte 8)."},
+        {"{\"a\":1,}", "not JSON (object is missing after a comma at byte 7)."},
+        {"{\"a\":[1 2]}", "not JSON (missing value separator at byte 8)."},
+        {"{\"a\":1.}", "not JSON (illegal number at byte 7)."},
+        {"{\"a\":\"\xFF\"}", "not JSON (invalid UTF8 string at byte 6)."},
+        {"{\"a\":\"\\q\"}", "not JSON (invalid escape sequence at byte 7)."},
+        {"", "not JSON (illegal value at byte 0)."},
+        {nested(1025), "not JSON (too deeply nested document)."},
+    };
+    for (const auto& [text, says] : cases) {
+        SCOPED_TRACE(text.substr(0, 20));
+        const fs::path s = tmp.file("s.json", std::vector<uint8_t>(text.begin(), text.end()));
+        const CliResult r = runCli({"set", f.string(), "--from", s.string()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, "saveforge-cli: " + s.string() + ": " + says + "\n");
+        EXPECT_EQ(readBytes(f), game);
+    }
+    const std::string deepest = nested(1024);
+    const fs::path s = tmp.file("s.json", std::vector<uint8_t>(deepest.begin(), deepest.end()));
+    const CliResult r = runCli({"set", f.string(), "--from", s.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "saveforge-cli: " + f.string() + ": Nothing was saved (the state changes nothing).\n");
+}
 
 // JSON writes one whole number in several ways; each is that number.
 TEST(CliFrom, AWholeNumberInAnyFormIsThatNumber) {

@@ -9,8 +9,13 @@
 #include "support/Builders.h"
 
 #include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace wh;
 using namespace wh::test;
@@ -185,8 +190,8 @@ TEST(CliInput, AMemberOutsideTheFileIsBadUsage) {
 }
 
 // Paths on standard input: a line longer than any path is refused by its
-// number before any file is touched, in little memory however long it is;
-// the longest path the system takes is still a path.
+// number, in little memory however long it is, and the lines around it are
+// still worked through; the longest path the system takes is still a path.
 TEST(CliInput, AnOverlongLineOfFilesIsRefusedByItsNumber) {
     TempFolder tmp;
     const std::vector<uint8_t> bytes = game();
@@ -197,18 +202,27 @@ TEST(CliInput, AnOverlongLineOfFilesIsRefusedByItsNumber) {
         std::vector<std::string> input;
         int code;
         std::string err; // a part of it
+        bool edited;     // the file the other lines name
     };
     const Case cases[] = {
         {{f.string() + "\n", huge, "\n" + f.string() + "\n"},
          2,
          "saveforge-cli: --files -: line 2 is longer than the longest path the system takes (" +
-             std::to_string(PATH_MAX - 1) + " bytes).\n"},
-        {{f.string() + "\r\n\n" + longest + "b\r\n"}, 2, "--files -: line 3 is longer"},
-        {{huge}, 2, "--files -: line 1 is longer"},
+             std::to_string(PATH_MAX - 1) + " bytes).\n",
+         true},
+        {{f.string() + "\r\n\n" + longest + "b\r\n"}, 2, "--files -: line 3 is longer", true},
+        {{huge}, 2, "--files -: line 1 is longer", false},
         // At the limit it is a path, one no file has.
-        {{longest + "\r\n"}, 1, ": Unable to open the file ("},
+        {{longest + "\r\n"}, 1, ": Unable to open the file (", false},
+        // Standard input holds the list; it is no file of it.
+        {{"-\n" + f.string() + "\n"},
+         2,
+         "saveforge-cli: --files -: line 1 names standard input, which holds the list.\n",
+         true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        writeBytes(f, bytes);
         // Written without holding it: the child starts as a copy of this
         // process, and its peak counts whatever this one holds.
         const fs::path in = tmp / "in";
@@ -227,7 +241,50 @@ TEST(CliInput, AnOverlongLineOfFilesIsRefusedByItsNumber) {
         EXPECT_EQ(b.result.code, c.code) << b.result.err.substr(0, 300);
         EXPECT_NE(b.result.err.find(c.err), std::string::npos) << b.result.err.substr(0, 300);
         EXPECT_LT(b.maxRssKb, 100 * 1024);
-        EXPECT_EQ(readBytes(f), bytes);
+        EXPECT_EQ(readBytes(f) != bytes, c.edited);
+    }
+}
+
+// An endless list is worked through as it comes, one path at a time, in
+// little memory (find ... -print0 | set --null --files - on a large tree):
+// the first file is saved while the list is still being written.
+TEST(CliInput, AnEndlessListOfFilesIsWorkedThroughAsItComes) {
+    // A sanitized build holds freed memory back, 256 MB of it by default:
+    // a small hold keeps the bound about the program's own memory.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS",
+             ((asan ? std::string(asan) + ":" : std::string()) + "quarantine_size_mb=8").c_str(), 1);
+    for (const bool nul : {false, true}) {
+        SCOPED_TRACE(nul ? "--null" : "lines");
+        TempFolder tmp;
+        const std::vector<uint8_t> bytes = game();
+        const fs::path f = tmp.file("Wyrmhold.gam", bytes);
+        const fs::path fifo = tmp / "paths";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        // The first file, then paths no file has, for ever: a writer of its
+        // own, which ends when the reader does.
+        const std::string none = (tmp / "none.gam").string();
+        const std::string writer = "{ printf '%s\\n' " + quoted(f.string()) + "; yes " + quoted(none) +
+                                   "; }" + (nul ? " | tr '\\n' '\\0'" : "") + " >" + quoted(fifo.string());
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::execl("/bin/sh", "sh", "-c", writer.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::vector<std::string> args = {"set", "--files", "-", "strength=12"};
+        if (nul) args.push_back("--null");
+        const BoundedResult b = runCliBounded(args, 3, fifo.string(), 256 * 1024);
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+        EXPECT_FALSE(b.overMemory) << "it reads the whole list before anything else";
+        EXPECT_TRUE(b.timedOut) << b.result.err.substr(0, 300);
+        EXPECT_LT(b.sampledPeakKb, 96 * 1024);
+        EXPECT_EQ(b.result.out.rfind("saveforge-cli: " + f.string() + ": File Saved.\n", 0), 0u)
+            << b.result.out;
+        const std::vector<uint8_t> after = readBytes(f);
+        EXPECT_EQ(after[PartyEntryView(partyEntryBytes(Bytes(after), 0)).recordOffset() + rec::strength], 12);
+        EXPECT_EQ(b.result.err.rfind("saveforge-cli: " + none + ": Unable to open the file (", 0), 0u)
+            << b.result.err.substr(0, 300);
     }
 }
 

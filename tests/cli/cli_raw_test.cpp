@@ -173,6 +173,10 @@ TEST(CliRaw, AChangeTouchesExactlyItsBytes) {
         {{"raw.0x18=-2"}, rec::experience, {0xFE, 0xFF, 0xFF, 0xFF}},
         {{"raw.0x77=200"}, 0x77, {200}},
         {{"raw.0x280=Ysmé"}, rec::recordName, {'Y', 's', 'm', 0xE9}},
+        // The longest name still ends in its NUL.
+        {{"raw.0x280=" + std::string(kRecordNameWidth - 1, 'q')},
+         rec::recordName,
+         std::vector<uint8_t>(kRecordNameWidth - 1, 'q')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -208,7 +212,7 @@ TEST(CliRaw, StructuralAndMidFieldOffsetsAreRefusedByName) {
         {"raw.0x2D4=1", "past the record header"},
         {"raw.0x238=256", "raw.0x238: strength takes a number from -128 to 255"},
         {"raw.0x238=x", "strength takes a number"},
-        {"raw.0x280=" + std::string(33, 'a'), "recordName takes at most 32 characters"},
+        {"raw.0x280=" + std::string(kRecordNameWidth, 'a'), "recordName takes at most 31 characters"},
         {"raw.zz=1", "raw.zz: the offset is a number"},
     };
     TempFolder tmp;

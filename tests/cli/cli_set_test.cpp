@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace wh;
 using namespace wh::test;
@@ -470,6 +471,64 @@ TEST(CliSet, SavesWithoutABackupOnlyWhenTold) {
         0);
     EXPECT_FALSE(fs::exists(home) && !fs::is_empty(home));
     EXPECT_NE(runCli({"set", "--help"}).out.find("--no-backup"), std::string::npos);
+}
+
+// Values the file already holds change no byte: nothing is written and no
+// copy kept, so a script run again rotates no backup away. One byte of
+// difference is a save like any other.
+TEST(CliSet, ValuesTheFileHoldsWriteNothingAndKeepNoCopy) {
+    struct Kind {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string gold; // what the member's gold is
+    };
+    const Kind kinds[] = {
+        {"Wyrmhold.gam", buildSavedGame(typicalGame(3, 1)), "1234"},
+        {"hero.chr", buildExportedCharacter(buildRecord(typicalRecord(0)), "Hero"), "77"},
+    };
+    const std::vector<std::vector<std::string>> unchanged = {
+        {},
+        {"gold=@gold"},
+        {"strength=16", "dexterity=14"},
+        {"strength=17", "strength=16"},
+        {"raw.0x238=16"},
+        {"item.0=", "item.0=HELM01"},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        TempFolder tmp;
+        const fs::path f = tmp.file(k.name, k.bytes);
+        // Once, the member is put in the editor's own layout.
+        ASSERT_EQ(runCli({"set", f.string(), "-q", "--no-backup"}).code, 0);
+        const std::vector<uint8_t> laidOut = readBytes(f);
+        ASSERT_NE(laidOut, k.bytes);
+        struct stat st {};
+        ASSERT_EQ(::stat(f.c_str(), &st), 0);
+        const ino_t ino = st.st_ino;
+        const fs::path data = tmp / "data";
+        for (std::vector<std::string> args : unchanged) {
+            SCOPED_TRACE(args.empty() ? std::string("no assignment") : args.front());
+            for (std::string& a : args)
+                if (a == "gold=@gold") a = "gold=" + k.gold;
+            args.insert(args.begin(), {"set", f.string()});
+            const CliResult r = runCli(args, "", {"XDG_DATA_HOME=" + data.string()});
+            EXPECT_EQ(r.code, 0) << r.err;
+            EXPECT_EQ(r.out,
+                      "saveforge-cli: " + f.string() + ": Nothing was saved (the values are unchanged).\n");
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(readBytes(f), laidOut);
+            ASSERT_EQ(::stat(f.c_str(), &st), 0);
+            EXPECT_EQ(st.st_ino, ino) << "the file was replaced";
+            EXPECT_FALSE(fs::exists(data)) << "a copy was kept";
+        }
+
+        const CliResult saved = runCli({"set", f.string(), "gold=" + std::to_string(std::stoi(k.gold) + 1)},
+                                       "", {"XDG_DATA_HOME=" + data.string()});
+        EXPECT_EQ(saved.code, 0) << saved.err;
+        EXPECT_EQ(saved.out, "saveforge-cli: " + f.string() + ": File Saved.\n");
+        EXPECT_NE(readBytes(f), laidOut);
+        EXPECT_TRUE(fs::exists(data) && !fs::is_empty(data));
+    }
 }
 
 // Every range set states, written out: each name of `fields` with a range

@@ -128,6 +128,30 @@ TEST(CliExport, RefusalsWriteNothing) {
     }
 }
 
+// A name of the game's Latin-1 becomes a file name in UTF-8, and a damaged
+// file among the game's characters is passed over, and named, rather than
+// stopping the export.
+TEST(CliExport, ALatin1NameIsAUtf8FileAndADamagedModelIsPassedOver) {
+    GameFolder g;
+    GameSpec spec = typicalGame(2, 0);
+    spec.party[1].entryName = "\xC6lfric";
+    writeBytes(g.quick, buildSavedGame(spec));
+    const fs::path cut = g.characters() / "aaron.chr";
+    writeBytes(cut, Image(g.modelBytes.begin(), g.modelBytes.begin() + 50));
+
+    const CliResult r = runCli({"export", g.quick.string(), "--member", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const fs::path out = g.characters() / "\xC3\x86lfric.chr";
+    EXPECT_TRUE(fs::exists(out));
+    EXPECT_NE(r.out.find("\"out\": \"" + out.string() + "\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"name\": \"\xC3\x86lfric\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"model\": \"" + g.model.string() + "\""), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "saveforge-cli: " + g.quick.string() + ": " + cut.string() +
+                         " cannot give its header to an export: The file is too short to be an exported "
+                         "character. It was passed over.\n");
+    EXPECT_EQ(ExportedCharacterFileView(Bytes(readBytes(out))).exportName(), "\xC6lfric");
+}
+
 TEST(CliExport, AnExistingFileNeedsYes) {
     GameFolder g;
     const fs::path out = g.tmp.path() / "taken.chr";
@@ -214,6 +238,60 @@ TEST(CliImport, AHostileCharacterChangesNothing) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(readBytes(g.road), g.roadBytes);
         EXPECT_EQ(std::distance(fs::directory_iterator(g.road.parent_path()), fs::directory_iterator()), 1);
+    }
+}
+
+// What the editor would refuse to edit never reaches the save: refused with
+// the open's reason, the save's bytes as they were, and no copy kept.
+TEST(CliImport, ARecordTheEditorRefusesChangesNothingAndKeepsNoCopy) {
+    for (const HostileRecord& h : hostileRecords()) {
+        SCOPED_TRACE(h.what);
+        GameFolder g;
+        const fs::path bad = g.tmp.file("stranger.chr", buildExportedCharacter(h.record, "Vexmoor"));
+        const fs::path data = g.tmp / "data";
+        for (const char* yes : {"--quiet", "--yes"}) {
+            const CliResult r = runCli({"import", g.road.string(), "--member", "1", bad.string(), yes}, "",
+                                       {"XDG_DATA_HOME=" + data.string()});
+            EXPECT_EQ(r.code, 1) << yes;
+            EXPECT_NE(r.err.find(h.reason), std::string::npos) << r.err;
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(readBytes(g.road), g.roadBytes);
+            EXPECT_FALSE(fs::exists(data)) << "a backup was taken";
+        }
+    }
+}
+
+// Standard input is neither a character to import nor a file to save into,
+// and standard output, which carries export's JSON, no file to export to.
+TEST(CliTravel, StandardInputAndOutputAreNoFilesOfTheirs) {
+    GameFolder g;
+    const fs::path cwd = g.tmp.path() / "here";
+    fs::create_directories(cwd);
+    const std::string chr = readText(g.model);
+    struct Case {
+        std::vector<std::string> args;
+        std::string input, says;
+    };
+    const Case cases[] = {
+        {{"import", g.road.string(), "--member", "1", "-"},
+         chr,
+         "saveforge-cli: -: standard input cannot be imported: give the exported character's file.\n"},
+        {{"import", "-", "--member", "1", g.model.string()},
+         std::string(g.roadBytes.begin(), g.roadBytes.end()),
+         "saveforge-cli: -: import saves its FILE, so standard input cannot be one.\n"},
+        {{"export", g.quick.string(), "--member", "0", "-"},
+         "",
+         "saveforge-cli: -: export prints its result on standard output and writes the character to "
+         "OUT.chr, so standard output cannot be one.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args.back());
+        const CliResult r = runCli(c.args, c.input, {}, cwd);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, c.says);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(readBytes(g.road), g.roadBytes);
+        EXPECT_TRUE(fs::is_empty(cwd)) << "a file named - was made";
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <new>
 #include <utility>
@@ -484,4 +485,58 @@ TEST_F(Document, OpenStepsWorkWithoutAPicker) {
     EXPECT_EQ(host.captions.back(), "Wyrmhold Game Editor : Direct");
     EXPECT_FALSE(doc.openExportedCharacter("/nowhere.chr", "x"));
     expectEmpty();
+}
+
+// Whether Save would write the file exactly as it was opened: every edit in
+// place, in a record or in the layout the writer gives counts.
+TEST_F(Document, SavesAsOpenedOnlyWhileSaveWouldWriteTheSameBytes) {
+    EXPECT_FALSE(doc.savesAsOpened()) << "nothing open";
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(3, 2));
+    struct Edit {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Edit edits[] = {
+        {"party gold", [&] { doc.header()->setPartyGold(doc.header()->partyGold() + 1); }},
+        {"an entry name", [&] { doc.partyEntry(2)->setEntryName("Quill"); }},
+        {"a byte of the last record",
+         [&] {
+             auto r = doc.partyBuffers()[2].data;
+             r.back() ^= 1;
+             doc.replacePartyBuffer(2, r);
+         }},
+        {"a record one byte longer",
+         [&] {
+             auto r = doc.partyBuffers()[0].data;
+             r.push_back(0);
+             doc.replacePartyBuffer(0, r);
+         }},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        openGame(game);
+        ASSERT_TRUE(doc.isOpen());
+        EXPECT_TRUE(doc.savesAsOpened());
+        e.apply();
+        EXPECT_FALSE(doc.savesAsOpened());
+    }
+
+    // Records the writer packs closer than they lie.
+    GameSpec spaced = typicalGame(2, 0);
+    std::vector<uint8_t> gapped = buildSavedGame(spaced);
+    const PartyEntryView first(partyEntryBytes(Bytes(gapped), 0));
+    wr32(MutableBytes(gapped), kPartyListOffset + partyEntry::recordSize, first.recordSize() - 4);
+    msgs.fallback = MsgAnswer::Yes;
+    openGame(gapped);
+    ASSERT_TRUE(doc.isOpen());
+    EXPECT_FALSE(doc.savesAsOpened());
+
+    const std::vector<uint8_t> chr = buildExportedCharacter(buildRecord(typicalRecord(2)), "Rowan");
+    openCharacter(chr);
+    EXPECT_TRUE(doc.savesAsOpened());
+    doc.exportHeader()->setExportName("Rowen");
+    EXPECT_FALSE(doc.savesAsOpened());
+    // The writer leaves out what follows the record.
+    openCharacter(buildExportedCharacter(buildRecord(typicalRecord(2)), "Rowan", {7}));
+    EXPECT_FALSE(doc.savesAsOpened());
 }

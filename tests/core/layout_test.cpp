@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "format/RawFields.h"
 #include "format/Regions.h"
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 using namespace wh;
@@ -60,6 +62,33 @@ TEST(Layouts, EachCoversItsBytesExactlyOnce) {
         }
         EXPECT_EQ(at, l.size);
     }
+}
+
+// A NUL-ended name keeps a byte of its field for the NUL; a resource name is
+// NUL-padded and may fill it. Record Fields and set raw.* both take the
+// bound from the row.
+TEST(RawRows, ATextTakesItsLengthAndNotOneMore) {
+    const std::map<std::string_view, size_t> lengths = {
+        {"areaName", 8}, {"entryName", 20}, {"recordName", 31}, {"exportName", 20}, {"resource", 8}};
+    int texts = 0;
+    for (const Layout* l : layouts()) {
+        for (const RawRow& row : rawRows(*l)) {
+            if (!row.text) continue;
+            SCOPED_TRACE(std::string(l->name) + "." + std::string(row.name));
+            ++texts;
+            ASSERT_TRUE(lengths.count(row.name));
+            EXPECT_EQ(row.textLength(), lengths.at(row.name));
+            std::string why;
+            const auto longest = rowBytes(row, std::string(row.textLength(), 'q'), why);
+            ASSERT_TRUE(longest) << why;
+            ASSERT_EQ(longest->size(), row.size);
+            EXPECT_EQ(std::count(longest->begin(), longest->end(), 'q'), std::ptrdiff_t(row.textLength()));
+            EXPECT_FALSE(rowBytes(row, std::string(row.textLength() + 1, 'q'), why));
+            EXPECT_EQ(why, "at most " + std::to_string(row.textLength()) + " characters.");
+        }
+    }
+    // The party entry's two, the record's name, the exported name, three resources.
+    EXPECT_EQ(texts, 7);
 }
 
 // The views' getters, the edit state's members and the regions name the

@@ -8,6 +8,7 @@
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
 #include "model/CWHEditDoc.h"
+#include "model/CharacterEditor.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
 #include "support/Records.h"
@@ -130,15 +131,58 @@ TEST(ExportFileName, TheShownNameWithoutWhatNoFileNameHolds) {
     EXPECT_EQ(exportFileName("TAMSIN"), "Tamsin.chr");
     EXPECT_EQ(exportFileName("a/b:c"), "A_b_c.chr");
     EXPECT_EQ(exportFileName(""), "Character.chr");
+    // The game's Latin-1, named in UTF-8 as file names are.
+    EXPECT_EQ(exportFileName("\xC6LFRIC"), "\xC3\x86lfric.chr");
+    EXPECT_EQ(exportFileName("\xFEor\xF0\xEDs"), "\xC3\xBEor\xC3\xB0\xC3\xADs.chr");
+    // Control characters of either range, the last printable ones kept.
+    EXPECT_EQ(exportFileName("a\x1F\x7F\x80\x9F\xA0"), "A____\xC2\xA0.chr");
 }
 
 TEST_F(Travel, TheDefaultModelIsThePickersFirst) {
-    EXPECT_EQ(firstExportedCharacter(store, characters.string()), "") << "no folder, no model";
+    EXPECT_EQ(firstExportedCharacter(store, characters.string()).path, "") << "no folder, no model";
     writeAll(characters / "Yarrow.chr", gameWrittenModel());
     writeAll(characters / "brannoch.CHR", gameWrittenModel());
     writeAll(characters / "Alder.txt", gameWrittenModel());
     fs::create_directories(characters / "aaa.chr");
-    EXPECT_EQ(firstExportedCharacter(store, characters.string()), (characters / "brannoch.CHR").string());
+    EXPECT_EQ(firstExportedCharacter(store, characters.string()).path,
+              (characters / "brannoch.CHR").string());
+}
+
+// One damaged file in the folder must not stop every export: the first that
+// can give its header is the model, and each passed over is named.
+TEST_F(Travel, TheDefaultModelPassesOverDamagedFiles) {
+    Image cut = gameWrittenModel();
+    cut.resize(50);
+    writeAll(characters / "aldous.chr", cut);
+    Image misplaced = gameWrittenModel();
+    ExportedCharacterFile(MutableBytes(misplaced)).setExportRecordOffset(uint32_t(kExportHeaderSize + 4));
+    writeAll(characters / "Bertil.chr", misplaced);
+    writeAll(characters / "corwen.chr", gameWrittenModel());
+    writeAll(characters / "dace.chr", cut); // after the model: never read
+
+    const ExportModel model = firstExportedCharacter(store, characters.string());
+    EXPECT_EQ(model.path, (characters / "corwen.chr").string());
+    const std::vector<std::string> notes = {
+        (characters / "aldous.chr").string() + " cannot give its header to an export: " +
+            describeFault(ExportFault::TooShort) + " It was passed over.",
+        (characters / "Bertil.chr").string() + " cannot give its header to an export: " +
+            describeFault(ExportFault::RecordMisplaced) + " It was passed over.",
+    };
+    EXPECT_EQ(model.notes, notes);
+
+    // The export says so and goes on; with nothing good, it is refused as with none.
+    open(quick);
+    const fs::path out = root / "Hero1.chr";
+    ASSERT_TRUE(exportCharacter(doc, 1, out.string(), model));
+    EXPECT_EQ(msgs.texts(), (std::vector<std::string>{notes[0], notes[1], "Character Exported."}));
+    EXPECT_EQ(readAll(out), writeExportFromModel(gameWrittenModel(), "Hero1", recordOf(readAll(quick), 1)));
+    fs::remove(characters / "corwen.chr");
+    fs::remove(out);
+    msgs.clear();
+    EXPECT_FALSE(exportCharacter(doc, 1, out.string(), firstExportedCharacter(store, characters.string())));
+    EXPECT_EQ(msgs.texts().size(), 4u);
+    EXPECT_EQ(msgs.texts().back(), kNoExportModel);
+    EXPECT_FALSE(fs::exists(out));
 }
 
 TEST_F(Travel, ExportOfAnUnchangedMemberIsItsRecordBehindTheModelsHeader) {
@@ -280,6 +324,100 @@ TEST_F(Travel, HostileCharactersAreRefusedAndNothingIsWritten) {
         EXPECT_FALSE(fs::exists(out));
         EXPECT_EQ(readAll(quick), gameBefore);
     }
+}
+
+// A stranger's character whose record the editor would refuse to edit: the
+// import refuses it with the open's own reason before anything changes, so
+// the save never holds a member the editor cannot read.
+TEST_F(Travel, ARecordTheOpenRefusesIsRefusedByTheImportToo) {
+    for (const HostileRecord& h : hostileRecords()) {
+        SCOPED_TRACE(h.what);
+        const fs::path bad = root / "stranger.chr";
+        writeAll(bad, buildExportedCharacter(h.record, "Vexmoor"));
+        open(quick);
+        const Image bufferBefore = doc.partyBuffers()[1].data;
+        const Image imageBefore = doc.image();
+        msgs.clear();
+        host.hints.clear();
+        // Yes to any length question: the refusal must not hang on it.
+        msgs.fallback = MsgAnswer::Yes;
+
+        EXPECT_FALSE(doc.importCharacter(1, bad.string()));
+        const std::string said =
+            h.decodeFails ? h.reason
+                          : "The record of Vexmoor cannot be edited: " + h.reason + " It was not imported.";
+        EXPECT_EQ(msgs.texts(), std::vector<std::string>{said});
+        EXPECT_EQ(doc.partyBuffers()[1].data, bufferBefore);
+        EXPECT_EQ(doc.image(), imageBefore);
+        EXPECT_TRUE(host.hints.empty());
+
+        // The same reason as opening the file itself gives.
+        msgs.clear();
+        ASSERT_TRUE(doc.openExportedCharacter(bad.string(), "Vexmoor"));
+        NullForm form;
+        CharacterEditor editor(doc, form);
+        EXPECT_FALSE(editor.DecodeCharacter(0));
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown.back().text, h.decodeFails
+                                              ? h.reason
+                                              : "The record of Vexmoor cannot be edited: " + h.reason +
+                                                    " The rest of the file can still be edited.");
+        msgs.fallback = MsgAnswer::No;
+    }
+}
+
+// The limits themselves are records the editor holds, and are imported.
+TEST_F(Travel, ARecordAtTheEditorsLimitsIsImported) {
+    RecordSpec spells;
+    spells.knownSpells.assign(500, "SPWI101");
+    RecordSpec levels; // the decode adds the innate row: 100 in all
+    levels.memRows.assign(99, MemRow{0, 1, 1, 1, 0, 0});
+    for (const RecordSpec& spec : {spells, levels}) {
+        const Image record = buildRecord(spec);
+        writeAll(root / "full.chr", buildExportedCharacter(record, "Brimful"));
+        open(quick);
+        msgs.clear();
+        EXPECT_TRUE(doc.importCharacter(1, (root / "full.chr").string()));
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.texts().front();
+        EXPECT_EQ(doc.partyBuffers()[1].data, record);
+    }
+}
+
+// A record whose tables lie inside it but not packed as the editor packs
+// them asks the open's question; No imports nothing.
+TEST_F(Travel, ALengthDisagreementAsksAsTheOpenAsks) {
+    Image record = buildRecord(typicalRecord(5));
+    record.insert(record.end(), 12, 0xAB);
+    writeAll(root / "long.chr", buildExportedCharacter(record, "Overlong"));
+    open(quick);
+    const Image before = doc.partyBuffers()[1].data;
+
+    msgs.answer(MsgAnswer::No);
+    EXPECT_FALSE(doc.importCharacter(1, (root / "long.chr").string()));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].title, "File Format Warning");
+    EXPECT_EQ(msgs.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_NE(msgs.shown[0].text.find("over character Member5. (WH: " + std::to_string(record.size()) +
+                                      " - Editor: " + std::to_string(record.size() - 12) + ")"),
+              std::string::npos)
+        << msgs.shown[0].text;
+    EXPECT_EQ(doc.partyBuffers()[1].data, before);
+
+    msgs.answer(MsgAnswer::Yes);
+    EXPECT_TRUE(doc.importCharacter(1, (root / "long.chr").string()));
+    EXPECT_EQ(doc.partyBuffers()[1].data, record);
+}
+
+// An empty name marks the player's own character: a named slot that took
+// it would make the party hold two of them.
+TEST_F(Travel, ACharacterWithNoNameGivesANamedSlotItsRecordsName) {
+    writeAll(root / "nameless.chr", buildExportedCharacter(buildRecord(typicalRecord(6)), ""));
+    open(quick);
+    ASSERT_TRUE(doc.importCharacter(1, (root / "nameless.chr").string()));
+    EXPECT_EQ(doc.partyEntry(1)->entryName(), "Member6");
+    EXPECT_EQ(doc.characterName(1), "Member6");
+    ASSERT_TRUE(doc.importCharacter(0, (root / "nameless.chr").string()));
+    EXPECT_EQ(doc.partyEntry(0)->entryName(), "");
 }
 
 TEST(SaveNameRefusal, RefusesWhatAFolderCannotHold) {

@@ -310,7 +310,7 @@ private slots:
     void aTextFieldTakesLatin1WithinItsWidth() {
         QVERIFY(openSampleSave(QStringLiteral("Quick Save")));
         QTest::mouseClick(view()->partyButton(2), Qt::LeftButton);
-        int maxLength = 0;
+        int maxLength = 0, entryMaxLength = 0;
         recordFieldsEntry([&] {
             whenOpens<CRecordFieldsDlg>([&](CRecordFieldsDlg& dlg) {
                 QTreeWidgetItem* name = dlg.rowItem(QStringLiteral("recordHeader"), rec::recordName);
@@ -330,7 +330,29 @@ private slots:
             });
         });
         QVERIFY(modalHandled());
-        QCOMPARE(maxLength, int(kRecordNameWidth));
+        // A name one longer than the name the field holds: the last letter stays out.
+        recordFieldsEntry([&] {
+            whenOpens<CRecordFieldsDlg>([&](CRecordFieldsDlg& dlg) {
+                QTreeWidgetItem* entry = dlg.rowItem(QStringLiteral("partyEntry"), partyEntry::entryName);
+                QVERIFY(entry);
+                focusValue(dlg, entry);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+                entryMaxLength = qobject_cast<QLineEdit*>(QApplication::focusWidget())->maxLength();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), QString(int(kNameChars) + 1, QLatin1Char('w')));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+        });
+        QVERIFY(modalHandled());
+        // Each NUL-ended text keeps a byte for its NUL.
+        QCOMPARE(maxLength, int(kRecordNameWidth) - 1);
+        QCOMPARE(entryMaxLength, int(kNameChars));
+        const Bytes entry = partyEntryBytes(Bytes(doc().image()), 2);
+        QCOMPARE(PartyEntryView(entry).entryName(), std::string(kNameChars, 'w'));
+        QCOMPARE(int(entry[partyEntry::entryName + kNameChars]), 0);
         const Image& record = doc().partyBuffers()[2].data;
         const Image name(record.begin() + rec::recordName,
                          record.begin() + rec::recordName + kRecordNameWidth);

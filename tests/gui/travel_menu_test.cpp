@@ -124,7 +124,7 @@ private slots:
         QVERIFY(messages.saw("Character Exported."));
         // Past the three fields, its header is the picker's first character's: the game's own bytes.
         const Image model =
-            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))));
+            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))).path);
         const size_t rest = exportHeader::exportRecordSize + 4;
         QCOMPARE(Image(chr.begin() + rest, chr.begin() + kExportHeaderSize),
                  Image(model.begin() + rest, model.begin() + kExportHeaderSize));
@@ -136,6 +136,34 @@ private slots:
         QVERIFY(
             messages.saw(file(QStringLiteral("Characters/Tamsin.chr")) + " already exists. Overwrite it?"));
         QCOMPARE(readFile(file(QStringLiteral("Characters/Tamsin.chr"))), chr);
+    }
+
+    void exportNamesTheFileInUtf8AndPassesOverADamagedModel() {
+        const QString characters = at(QStringLiteral("Characters"));
+        const Image good = readFile(firstExportedCharacter(app().fileStore(), characters.toStdString()).path);
+        const std::string cut =
+            writeFile(characters, QStringLiteral("aaa.chr"), Image(good.begin(), good.begin() + 50));
+        const QString name = QStringLiteral("\u00C6lfric.chr");
+        QVERIFY(openSampleSave(kQuickSave));
+        QTest::mouseClick(view()->partyButton(2), Qt::LeftButton);
+        doc().partyEntry(2)->setEntryName("\xC6lfric");
+
+        QString suggested;
+        fileEntry('t', [&] {
+            whenOpens<QFileDialog>([&](QFileDialog& dialog) {
+                suggested = dialog.selectedFiles().value(0);
+                enterIn(&dialog);
+            });
+        });
+        QVERIFY(modalHandled());
+        QCOMPARE(QFileInfo(suggested).fileName(), name);
+        const std::string written = QFile::encodeName(characters + QLatin1Char('/') + name).toStdString();
+        QCOMPARE(ExportedCharacterFileView(Bytes(readFile(written))).exportName(), std::string("\xC6lfric"));
+        QVERIFY(messages.saw(cut + " cannot give its header to an export: The file is too short to be an "
+                                   "exported character. It was passed over."));
+        QVERIFY(messages.saw("Character Exported."));
+        QFile::remove(QString::fromStdString(cut));
+        QFile::remove(characters + QLatin1Char('/') + name);
     }
 
     void exportWithNoCharacterFromTheGameAsksForOneAndCancelRefuses() {
@@ -202,7 +230,7 @@ private slots:
     void exportOffersToMakeTheCharactersFolder() {
         QFETCH(bool, make);
         const Image model =
-            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))));
+            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))).path);
         QVERIFY(QDir().mkpath(at(QStringLiteral("elsewhere"))));
         const std::string picked =
             writeFile(at(QStringLiteral("elsewhere")), QStringLiteral("Model.chr"), model);
@@ -232,7 +260,7 @@ private slots:
     void exportTakesTheHeaderOfTheModelTheUserPicks() {
         // A character the game wrote, kept in another folder than this game's.
         const Image model =
-            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))));
+            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))).path);
         QVERIFY(QDir().mkpath(at(QStringLiteral("elsewhere"))));
         const std::string picked =
             writeFile(at(QStringLiteral("elsewhere")), QStringLiteral("Model.chr"), model);

@@ -224,6 +224,54 @@ std::vector<uint8_t> stableGameWithEffects(const std::vector<int>& effects,
     return buildSavedGame(g);
 }
 
+std::vector<HostileRecord> hostileRecords() {
+    auto with = [](size_t at, uint32_t v) {
+        std::vector<uint8_t> b = buildRecord(typicalRecord(3));
+        put32(b, at, v);
+        return b;
+    };
+    const std::vector<uint8_t> typical = buildRecord(typicalRecord(3));
+    // A count one past the rows the record has room for after the table's start.
+    auto onePast = [&](size_t offsetField, size_t countField, size_t row) {
+        size_t start = 0;
+        for (size_t i = 4; i-- > 0;)
+            start = start << 8 | typical.at(offsetField + i);
+        return with(countField, uint32_t((typical.size() - start) / row + 1));
+    };
+    RecordSpec many;
+    many.knownSpells.assign(501, "SPWI101");
+    RecordSpec levels; // and none of them innate, which the decode adds
+    levels.memRows.assign(100, MemRow{0, 1, 1, 1, 0, 0});
+    RecordSpec unknownKnown = typicalRecord(3);
+    unknownKnown.knownSpells.push_back("XXYY101");
+    RecordSpec unknownMemorized = typicalRecord(3);
+    unknownMemorized.memorized.push_back("XXYY102");
+    RecordSpec namelessMemorized = typicalRecord(3);
+    namelessMemorized.memorized.push_back("");
+    return {
+        {"item count 0xFFFFFFFF", with(0x2C0, 0xFFFFFFFF), "its item table lies outside the record."},
+        {"memorization count 0x10000", with(0x2AC, 0x10000),
+         "its memorization table lies outside the record."},
+        {"effects past the record", onePast(0x2C4, 0x2C8, kEffectRow),
+         "its effect table lies outside the record."},
+        {"known spells past the record", onePast(0x2A0, 0x2A4, kKnownRow),
+         "its known spell table lies outside the record."},
+        {"items offset outside", with(0x2BC, uint32_t(typical.size() - 10)),
+         "its item table lies outside the record."},
+        {"item slot offset outside", with(0x2B8, 0xFFFFFFF0), "its item slot table lies outside the record."},
+        {"501 known spells", buildRecord(many),
+         "it lists 501 known spells, and the editor holds at most 500."},
+        {"100 spell levels and no innate one", buildRecord(levels),
+         "it needs 101 spell level rows, and the editor holds at most 100."},
+        {"a known spell of no known type", buildRecord(unknownKnown), "Unknown spell type. Cannot load.",
+         true},
+        {"a memorized spell of no known type", buildRecord(unknownMemorized),
+         "Unkown spell type. Cannot load.", true},
+        {"a memorized spell with no name", buildRecord(namelessMemorized), "Unkown spell type. Cannot load.",
+         true},
+    };
+}
+
 std::vector<uint8_t> buildExportedCharacter(const std::vector<uint8_t>& record, const std::string& name,
                                             const std::vector<uint8_t>& trailing) {
     std::vector<uint8_t> b(kExportHeader + record.size() + trailing.size());

@@ -38,6 +38,19 @@ std::vector<uint8_t> stableGame();
 std::vector<uint8_t> stableGameWithEffects(const std::vector<int>& effects,
                                            const std::string& firstEntryName);
 
+// Records the editor refuses to edit, as a stranger's exported character may
+// hold them: the header's counts and offsets put a table outside the record,
+// there are more spells or spell levels than the editor has room for, or a
+// spell of no type it knows. reason is the decode's clause ("its item table
+// lies outside the record."), or its whole text where decodeFails.
+struct HostileRecord {
+    const char* what;
+    std::vector<uint8_t> record;
+    std::string reason;
+    bool decodeFails = false;
+};
+std::vector<HostileRecord> hostileRecords();
+
 std::vector<uint8_t> buildExportedCharacter(const std::vector<uint8_t>& record, const std::string& name,
                                             const std::vector<uint8_t>& trailing = {});
 
