@@ -3,6 +3,7 @@
 
 #include "files/PathCase.h"
 #include "files/RegularFile.h"
+#include "files/TemporaryFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,8 +26,6 @@ namespace {
 
 // "2024-05-01T18-04-09.120Z": the time without the colons some file systems refuse.
 constexpr size_t kStampLength = 24;
-// Temporaries of a copy left by a killed save are this old before anyone may remove them.
-constexpr int64_t kStaleTemporarySeconds = 60;
 
 std::string extensionOf(const std::string& name) {
     size_t dot = name.rfind('.');
@@ -335,19 +334,14 @@ void Backups::rotate(const std::string& folder, const std::string& taken) const 
     // What a copy killed half-way left behind; never listed, so only space.
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
-    std::vector<std::string> stale;
-    const std::time_t now = std::time(nullptr);
+    std::vector<std::string> left;
     while (dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
-        if (name[0] != '.' || name.find(".saveforge-tmp-") == std::string::npos) continue;
-        struct stat st;
-        const std::string full = joinPath(folder, name);
-        if (::lstat(full.c_str(), &st) == 0 && now - st.st_mtime > kStaleTemporarySeconds)
-            stale.push_back(full);
+        if (name[0] == '.' && name.find(".saveforge-tmp-") != std::string::npos) left.push_back(name);
     }
     ::closedir(dir);
-    for (const std::string& path : stale)
-        ::unlink(path.c_str());
+    for (const std::string& name : left)
+        removeIfAbandoned(joinPath(folder, name));
 }
 
 } // namespace wh

@@ -3,6 +3,7 @@
 
 #include "files/PathCase.h"
 #include "files/RegularFile.h"
+#include "files/TemporaryFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -81,25 +82,28 @@ std::string hashText(const std::string& s) {
     return out;
 }
 
-// A temporary this young may be another saver's, still being written.
-constexpr int64_t kStaleTemporarySeconds = 60;
-
-void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
+// A temporary goes when nobody is writing it: its writer holds its lock.
+void removeAbandonedTemporaries(const std::string& folder, const std::string& prefix) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
-    std::vector<std::string> stale;
-    const time_t now = ::time(nullptr);
+    std::vector<std::string> found;
     while (dirent* e = ::readdir(dir)) {
         std::string name = e->d_name;
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-        struct stat st;
-        if (::lstat(joinPath(folder, name).c_str(), &st) == 0 && now - st.st_mtime >= kStaleTemporarySeconds)
-            stale.push_back(name);
+        if (name.size() == prefix.size() + kTempRandom && name.compare(0, prefix.size(), prefix) == 0)
+            found.push_back(name);
     }
     ::closedir(dir);
-    for (const std::string& name : stale)
-        ::unlink(joinPath(folder, name).c_str());
+    for (const std::string& name : found)
+        removeIfAbandoned(joinPath(folder, name));
 }
+
+// Closes a descriptor on every path out of a replace.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 // An advisory lock on the file a path names, taken by every replace of this
 // program from its last check to its rename. Without one (no read access, a
@@ -405,12 +409,33 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
     if (notWritable.empty()) notWritable = whyNotWritable(folder, true);
     if (!notWritable.empty()) return fail(FileFault::WriteFailed, notWritable);
     const std::string prefix = tempPrefixFor(baseName(target));
-    removeStaleTemporaries(folder, prefix);
+    removeAbandonedTemporaries(folder, prefix);
 
-    std::string temp = joinPath(folder, prefix + "XXXXXX");
-    errno = 0;
-    int fd = createTemporary(temp);
-    if (fd < 0) return fail(FileFault::WriteFailed, systemReason("Unable to create a temporary file"));
+    // Ours is locked from its making to its rename, so no other saver takes it
+    // for a killed one's; one a cleaner took before the lock is made again.
+    std::string temp;
+    int fd = -1;
+    Descriptor held;
+    for (int attempt = 0; attempt < 8 && held.fd < 0; ++attempt) {
+        temp = joinPath(folder, prefix + "XXXXXX");
+        errno = 0;
+        fd = createTemporary(temp);
+        if (fd < 0) return fail(FileFault::WriteFailed, systemReason("Unable to create a temporary file"));
+        if (!lockAsWriter(fd, temp)) {
+            ::close(fd);
+            fd = -1;
+            continue;
+        }
+        // The write descriptor is closed before the rename; the lock stays with this one.
+        held.fd = ::dup(fd);
+        if (held.fd < 0) {
+            const std::string why = systemReason("Unable to create a temporary file");
+            ::unlink(temp.c_str());
+            ::close(fd);
+            return fail(FileFault::WriteFailed, why);
+        }
+    }
+    if (fd < 0) return fail(FileFault::WriteFailed, "Unable to create a temporary file");
 
     std::string why;
     auto step = [&](bool ok, const char* fallback) {
@@ -432,7 +457,8 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
     errno = 0;
     ok = ok && step(syncFile(fd), "Unable to flush the file to disk");
     errno = 0;
-    ok = step(::close(fd) == 0, "Unable to close the file") && ok;
+    // Interrupted, the descriptor is closed all the same, and the data was flushed before.
+    ok = step(::close(fd) == 0 || errno == EINTR, "Unable to close the file") && ok;
     // From the last look at the old file to the rename, this program's other
     // savers of it wait: two of them never both replace what they read.
     std::optional<TargetLock> lock;
@@ -459,6 +485,9 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
         ::unlink(temp.c_str());
         return fail(FileFault::WriteFailed, why);
     }
+    // In place, it is the target: savers waiting for its lock may go on.
+    ::close(held.fd);
+    held.fd = -1;
     // The rename is the commit; some file systems refuse to sync a folder,
     // and the new file is in place either way.
     syncFolder(folder);

@@ -16,8 +16,9 @@ namespace wh {
 // replaceFile writes ".<name>.saveforge-tmp-XXXXXX" beside the target, syncs
 // it, renames it over the target and syncs the folder. From the commit check
 // to the rename it holds an advisory lock (flock) on the target, so two
-// savers of one file never both replace what they read; a temporary younger
-// than a minute may be another saver's and is left alone. The steps are virtual
+// savers of one file never both replace what they read. Its temporary is
+// locked while it is written; another's is removed only when its lock can be
+// taken (see TemporaryFiles.h). The steps are virtual
 // so a test can subclass and fail any one of them. A target or folder marked
 // read-only is refused even where the rename could go past it (as root), and
 // so is a target that is not a regular file. The new file keeps the old one's

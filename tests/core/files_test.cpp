@@ -419,22 +419,57 @@ TEST(DiskFileStore, TheCommitCheckRunsUnderTheTargetsLockAndCanStopTheReplace) {
     }
 }
 
-TEST(DiskFileStore, ReplaceRemovesStaleTemporariesOfTheSameTargetOnly) {
+// Another saver writing its temporary holds its lock; a killed one's holds
+// none. The lock decides, not the age a clock that is off makes up.
+TEST(DiskFileStore, ReplaceRemovesTheTemporariesNobodyWritesOfTheSameTargetOnly) {
     TempFolder t;
     const fs::path target = t.file("Wyrmhold.gam", "old");
     const int64_t now = int64_t(::time(nullptr));
-    for (const char* name : {".Wyrmhold.gam.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-zzzzzz",
-                             ".Wyrmhold.bak.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-notmine"})
+    for (const char* name : {".Wyrmhold.gam.saveforge-tmp-Ab3dE9", ".Wyrmhold.bak.saveforge-tmp-Ab3dE9",
+                             ".Wyrmhold.gam.saveforge-tmp-notmine"})
         setMtime(t.file(name, "crashed"), now - 3600);
-    // Another saver's, still being written: a minute is not up.
-    setMtime(t.file(".Wyrmhold.gam.saveforge-tmp-Fr35h1", "under way"), now - 50);
-    t.file(".Wyrmhold.gam.saveforge-tmp-Fr35h2", "under way");
+    t.file(".Wyrmhold.gam.saveforge-tmp-k1113d", "killed a moment ago");
+    // Being written: one fresh, one whose writer's clock stamps it an hour back.
+    std::vector<int> writers;
+    const std::pair<const char*, int64_t> kWritten[] = {{".Wyrmhold.gam.saveforge-tmp-Fr35h1", now},
+                                                        {".Wyrmhold.gam.saveforge-tmp-0ldLk1", now - 3600}};
+    for (const auto& [name, mtime] : kWritten) {
+        const fs::path p = t.file(name, "under way");
+        setMtime(p, mtime);
+        const int fd = ::open(p.c_str(), O_RDONLY);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        writers.push_back(fd);
+    }
     DiskFileStore store;
     ASSERT_TRUE(store.replaceFile(target.string(), bytesOf("new")));
     EXPECT_EQ(names(t.path()), (std::vector<std::string>{
-                                   ".Wyrmhold.bak.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-Fr35h1",
-                                   ".Wyrmhold.gam.saveforge-tmp-Fr35h2",
+                                   ".Wyrmhold.bak.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-0ldLk1",
+                                   ".Wyrmhold.gam.saveforge-tmp-Fr35h1",
                                    ".Wyrmhold.gam.saveforge-tmp-notmine", "Wyrmhold.gam"}));
+    for (int fd : writers)
+        ::close(fd);
+}
+
+// The replace's own temporary is locked from its making to its rename.
+TEST(DiskFileStore, ItsOwnTemporaryIsLockedWhileItIsWritten) {
+    TempFolder t;
+    const std::string path = t.file("Wyrmhold.gam", "old").string();
+    int tried = 0, locked = 0;
+    DiskFileStore store;
+    store.setCommitCheck([&](const std::string&) {
+        for (const std::string& name : names(t.path())) {
+            if (name.find(".saveforge-tmp-") == std::string::npos) continue;
+            ++tried;
+            const int fd = ::open((t.path() / name).c_str(), O_RDONLY);
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ++locked;
+            ::close(fd);
+        }
+        return true;
+    });
+    ASSERT_TRUE(store.replaceFile(path, bytesOf("new")));
+    EXPECT_EQ(tried, 1);
+    EXPECT_EQ(locked, 1);
+    EXPECT_EQ(contents(path), "new");
 }
 
 TEST(DiskFileStore, ReplaceFailsWhenTheFolderCannotHoldTheTemporary) {
