@@ -215,6 +215,7 @@ std::vector<BackupEntry> Backups::list(const std::string& file) const {
         e.size = uint64_t(st.st_size);
         out.push_back(std::move(e));
     }
+    if (!out.empty()) out.back().first = true;
     return out;
 }
 
@@ -321,11 +322,16 @@ void Backups::committed(const std::string& target) {
 }
 
 void Backups::rotate(const std::string& folder, const std::string& taken) const {
-    // The copy just taken stays whatever the others are named.
+    // The copy just taken stays whatever the others are named, and so does
+    // the oldest: the file as it was before it was first replaced, the one
+    // most often wanted back. The others make up the rest of the ten.
+    const std::vector<Copy> copies = copiesIn(folder);
     size_t kept = 1;
-    for (const Copy& c : copiesIn(folder)) {
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const Copy& c = copies[i];
         if (c.name == taken) continue;
-        if (kept < kKept)
+        const bool first = i + 1 == copies.size();
+        if (first || kept + 1 < kKept)
             ++kept;
         else
             ::unlink(joinPath(folder, c.name).c_str());

@@ -116,16 +116,23 @@ TEST_P(BackupsTest, ANewFileHasNothingToKeep) {
     EXPECT_TRUE(kept().empty());
 }
 
-TEST_P(BackupsTest, TheNewestTenStayAndTheOldestGoes) {
+// The ring of ten rotates every copy but the first: the file as it was
+// before it was first replaced stays, however many saves follow.
+TEST_P(BackupsTest, TheFirstCopyAndTheNewestNineStay) {
     writeAll(game, bytesOf("v0"));
     for (int i = 1; i <= 12; ++i) {
         backups->forget(game); // a new session each time
         ASSERT_TRUE(replace("v" + std::to_string(i)));
+        SCOPED_TRACE("after save " + std::to_string(i));
+        std::vector<Bytes8> want;
+        for (int v = i - 1; v >= 0 && want.size() < Backups::kKept - 1; --v)
+            want.push_back(bytesOf("v" + std::to_string(v)));
+        if (want.back() != bytesOf("v0")) want.push_back(bytesOf("v0"));
+        EXPECT_EQ(kept(), want);
+        const std::vector<BackupEntry> entries = backups->list(game);
+        for (size_t k = 0; k < entries.size(); ++k)
+            EXPECT_EQ(entries[k].first, k + 1 == entries.size()) << k;
     }
-    std::vector<Bytes8> want;
-    for (int i = 11; i >= 2; --i)
-        want.push_back(bytesOf("v" + std::to_string(i)));
-    EXPECT_EQ(kept(), want);
 }
 
 TEST_P(BackupsTest, EachFileHasItsOwnFolder) {
@@ -209,7 +216,8 @@ TEST_P(BackupsTest, CopiesStampedByAClockThatRanAheadNeverPushOutTheNewOne) {
         {"time alone", [](int i) { return "2099-01-01T00-00-0" + std::to_string(i) + ".000Z.gam"; }},
         {"numbered",
          [](int i) {
-             return "000000000" + std::to_string(i) + "-2099-01-01T00-00-0" + std::to_string(i) + ".000Z.gam";
+             return "00000000" + std::to_string(i + 10) + "-2099-01-01T00-00-0" + std::to_string(i) +
+                    ".000Z.gam";
          }},
     };
     for (const auto& naming : kNamings) {
@@ -224,8 +232,10 @@ TEST_P(BackupsTest, CopiesStampedByAClockThatRanAheadNeverPushOutTheNewOne) {
 
         ASSERT_TRUE(replace("saved"));
         std::vector<Bytes8> want{bytesOf("current")};
-        for (int i = 9; i >= 1; --i)
+        for (int i = 9; i >= 2; --i)
             want.push_back(bytesOf("ahead " + std::to_string(i)));
+        // The oldest stays too, so the second oldest goes.
+        want.push_back(bytesOf("ahead 0"));
         EXPECT_EQ(kept(), want);
         // The fresh copy shows the time it was really taken.
         EXPECT_LT(backups->list(game).at(0).timeUtc, "2099");
