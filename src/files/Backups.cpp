@@ -223,6 +223,11 @@ void Backups::forget(const std::string& file) {
     written_.erase(canonicalPath(file));
 }
 
+void Backups::moved(const std::string& from, const std::string& to) {
+    if (written_.erase(canonicalPath(from)) == 0) return;
+    if (const auto now = plain_.identityOf(to)) written_[canonicalPath(to)] = *now;
+}
+
 bool Backups::restore(FileStore& store, const std::string& file, const std::string& copy, std::string& why) {
     // Read first: keeping the current file may rotate the chosen copy away.
     std::vector<uint8_t> bytes;

@@ -57,6 +57,7 @@ public:
     std::optional<HookRefusal> beforeCommit(const std::string& target) override;
     void commitFailed(const std::string& target) override;
     void committed(const std::string& target) override;
+    void moved(const std::string& from, const std::string& to) override;
 
 protected:
     virtual bool linkFile(const std::string& from, const std::string& to);

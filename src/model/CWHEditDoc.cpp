@@ -236,14 +236,14 @@ bool CWHEditDoc::OnImportCharacter(int i) {
     return importCharacter(i, chosen);
 }
 
-bool CWHEditDoc::saveAs(const std::string& newPath, const std::string& name) {
+bool CWHEditDoc::saveAs(const std::string& newPath, const std::string& name, const PlaceWritten& place) {
     if (!isOpen() || isExportedCharacter_) return false;
     const std::string oldPath = path_;
     const auto oldIdentity = diskIdentity_;
     path_ = newPath;
     // Nothing is there yet: no outside change to ask about.
     diskIdentity_.reset();
-    if (!OnSave()) {
+    if (!save(place)) {
         path_ = oldPath;
         diskIdentity_ = oldIdentity;
         return false;
@@ -423,6 +423,10 @@ bool CWHEditDoc::openExportedCharacter(const std::string& file, const std::strin
 }
 
 bool CWHEditDoc::OnSave() {
+    return save({});
+}
+
+bool CWHEditDoc::save(const PlaceWritten& place) {
     if (image_.empty() || path_.empty()) return false;
     // A commit the form refused must not reach the file.
     if (host_ && !host_->updateViews(hintSaving)) return false;
@@ -501,6 +505,11 @@ bool CWHEditDoc::OnSave() {
     if (!written) {
         messages_.warnWithDetail(kUnableToOpen, failureDetail(path_, files_.lastFailure()));
         return false;
+    }
+    if (place) {
+        const std::optional<std::string> at = place();
+        if (!at) return false;
+        path_ = *at;
     }
     // Nothing saves after a save that ends the command: no second pass
     // over what was just written.

@@ -8,6 +8,7 @@
 #include "model/Messages.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -98,10 +99,15 @@ public:
     bool importCharacter(int i, const std::string& chrPath);
     // The picker, then importCharacter into member i.
     bool OnImportCharacter(int i);
+    // Where a file just written ended up after its caller moved it, or
+    // nothing when it could not be put in place (the caller has said why).
+    using PlaceWritten = std::function<std::optional<std::string>()>;
     // Writes the open saved game, with its pending edits, to newPath (a file
-    // not there yet) as Save would, and keeps newPath open under name. On
-    // failure the document still has its old file open.
-    bool saveAs(const std::string& newPath, const std::string& name);
+    // not there yet) as Save would, and keeps newPath open under name. place,
+    // when given, runs once the file is written and before anything else of
+    // the save: the file stays open where it puts it. On failure the document
+    // still has its old file open.
+    bool saveAs(const std::string& newPath, const std::string& name, const PlaceWritten& place = {});
     // True when the file at path is no longer the bytes last read or written.
     bool changedOnDisk();
     void setChangedOnDisk(ChangedOnDisk policy) { onDiskPolicy_ = policy; }
@@ -166,6 +172,7 @@ public:
     FileStore& files() { return files_; }
 
 private:
+    bool save(const PlaceWritten& place);
     bool loadImage(const std::string& path);
     bool warnLength(const std::string& name, uint32_t stored, uint64_t expected);
     void opened(const std::string& name);
