@@ -146,6 +146,23 @@ private:
     int fd_ = -1;
 };
 
+constexpr const char* kChangedWhileRead = "The file changed while it was read";
+
+// The size fstat gave before a read, and the time: what a read of length
+// bytes must still find for them to be the file's.
+bool unchangedSince(int fd, const struct stat& before, uint64_t length) {
+    struct stat after;
+    return ::fstat(fd, &after) == 0 && uint64_t(before.st_size) == length &&
+           after.st_size == before.st_size && after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+           after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+}
+
+bool sameChangeTime(int fd, const struct stat& before) {
+    struct stat after;
+    return ::fstat(fd, &after) == 0 && after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+           after.st_ctim.tv_nsec == before.st_ctim.tv_nsec;
+}
+
 FileIdentity identityFrom(const struct stat& st) {
     auto ns = [](const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
     return {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
@@ -215,6 +232,10 @@ ssize_t DiskFileStore::readSome(int fd, void* buf, size_t count) {
     return ::read(fd, buf, count);
 }
 
+ssize_t DiskFileStore::readSomeAt(int fd, void* buf, size_t count, off_t offset) {
+    return ::pread(fd, buf, count, offset);
+}
+
 bool DiskFileStore::readFile(const std::string& path, std::vector<uint8_t>& out) {
     failure_ = {};
     readIdentity_.reset();
@@ -247,19 +268,36 @@ std::optional<FileIdentity> DiskFileStore::identityOf(const std::string& path) {
 }
 
 bool DiskFileStore::hashFile(const std::string& path, uint64_t& size, uint64_t& hash) {
+    failure_ = {};
     uint64_t expected = 0;
     ReadResult result;
-    const int fd = openRegularFile(path, UINT64_MAX, expected, result);
-    if (fd < 0) return false;
-    ContentHash h;
+    struct stat before {};
+    const int fd = openRegularFile(path, UINT64_MAX, expected, result, &before);
+    if (fd < 0) return fail(FileFault::CannotOpen, describeRead(result));
     std::vector<uint8_t> buffer(size_t(1) << 16);
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = readSome(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        h.add(std::span<const uint8_t>(buffer.data(), size_t(n)));
+    // The whole file through the read step, or (again) from its start.
+    auto pass = [&](ContentHash& h, bool again) {
+        for (;;) {
+            const ssize_t n = again ? readSomeAt(fd, buffer.data(), buffer.size(), off_t(h.size()))
+                                    : readSome(fd, buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return fail(FileFault::ReadFailed, systemReason("Input/output error"));
+            if (n == 0) return true;
+            h.add(std::span<const uint8_t>(buffer.data(), size_t(n)));
+        }
+    };
+    ContentHash h;
+    bool ok = pass(h, false);
+    // Written while it was hashed: the value is of no file that ever was,
+    // and may even match the one read before.
+    if (ok && !unchangedSince(fd, before, h.size())) ok = fail(FileFault::ChangedOnDisk, kChangedWhileRead);
+    // Only the change time moved (a link made or removed): the same bytes
+    // once more, or it was written.
+    if (ok && !sameChangeTime(fd, before)) {
+        ContentHash again;
+        ok = pass(again, true);
+        if (ok && (again.value() != h.value() || !unchangedSince(fd, before, again.size())))
+            ok = fail(FileFault::ChangedOnDisk, kChangedWhileRead);
     }
     ::close(fd);
     if (!ok) return false;
@@ -270,24 +308,38 @@ bool DiskFileStore::hashFile(const std::string& path, uint64_t& size, uint64_t& 
 
 bool DiskFileStore::readRange(const std::string& path, uint64_t offset, size_t length,
                               std::vector<uint8_t>& out) {
+    failure_ = {};
     out.clear();
     uint64_t size = 0;
     ReadResult r;
-    const int fd = openRegularFile(path, UINT64_MAX, size, r);
-    if (fd < 0) return false;
-    if (offset < size) {
-        out.resize(size_t(std::min<uint64_t>(length, size - offset)));
-        size_t done = 0;
-        while (done < out.size()) {
-            const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, off_t(offset + done));
+    struct stat before {};
+    const int fd = openRegularFile(path, UINT64_MAX, size, r, &before);
+    if (fd < 0) return fail(FileFault::CannotOpen, describeRead(r));
+    const size_t wanted = offset < size ? size_t(std::min<uint64_t>(length, size - offset)) : 0;
+    auto read = [&](std::vector<uint8_t>& into) {
+        into.assign(wanted, 0);
+        for (size_t done = 0; done < wanted;) {
+            const ssize_t n = readSomeAt(fd, into.data() + done, wanted - done, off_t(offset + done));
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
+            if (n < 0) return fail(FileFault::ReadFailed, systemReason("Input/output error"));
+            // Shorter than fstat said: it changed under us.
+            if (n == 0) return fail(FileFault::ReadFailed, kChangedWhileRead);
             done += size_t(n);
         }
-        out.resize(done);
+        return true;
+    };
+    std::vector<uint8_t> bytes;
+    bool ok = read(bytes);
+    if (ok && !unchangedSince(fd, before, size)) ok = fail(FileFault::ReadFailed, kChangedWhileRead);
+    if (ok && !sameChangeTime(fd, before)) {
+        std::vector<uint8_t> again;
+        ok = read(again);
+        if (ok && (again != bytes || !unchangedSince(fd, before, size)))
+            ok = fail(FileFault::ReadFailed, kChangedWhileRead);
     }
     ::close(fd);
-    return true;
+    if (ok) out = std::move(bytes);
+    return ok;
 }
 
 bool DiskFileStore::listFolder(const std::string& folder, const std::string& pattern,

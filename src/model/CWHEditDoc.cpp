@@ -254,29 +254,54 @@ bool CWHEditDoc::saveAs(const std::string& newPath, const std::string& name, con
 }
 
 bool CWHEditDoc::changedOnDisk() {
-    if (!isOpen()) return false;
+    return sinceRead() == SinceRead::Changed;
+}
+
+CWHEditDoc::SinceRead CWHEditDoc::sinceRead() {
+    if (!isOpen()) return SinceRead::Same;
     // Untouched since it was read: no need to read it again to know.
     if (diskIdentity_) {
         const auto now = files_.identityOf(path_);
-        if (now && *now == *diskIdentity_) return false;
+        if (now && *now == *diskIdentity_) return SinceRead::Same;
     }
     uint64_t size = 0, hash = 0;
-    // Vanished (or unreadable): there is nothing there to keep.
-    if (!hashOnDisk(size, hash)) return false;
-    return !diskHashed_ || size != diskSize_ || hash != diskHash_;
+    switch (hashOnDisk(size, hash)) {
+    case OnDisk::Hashed:
+        return !diskHashed_ || size != diskSize_ || hash != diskHash_ ? SinceRead::Changed : SinceRead::Same;
+    case OnDisk::Gone: // nothing there to keep
+        return SinceRead::Same;
+    case OnDisk::Changing:
+        return SinceRead::Changed;
+    case OnDisk::Unreadable:
+        break;
+    }
+    return SinceRead::Unreadable;
 }
 
-bool CWHEditDoc::hashOnDisk(uint64_t& size, uint64_t& hash) {
+CWHEditDoc::OnDisk CWHEditDoc::hashOnDisk(uint64_t& size, uint64_t& hash) {
     try {
-        return files_.hashFile(path_, size, hash);
+        if (files_.hashFile(path_, size, hash)) return OnDisk::Hashed;
+        unreadable_ = files_.lastFailure();
     } catch (const std::bad_alloc&) {
-        return false;
+        unreadable_ = {FileFault::ReadFailed, "Not enough memory"};
     }
+    if (unreadable_.fault == FileFault::ChangedOnDisk) return OnDisk::Changing;
+    // A file still there that could not be read may have been changed: only
+    // one that is gone has nothing to tell.
+    if (!files_.identityOf(path_)) return OnDisk::Gone;
+    return OnDisk::Unreadable;
 }
 
 bool CWHEditDoc::confirmOverwrite() {
     agreedOverwrite_.reset();
-    if (!changedOnDisk()) return true;
+    const SinceRead since = sinceRead();
+    if (since == SinceRead::Same) return true;
+    if (since == SinceRead::Unreadable) {
+        messages_.warnWithDetail(
+            "Nothing was saved: the file could not be read to check it for changes on disk.",
+            failureDetail(path_, unreadable_));
+        return false;
+    }
     const std::string changed = displayName_ + " has been changed on disk since it was opened.";
     if (onDiskPolicy_ == ChangedOnDisk::Refuse) {
         messages_.warn(changed + " Nothing was saved.");
@@ -286,14 +311,24 @@ bool CWHEditDoc::confirmOverwrite() {
                        MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
         return false;
     uint64_t size = 0, hash = 0;
-    if (hashOnDisk(size, hash)) agreedOverwrite_.emplace(size, hash);
+    if (hashOnDisk(size, hash) == OnDisk::Hashed) agreedOverwrite_.emplace(size, hash);
     return true;
 }
 
 bool CWHEditDoc::unchangedSinceConfirmed() {
-    if (!agreedOverwrite_) return !changedOnDisk();
+    if (!agreedOverwrite_) return sinceRead() == SinceRead::Same;
     uint64_t size = 0, hash = 0;
-    return !hashOnDisk(size, hash) || std::pair(size, hash) == *agreedOverwrite_;
+    switch (hashOnDisk(size, hash)) {
+    case OnDisk::Hashed:
+        return std::pair(size, hash) == *agreedOverwrite_;
+    case OnDisk::Gone:
+        return true;
+    case OnDisk::Changing:
+    case OnDisk::Unreadable:
+        break;
+    }
+    // Asked again (or refused) with what is there now.
+    return false;
 }
 
 void CWHEditDoc::opened(const std::string& name) {

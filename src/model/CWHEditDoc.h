@@ -177,8 +177,13 @@ private:
     bool warnLength(const std::string& name, uint32_t stored, uint64_t expected);
     void opened(const std::string& name);
     bool confirmOverwrite();
-    // The file's size and hash as it is now; false when it is gone or cannot be read.
-    bool hashOnDisk(uint64_t& size, uint64_t& hash);
+    // The file as it is now: hashed (size and hash set), gone, being
+    // written while it was read, or unreadable (why in unreadable_).
+    enum class OnDisk { Hashed, Gone, Changing, Unreadable };
+    OnDisk hashOnDisk(uint64_t& size, uint64_t& hash);
+    // changedOnDisk, with a file that could not be read told apart.
+    enum class SinceRead { Same, Changed, Unreadable };
+    SinceRead sinceRead();
     // Asked by the store just before the rename: still the file confirmOverwrite let go.
     bool unchangedSinceConfirmed();
 
@@ -202,6 +207,7 @@ private:
     std::optional<FileIdentity> diskIdentity_;
     // The size and hash of an outside write the user agreed to replace.
     std::optional<std::pair<uint64_t, uint64_t>> agreedOverwrite_;
+    FileFailure unreadable_;
     ChangedOnDisk onDiskPolicy_ = ChangedOnDisk::Ask;
     BackupRefused backupPolicy_ = BackupRefused::Refuse;
 };

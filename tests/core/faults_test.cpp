@@ -340,6 +340,37 @@ TEST_F(Faults, AReadThatFailsPartwayOpensNothingSavesNothingRepairsNothing) {
     EXPECT_EQ(readAll(game), original);
 }
 
+// The check before Save reads the file again when it was written since it
+// was opened; a read that fails there is told as what it is, and nothing is
+// saved over a file that cannot be compared.
+TEST_F(Faults, AReadThatFailsWhileCheckingBeforeSaveIsToldAsOne) {
+    for (ChangedOnDisk policy : {ChangedOnDisk::Ask, ChangedOnDisk::Refuse}) {
+        SCOPED_TRACE(policy == ChangedOnDisk::Ask ? "the editor" : "the command line");
+        const auto original = buildSavedGame(typicalGame(3, 1));
+        writeAll(game, original);
+        store.step = Step::None;
+        CWHEditDoc doc(store, msgs);
+        doc.setChangedOnDisk(policy);
+        ASSERT_TRUE(doc.openSavedGame(game, "x"));
+        writeAll(game, original); // the same bytes again: only reading them tells
+        store.step = Step::ReadPartway;
+        store.reads = 0;
+        msgs.clear();
+        msgs.fallback = MsgAnswer::Yes;
+        EXPECT_FALSE(doc.OnSave());
+        EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Nothing was saved: the file could not be read to "
+                                                         "check it for changes on disk."});
+        EXPECT_EQ(msgs.shown.at(0).detail, game.string() + ": Input/output error");
+        EXPECT_EQ(readAll(game), original);
+
+        // Readable again, and unchanged: it saves.
+        store.step = Step::None;
+        msgs.clear();
+        EXPECT_TRUE(doc.OnSave());
+        EXPECT_EQ(msgs.texts(), std::vector<std::string>{"File Saved."});
+    }
+}
+
 // --- the durable flush ------------------------------------------------------
 
 // Logs each step of a replace as it reaches the disk.

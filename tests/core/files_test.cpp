@@ -8,6 +8,7 @@
 #include "model/ContentHash.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -313,7 +314,7 @@ TEST(DiskFileStore, ReadIdentityChangesWithEveryWrite) {
 
 namespace {
 
-// What happens to the file during the first read(2) of a readFile.
+// What happens to the file during the first read of a readFile, hashFile or readRange.
 enum class DuringRead { EndsEarly, RewrittenInPlace, Grows, LinkedAndUnlinked };
 
 class ChangingStore : public DiskFileStore {
@@ -321,10 +322,18 @@ public:
     ChangingStore(std::string path, DuringRead what) : path_(std::move(path)), what_(what) {}
 
 protected:
-    // The first call brings half of what was asked; then the file changes.
     ssize_t readSome(int fd, void* buf, size_t n) override {
-        if (calls_++ > 0) return what_ == DuringRead::EndsEarly ? 0 : DiskFileStore::readSome(fd, buf, n);
-        const ssize_t got = DiskFileStore::readSome(fd, buf, n / 2);
+        return changing(n, [&](size_t k) { return DiskFileStore::readSome(fd, buf, k); });
+    }
+    ssize_t readSomeAt(int fd, void* buf, size_t n, off_t at) override {
+        return changing(n, [&](size_t k) { return DiskFileStore::readSomeAt(fd, buf, k, at); });
+    }
+
+private:
+    // The first call brings half of what was asked; then the file changes.
+    template <typename Read> ssize_t changing(size_t n, Read read) {
+        if (calls_++ > 0) return what_ == DuringRead::EndsEarly ? 0 : read(n);
+        const ssize_t got = read(n / 2);
         struct stat st;
         ::stat(path_.c_str(), &st);
         const int out = ::open(path_.c_str(), O_WRONLY | (what_ == DuringRead::Grows ? O_APPEND : 0));
@@ -349,7 +358,6 @@ protected:
         return got;
     }
 
-private:
     std::string path_;
     DuringRead what_;
     int calls_ = 0;
@@ -357,6 +365,8 @@ private:
 
 } // namespace
 
+// Every read of a file, whole, hashed or a range of it (an exported
+// character's name), tells a file written while it read from the file.
 TEST(DiskFileStore, AFileThatChangesWhileItIsReadIsNotRead) {
     const struct {
         const char* label;
@@ -369,24 +379,132 @@ TEST(DiskFileStore, AFileThatChangesWhileItIsReadIsNotRead) {
         // Only the change time moves; every byte read is the file's.
         {"linked and unlinked", DuringRead::LinkedAndUnlinked, true},
     };
+    // How each read answers a file that changed: the whole read and a range
+    // as unreadable, the hash as a file changed on disk.
+    using Read = bool (*)(ChangingStore&, const std::string&, std::vector<uint8_t>&);
+    const struct {
+        const char* label;
+        Read read;
+        FileFault fault;
+    } kReads[] = {
+        {"whole",
+         [](ChangingStore& s, const std::string& p, std::vector<uint8_t>& out) { return s.readFile(p, out); },
+         FileFault::ReadFailed},
+        {"hashed",
+         [](ChangingStore& s, const std::string& p, std::vector<uint8_t>& out) {
+             uint64_t size = 0, hash = 0;
+             out.clear();
+             if (!s.hashFile(p, size, hash)) return false;
+             out.assign(reinterpret_cast<const uint8_t*>(&hash), reinterpret_cast<const uint8_t*>(&hash + 1));
+             return size > 0;
+         },
+         FileFault::ChangedOnDisk},
+        {"a range",
+         [](ChangingStore& s, const std::string& p, std::vector<uint8_t>& out) {
+             return s.readRange(p, 0, 100000, out);
+         },
+         FileFault::ReadFailed},
+    };
+    // More than one step of any read, so every first read stops half-way.
+    std::string text(100000, 'a');
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] = char('a' + i % 23);
+    const std::vector<uint8_t> whole(text.begin(), text.end());
+    ContentHash wholeHash;
+    wholeHash.add(whole);
+    const uint64_t hashed = wholeHash.value();
     for (const auto& c : kCases) {
-        SCOPED_TRACE(c.label);
-        TempFolder t;
-        const std::string text(4096, 'a');
-        const std::string path = t.file("Wyrmhold.gam", text).string();
-        // Written a while ago, as a save the game rewrites would be.
-        ::usleep(30000);
-        ChangingStore store(path, c.what);
-        std::vector<uint8_t> bytes{1, 2, 3};
-        EXPECT_EQ(store.readFile(path, bytes), c.reads);
-        if (c.reads) {
-            EXPECT_EQ(bytes, std::vector<uint8_t>(text.begin(), text.end()));
-            continue;
+        for (const auto& r : kReads) {
+            SCOPED_TRACE(std::string(c.label) + ", " + r.label);
+            TempFolder t;
+            const std::string path = t.file("Wyrmhold.gam", text).string();
+            // Written a while ago, as a save the game rewrites would be.
+            ::usleep(30000);
+            ChangingStore store(path, c.what);
+            std::vector<uint8_t> bytes{1, 2, 3};
+            EXPECT_EQ(r.read(store, path, bytes), c.reads);
+            const std::vector<uint8_t> want =
+                !c.reads ? std::vector<uint8_t>()
+                : r.fault == FileFault::ChangedOnDisk
+                    ? std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&hashed),
+                                           reinterpret_cast<const uint8_t*>(&hashed + 1))
+                    : whole;
+            EXPECT_EQ(bytes, want);
+            EXPECT_EQ(store.lastFailure().fault, c.reads ? FileFault::None : r.fault);
+            EXPECT_EQ(store.lastFailure().reason, c.reads ? "" : "The file changed while it was read");
+            if (!c.reads) {
+                EXPECT_FALSE(store.lastReadIdentity());
+            }
         }
-        EXPECT_TRUE(bytes.empty());
-        EXPECT_EQ(store.lastFailure().fault, FileFault::ReadFailed);
-        EXPECT_EQ(store.lastFailure().reason, "The file changed while it was read");
-        EXPECT_FALSE(store.lastReadIdentity());
+    }
+}
+
+namespace {
+
+// Every read interrupted by a signal once before it gets anywhere, or
+// failing outright after its first few bytes.
+class InterruptedStore : public DiskFileStore {
+public:
+    int error = EINTR;
+
+protected:
+    ssize_t readSome(int fd, void* buf, size_t n) override {
+        return interrupted([&](size_t k) { return DiskFileStore::readSome(fd, buf, k); }, n);
+    }
+    ssize_t readSomeAt(int fd, void* buf, size_t n, off_t at) override {
+        return interrupted([&](size_t k) { return DiskFileStore::readSomeAt(fd, buf, k, at); }, n);
+    }
+
+private:
+    template <typename Read> ssize_t interrupted(Read read, size_t n) {
+        if (calls_++ % 2 == 1 || (error != EINTR && calls_ > 2)) {
+            errno = error;
+            return -1;
+        }
+        return read(std::min<size_t>(n, 100));
+    }
+    int calls_ = 0;
+};
+
+} // namespace
+
+TEST(DiskFileStore, AnInterruptedReadIsTriedAgainAndAFailedOneSaysWhy) {
+    TempFolder t;
+    std::string text(1000, 'a');
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] = char('a' + i % 26);
+    const std::string path = t.file("rowan.chr", text).string();
+    const std::vector<uint8_t> whole(text.begin(), text.end());
+    ContentHash expected;
+    expected.add(whole);
+    for (int error : {EINTR, EIO}) {
+        SCOPED_TRACE(error);
+        const bool reads = error == EINTR;
+        const std::string why = reads ? "" : std::strerror(EIO);
+        InterruptedStore store;
+        store.error = error;
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(store.readFile(path, bytes), reads);
+        EXPECT_EQ(bytes, reads ? whole : std::vector<uint8_t>());
+        EXPECT_EQ(store.lastFailure().reason, why);
+
+        InterruptedStore hashing;
+        hashing.error = error;
+        uint64_t size = 0, hash = 0;
+        EXPECT_EQ(hashing.hashFile(path, size, hash), reads);
+        if (reads) {
+            EXPECT_EQ(hash, expected.value());
+        }
+        EXPECT_EQ(hashing.lastFailure().fault, reads ? FileFault::None : FileFault::ReadFailed);
+        EXPECT_EQ(hashing.lastFailure().reason, why);
+
+        InterruptedStore ranging;
+        ranging.error = error;
+        EXPECT_EQ(ranging.readRange(path, 24, 600, bytes), reads);
+        EXPECT_EQ(bytes, reads ? std::vector<uint8_t>(whole.begin() + 24, whole.begin() + 624)
+                               : std::vector<uint8_t>());
+        EXPECT_EQ(ranging.lastFailure().fault, reads ? FileFault::None : FileFault::ReadFailed);
+        EXPECT_EQ(ranging.lastFailure().reason, why);
     }
 }
 
