@@ -223,9 +223,20 @@ void Backups::forget(const std::string& file) {
     written_.erase(canonicalPath(file));
 }
 
-void Backups::moved(const std::string& from, const std::string& to) {
-    if (written_.erase(canonicalPath(from)) == 0) return;
-    if (const auto now = plain_.identityOf(to)) written_[canonicalPath(to)] = *now;
+void Backups::moved(const std::string& /*from*/, const std::string& to) {
+    const auto now = plain_.identityOf(to);
+    if (!now) return;
+    // Found by the file itself: the old path no longer resolves as it did
+    // when it was recorded, and a mode set since moves only the change time.
+    for (auto it = written_.begin(); it != written_.end(); ++it) {
+        const FileIdentity& was = it->second;
+        if (was.device == now->device && was.inode == now->inode && was.size == now->size &&
+            was.modifiedNs == now->modifiedNs) {
+            written_.erase(it);
+            written_[canonicalPath(to)] = *now;
+            return;
+        }
+    }
 }
 
 bool Backups::restore(FileStore& store, const std::string& file, const std::string& copy, std::string& why) {

@@ -135,6 +135,27 @@ TEST_P(BackupsTest, TheFirstCopyAndTheNewestNineStay) {
     }
 }
 
+// Save As writes its new save's file in a hidden folder, sets its mode and
+// renames the folder: the file is still this session's own write, also when
+// its path runs through a link, so the next save keeps no copy of it.
+TEST_P(BackupsTest, AFileItsCallerMovedIsStillTheSessionsOwn) {
+    fs::create_directories(dir / "real" / "hidden");
+    fs::create_symlink(dir / "real", dir / "via");
+    const fs::path built = dir / "via" / "hidden" / "Wyrmhold.gam",
+                   placed = dir / "via" / "placed" / "Wyrmhold.gam";
+    ASSERT_TRUE(store.replaceFile(built, bytesOf("made")));
+    ASSERT_EQ(::chmod(built.c_str(), 0600), 0);
+    fs::rename(dir / "real" / "hidden", dir / "real" / "placed");
+    backups->moved(built, placed);
+    ASSERT_TRUE(store.replaceFile(placed, bytesOf("saved again")));
+    EXPECT_TRUE(backups->list(placed).empty());
+
+    // Written by someone else since: that is kept, as anywhere.
+    writeAll(placed, bytesOf("the game"));
+    ASSERT_TRUE(store.replaceFile(placed, bytesOf("saved over")));
+    EXPECT_EQ(backups->list(placed).size(), 1u);
+}
+
 TEST_P(BackupsTest, EachFileHasItsOwnFolder) {
     const fs::path other = dir / "game" / "000000002-Road" / "Wyrmhold.gam";
     fs::create_directories(other.parent_path());
