@@ -4,6 +4,7 @@
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
 #include "files/PathCase.h"
+#include "files/RegularFile.h"
 #include "files/SavedGameList.h"
 #include "files/TemporaryFiles.h"
 #include "format/ExportedCharacter.h"
@@ -101,12 +102,12 @@ bool endsInSpace(const std::string& name) {
 // ones; with no hyphen in it, no picker takes it for a save.
 constexpr const char* kHiddenSavePrefix = ".saveforge.newsave.";
 
-bool syncFolder(const std::string& folder) {
+// Some file systems refuse to sync a folder; what is in it is there either way.
+void syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
+    if (fd < 0) return;
+    ::fsync(fd);
     ::close(fd);
-    return ok;
 }
 
 std::vector<std::string> namesIn(const std::string& folder, bool& listed) {
@@ -190,82 +191,6 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
         return false;
     }
     return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-enum class Copied { Done, NotRegular, Gone, Failed };
-
-// A copy of the regular file from as the new file to, with from's permission
-// bits, flushed to disk. Links (followed nowhere), FIFOs, sockets and
-// devices are not opened.
-Copied copyRegularFile(const std::string& from, const std::string& to, std::string& why) {
-    struct stat seen;
-    if (::lstat(from.c_str(), &seen) != 0) {
-        if (errno == ENOENT) return Copied::Gone;
-        why = std::strerror(errno);
-        return Copied::Failed;
-    }
-    if (!S_ISREG(seen.st_mode)) return Copied::NotRegular;
-    int in;
-    do
-        in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    while (in < 0 && errno == EINTR);
-    if (in < 0) {
-        if (errno == ENOENT) return Copied::Gone;
-        if (errno == ELOOP) return Copied::NotRegular; // made a link since it was looked at
-        why = std::strerror(errno);
-        return Copied::Failed;
-    }
-    struct stat before;
-    if (::fstat(in, &before) != 0 || !S_ISREG(before.st_mode)) {
-        ::close(in);
-        return Copied::NotRegular;
-    }
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (out < 0) {
-        why = std::strerror(errno);
-        ::close(in);
-        return Copied::Failed;
-    }
-    bool ok = ::fchmod(out, before.st_mode & 0777) == 0;
-    if (!ok) why = std::strerror(errno);
-    std::vector<char> buffer(size_t(1) << 20);
-    while (ok) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = std::strerror(errno);
-            ok = false;
-        }
-        if (n <= 0) break;
-        for (ssize_t done = 0; ok && done < n;) {
-            const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) {
-                why = w < 0 ? std::strerror(errno) : "Unable to write the file";
-                ok = false;
-                break;
-            }
-            done += w;
-        }
-    }
-    // Written while it was copied (the game saving): the copy may be half old, half new.
-    struct stat after;
-    if (ok &&
-        (::fstat(in, &after) != 0 || after.st_size != before.st_size ||
-         after.st_mtim.tv_sec != before.st_mtim.tv_sec || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec)) {
-        why = "The file changed while it was read";
-        ok = false;
-    }
-    if (ok && ::fsync(out) != 0) {
-        why = std::strerror(errno);
-        ok = false;
-    }
-    if (::close(out) != 0 && errno != EINTR && ok) {
-        why = std::strerror(errno);
-        ok = false;
-    }
-    ::close(in);
-    return ok ? Copied::Done : Copied::Failed;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
 #include "files/PathCase.h"
+#include "files/RegularFile.h"
 #include "files/SavedGameList.h"
 #include "files/WineRegistry.h"
 #include "model/ContentHash.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1044,4 +1046,97 @@ TEST(WineRegistry, MapsTheRegisteredFolderThroughDosdevices) {
     fs::remove(prefix / "system.reg");
     EXPECT_EQ(wineGameRegistration(prefix.string()), std::nullopt);
     EXPECT_EQ(wineGameRegistration((t.path() / "no-prefix").string()), std::nullopt);
+}
+
+// A save's neighbour copied into a new save: whole and with its mode, or not at all.
+TEST(CopyRegularFile, CopiesARegularFileWithItsModeAndNothingElse) {
+    TempFolder t;
+    const fs::path from = t.file("Quick.sav", "the game's own");
+    ASSERT_EQ(::chmod(from.c_str(), 0640), 0);
+    fs::create_symlink(from, t.path() / "link");
+    ASSERT_EQ(::mkfifo((t.path() / "pipe").c_str(), 0600), 0);
+    t.folder("folder");
+    const fs::path into = t.folder("new");
+    const struct {
+        const char* name;
+        Copied result;
+    } kCases[] = {{"Quick.sav", Copied::Done},
+                  {"link", Copied::NotRegular},
+                  {"pipe", Copied::NotRegular},
+                  {"folder", Copied::NotRegular},
+                  {"missing", Copied::Gone}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        EXPECT_EQ(copyRegularFile((t.path() / c.name).string(), (into / c.name).string(), why), c.result);
+        EXPECT_EQ(why, "");
+        EXPECT_EQ(fs::exists(fs::symlink_status(into / c.name)), c.result == Copied::Done);
+    }
+    EXPECT_EQ(contents(into / "Quick.sav"), "the game's own");
+    struct stat st {};
+    ASSERT_EQ(::stat((into / "Quick.sav").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // Never over something already there.
+    std::string why;
+    EXPECT_EQ(copyRegularFile(from.string(), (into / "Quick.sav").string(), why), Copied::Failed);
+    EXPECT_EQ(why, std::strerror(EEXIST));
+    EXPECT_EQ(contents(into / "Quick.sav"), "the game's own");
+}
+
+TEST(CopyRegularFile, AFileWrittenWhileItIsCopiedIsNotCopied) {
+    const struct {
+        const char* label;
+        std::optional<DuringRead> what;
+    } kCases[] = {
+        {"left alone", std::nullopt},
+        {"grows", DuringRead::Grows},
+        {"rewritten in place, same size and time", DuringRead::RewrittenInPlace},
+        // Not told from a write without reading both again: taken for one.
+        {"linked and unlinked", DuringRead::LinkedAndUnlinked},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.label);
+        TempFolder t;
+        const std::string text(3u << 20, 'q'); // several steps of the copy
+        const fs::path from = t.file("Quick.sav", text), to = t.path() / "copy.sav";
+        ::usleep(30000);
+        int calls = 0;
+        const auto readCall = [&](int fd, void* buf, size_t n) {
+            const ssize_t got = ::read(fd, buf, n);
+            if (calls++ == 0 && c.what) {
+                struct stat st;
+                ::stat(from.c_str(), &st);
+                const int out =
+                    ::open(from.c_str(), O_WRONLY | (*c.what == DuringRead::Grows ? O_APPEND : 0));
+                switch (*c.what) {
+                case DuringRead::Grows:
+                    EXPECT_EQ(::write(out, "more", 4), 4);
+                    break;
+                case DuringRead::RewrittenInPlace: {
+                    EXPECT_EQ(::pwrite(out, "b", 1, 10), 1);
+                    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+                    ::futimens(out, times);
+                    break;
+                }
+                case DuringRead::LinkedAndUnlinked:
+                    EXPECT_EQ(::link(from.c_str(), (from.string() + ".kept").c_str()), 0);
+                    EXPECT_EQ(::unlink((from.string() + ".kept").c_str()), 0);
+                    break;
+                case DuringRead::EndsEarly:
+                    break;
+                }
+                ::close(out);
+            }
+            return got;
+        };
+        std::string why;
+        const Copied result = copyRegularFile(from.string(), to.string(), why, readCall);
+        EXPECT_EQ(result, c.what ? Copied::Failed : Copied::Done);
+        EXPECT_EQ(why, c.what ? "The file changed while it was read" : "");
+        EXPECT_EQ(fs::exists(to), !c.what) << "no half copy is left";
+        if (!c.what) {
+            EXPECT_EQ(contents(to), text);
+        }
+    }
 }

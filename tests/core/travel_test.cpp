@@ -310,7 +310,8 @@ TEST(SaveNameRefusal, RefusesWhatAFolderCannotHold) {
         {"zero-width\xE2\x80\x8B", true}, // past it: no space
         {"before\xE1\xBF\xBF", true},     // before it
         {"smile\xF0\x9F\x98\x80", true},
-        {"cut\x80", true}, // a byte of no whole character
+        {"cut\x80", true},  // a byte of no whole character
+        {"\x80\x80", true}, // nothing but such bytes
         {std::string(245, 'x'), true},
         {std::string(246, 'x'), false},
     };
