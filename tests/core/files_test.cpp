@@ -5,6 +5,7 @@
 #include "files/PathCase.h"
 #include "files/RegularFile.h"
 #include "files/SavedGameList.h"
+#include "files/TemporaryFiles.h"
 #include "files/WineRegistry.h"
 #include "model/ContentHash.h"
 
@@ -1139,4 +1140,52 @@ TEST(CopyRegularFile, AFileWrittenWhileItIsCopiedIsNotCopied) {
             EXPECT_EQ(contents(to), text);
         }
     }
+}
+
+// The lock tells a temporary being written from one whose writer is gone.
+TEST(TemporaryFiles, AWriterLocksItsOwnAndACleanerTakesOnlyWhatNobodyHolds) {
+    TempFolder t;
+    // A writer's lock holds only while the path still names its file.
+    const fs::path mine = t.file(".a.saveforge-tmp-Ab3dE9", "mine");
+    int fd = ::open(mine.c_str(), O_RDONLY);
+    EXPECT_TRUE(lockAsWriter(fd, mine.string()));
+    EXPECT_FALSE(removeIfAbandoned(mine.string())) << "held by its writer";
+    EXPECT_TRUE(fs::exists(mine));
+    ::close(fd);
+    for (const char* what : {"removed", "replaced"}) {
+        SCOPED_TRACE(what);
+        const fs::path p = t.file(std::string(".b.saveforge-tmp-") + what, "taken");
+        fd = ::open(p.c_str(), O_RDONLY);
+        fs::remove(p);
+        if (std::string(what) == "replaced") t.file(p.filename(), "another");
+        EXPECT_FALSE(lockAsWriter(fd, p.string()));
+        ::close(fd);
+    }
+    // Locked by a cleaner at that moment: make another.
+    const fs::path cleaned = t.file(".c.saveforge-tmp-Cl34n3", "x");
+    const int cleaner = ::open(cleaned.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(cleaner, LOCK_EX), 0);
+    fd = ::open(cleaned.c_str(), O_RDONLY);
+    EXPECT_FALSE(lockAsWriter(fd, cleaned.string()));
+    ::close(fd);
+    ::close(cleaner);
+
+    // A cleaner removes files and folders nobody holds, and nothing else.
+    const fs::path folder = t.folder(".saveforge.newsave.k1113d");
+    t.file(folder.filename() / "Quick.sav", "copied");
+    const fs::path held = t.folder(".saveforge.newsave.w0rk1n");
+    t.file(held.filename() / "Quick.sav", "copying");
+    const int writer = ::open(held.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    fs::create_symlink(mine, t.path() / ".d.saveforge-tmp-L1nk00");
+    EXPECT_TRUE(removeIfAbandoned(mine.string()));
+    EXPECT_TRUE(removeIfAbandoned(folder.string()));
+    EXPECT_FALSE(removeIfAbandoned(held.string()));
+    EXPECT_FALSE(removeIfAbandoned((t.path() / ".d.saveforge-tmp-L1nk00").string()));
+    EXPECT_FALSE(removeIfAbandoned((t.path() / "absent").string()));
+    ::close(writer);
+    EXPECT_EQ(names(t.path()),
+              (std::vector<std::string>{".b.saveforge-tmp-replaced", ".c.saveforge-tmp-Cl34n3",
+                                        ".d.saveforge-tmp-L1nk00", ".saveforge.newsave.w0rk1n"}));
+    EXPECT_EQ(names(held), std::vector<std::string>{"Quick.sav"});
 }

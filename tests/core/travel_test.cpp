@@ -304,6 +304,9 @@ TEST(SaveNameRefusal, RefusesWhatAFolderCannotHold) {
         {"trailing ", false},
         {"no-break\xC2\xA0", false}, // looks like a space, and is one
         {"ideographic\xE3\x80\x80", false},
+        {"ogham\xE1\x9A\x80", false},
+        {"narrow\xE2\x80\xAF", false},
+        {"math\xE2\x81\x9F", false},
         {"inner\xC2\xA0space", true},
         {"en quad\xE2\x80\x80", false},   // the first of the run of spaces
         {"hair\xE2\x80\x8A", false},      // its last
@@ -526,6 +529,43 @@ TEST_F(Travel, SaveAsNewGameClearsWhatAKilledOneLeftAndNothingElse) {
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{".saveforge.newsave.w0rk1n", "000000001-Quick Save",
                                               "000000002-Thornwick Road", "000000003-After"}));
+}
+
+namespace {
+
+// Lists the saves as they were a moment ago: the first listings miss the
+// save another Save As has just put in place.
+class ListsLate : public DiskFileStore {
+public:
+    std::string missed;
+    int missedFor = 0;
+    bool listFolder(const std::string& folder, const std::string& pattern,
+                    std::vector<DirEntry>& out) override {
+        const bool ok = DiskFileStore::listFolder(folder, pattern, out);
+        if (missedFor-- > 0) std::erase_if(out, [&](const DirEntry& e) { return e.name == missed; });
+        return ok;
+    }
+};
+
+} // namespace
+
+// Two Save As at once: the one whose rename finds its number taken takes the
+// next, and neither replaces the other's save.
+TEST_F(Travel, SaveAsNewGameWhoseNumberIsTakenAtTheRenameTakesTheNext) {
+    ListsLate late;
+    CWHEditDoc lateDoc{late, msgs, &host};
+    ASSERT_TRUE(lateDoc.openSavedGame(quick.string(), "Quick Save"));
+    const fs::path raced = game / "save/000000003-Second";
+    writeAll(raced / "Wyrmhold.gam", {1, 2, 3});
+    // The check before the copy and the first try at the rename.
+    late.missed = raced.filename().string();
+    late.missedFor = 2;
+    std::string made;
+    ASSERT_TRUE(saveAsNewGame(lateDoc, "Second", made));
+    EXPECT_EQ(made, (game / "save/000000004-Second/Wyrmhold.gam").string());
+    EXPECT_EQ(lateDoc.path(), made);
+    EXPECT_EQ(readAll(raced / "Wyrmhold.gam"), (Image{1, 2, 3}));
+    EXPECT_EQ(readAll(made), readAll(quick));
 }
 
 // The number is claimed by the final rename: a folder that took it meanwhile
