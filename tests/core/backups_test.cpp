@@ -13,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,6 +155,26 @@ TEST_P(BackupsTest, AFileItsCallerMovedIsStillTheSessionsOwn) {
     writeAll(placed, bytesOf("the game"));
     ASSERT_TRUE(store.replaceFile(placed, bytesOf("saved over")));
     EXPECT_EQ(backups->list(placed).size(), 1u);
+}
+
+// A copy written where no link could be made goes through a temporary; one a
+// killed save left is cleared at the next copy, one being written is not.
+TEST_P(BackupsTest, WhatAKilledCopyLeftIsClearedAndALiveOneStays) {
+    writeAll(game, bytesOf("as it was"));
+    ASSERT_TRUE(replace("first save"));
+    const fs::path folder = backups->folderFor(game);
+    const fs::path killed = folder / ".0000000002-2024-05-01T18-04-09.120Z.gam.saveforge-tmp-K1113d",
+                   live = folder / ".0000000003-2024-05-01T18-04-09.120Z.gam.saveforge-tmp-L1v3ok";
+    writeAll(killed, bytesOf("half"));
+    writeAll(live, bytesOf("being written"));
+    const int writer = ::open(live.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    writeAll(game, bytesOf("the game again"));
+    ASSERT_TRUE(replace("second save"));
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(live));
+    ::close(writer);
+    EXPECT_EQ(kept(), (std::vector<Bytes8>{bytesOf("the game again"), bytesOf("as it was")}));
 }
 
 TEST_P(BackupsTest, EachFileHasItsOwnFolder) {

@@ -1091,6 +1091,7 @@ TEST(CopyRegularFile, AFileWrittenWhileItIsCopiedIsNotCopied) {
         std::optional<DuringRead> what;
     } kCases[] = {
         {"left alone", std::nullopt},
+        {"ends before its size", DuringRead::EndsEarly},
         {"grows", DuringRead::Grows},
         {"rewritten in place, same size and time", DuringRead::RewrittenInPlace},
         // Not told from a write without reading both again: taken for one.
@@ -1103,7 +1104,8 @@ TEST(CopyRegularFile, AFileWrittenWhileItIsCopiedIsNotCopied) {
         const fs::path from = t.file("Quick.sav", text), to = t.path() / "copy.sav";
         ::usleep(30000);
         int calls = 0;
-        const auto readCall = [&](int fd, void* buf, size_t n) {
+        const auto readCall = [&](int fd, void* buf, size_t n) -> ssize_t {
+            if (calls > 0 && c.what == DuringRead::EndsEarly) return 0;
             const ssize_t got = ::read(fd, buf, n);
             if (calls++ == 0 && c.what) {
                 struct stat st;
