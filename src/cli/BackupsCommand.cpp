@@ -24,9 +24,11 @@ QString backupsHelp() {
            QStringLiteral(
                "\nLists the copies of FILE that the editor and saveforge-cli set kept before they\n"
                "replaced it, newest first, as JSON: each copy's index (1 is the newest), the\n"
-               "time it was taken (ISO 8601, UTC), its size and its path. They are kept in the\n"
+               "time it was taken (ISO 8601, UTC), its size and its path, and \"first\": true for\n"
+               "the oldest, FILE as it was before it was first replaced. They are kept in the\n"
                "editor's data folder, $XDG_DATA_HOME/Quillon/Saveforge/backups\n"
-               "(~/.local/share/Quillon/Saveforge/backups when unset), the newest 10 of each file.\n\n"
+               "(~/.local/share/Quillon/Saveforge/backups when unset), 10 of each file: the first\n"
+               "copy, which is never rotated away, and the newest 9 others.\n\n"
                "Options:\n"
                "  --json  accepted; the output is JSON already\n");
 }
@@ -51,6 +53,7 @@ int runBackups(const Arguments& parsed) {
     int index = 0;
     for (const BackupEntry& e : backups.list(pathArg(parsed.positional[0]))) {
         w.beginObject();
+        w.boolean("first", e.first);
         w.number("index", ++index);
         w.path("path", e.path);
         w.number("size", int64_t(e.size));

@@ -3,6 +3,7 @@
 
 #include "files/PathCase.h"
 #include "files/RegularFile.h"
+#include "files/TemporaryFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,8 +26,6 @@ namespace {
 
 // "2024-05-01T18-04-09.120Z": the time without the colons some file systems refuse.
 constexpr size_t kStampLength = 24;
-// Temporaries of a copy left by a killed save are this old before anyone may remove them.
-constexpr int64_t kStaleTemporarySeconds = 60;
 
 std::string extensionOf(const std::string& name) {
     size_t dot = name.rfind('.');
@@ -216,11 +215,28 @@ std::vector<BackupEntry> Backups::list(const std::string& file) const {
         e.size = uint64_t(st.st_size);
         out.push_back(std::move(e));
     }
+    if (!out.empty()) out.back().first = true;
     return out;
 }
 
 void Backups::forget(const std::string& file) {
     written_.erase(canonicalPath(file));
+}
+
+void Backups::moved(const std::string& /*from*/, const std::string& to) {
+    const auto now = plain_.identityOf(to);
+    if (!now) return;
+    // Found by the file itself: the old path no longer resolves as it did
+    // when it was recorded, and a mode set since moves only the change time.
+    for (auto it = written_.begin(); it != written_.end(); ++it) {
+        const FileIdentity& was = it->second;
+        if (was.device == now->device && was.inode == now->inode && was.size == now->size &&
+            was.modifiedNs == now->modifiedNs) {
+            written_.erase(it);
+            written_[canonicalPath(to)] = *now;
+            return;
+        }
+    }
 }
 
 bool Backups::restore(FileStore& store, const std::string& file, const std::string& copy, std::string& why) {
@@ -322,11 +338,16 @@ void Backups::committed(const std::string& target) {
 }
 
 void Backups::rotate(const std::string& folder, const std::string& taken) const {
-    // The copy just taken stays whatever the others are named.
+    // The copy just taken stays whatever the others are named, and so does
+    // the oldest: the file as it was before it was first replaced, the one
+    // most often wanted back. The others make up the rest of the ten.
+    const std::vector<Copy> copies = copiesIn(folder);
     size_t kept = 1;
-    for (const Copy& c : copiesIn(folder)) {
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const Copy& c = copies[i];
         if (c.name == taken) continue;
-        if (kept < kKept)
+        const bool first = i + 1 == copies.size();
+        if (first || kept + 1 < kKept)
             ++kept;
         else
             ::unlink(joinPath(folder, c.name).c_str());
@@ -335,19 +356,14 @@ void Backups::rotate(const std::string& folder, const std::string& taken) const 
     // What a copy killed half-way left behind; never listed, so only space.
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
-    std::vector<std::string> stale;
-    const std::time_t now = std::time(nullptr);
+    std::vector<std::string> left;
     while (dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
-        if (name[0] != '.' || name.find(".saveforge-tmp-") == std::string::npos) continue;
-        struct stat st;
-        const std::string full = joinPath(folder, name);
-        if (::lstat(full.c_str(), &st) == 0 && now - st.st_mtime > kStaleTemporarySeconds)
-            stale.push_back(full);
+        if (name[0] == '.' && name.find(".saveforge-tmp-") != std::string::npos) left.push_back(name);
     }
     ::closedir(dir);
-    for (const std::string& path : stale)
-        ::unlink(path.c_str());
+    for (const std::string& name : left)
+        removeIfAbandoned(joinPath(folder, name));
 }
 
 } // namespace wh

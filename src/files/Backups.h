@@ -15,13 +15,17 @@ struct BackupEntry {
     std::string path;    // the kept copy
     std::string timeUtc; // when it was taken, ISO 8601 ("2024-05-01T18:04:09.120Z")
     uint64_t size = 0;
+    // The oldest copy: the file as it was before it was first replaced. The
+    // ring of kKept never rotates it away.
+    bool first = false;
 };
 
 // Copies of the player's own files, kept in a folder of the editor's, one
 // folder per file, each copy named by a number counted up from copy to copy
-// and the time it was taken in UTC (the file's extension kept). The newest
-// kKept of each file stay, by number: a clock set wrong never makes a fresh
-// copy the oldest. A copy has the original's permission bits.
+// and the time it was taken in UTC (the file's extension kept). kKept of
+// each file stay: the oldest, and the newest others by number (a clock set
+// wrong never makes a fresh copy the oldest). A copy has the original's
+// permission bits.
 //
 // As a store's replace hook it keeps the file about to be replaced: the
 // first time this session replaces it, and again whenever someone else has
@@ -53,6 +57,7 @@ public:
     std::optional<HookRefusal> beforeCommit(const std::string& target) override;
     void commitFailed(const std::string& target) override;
     void committed(const std::string& target) override;
+    void moved(const std::string& from, const std::string& to) override;
 
 protected:
     virtual bool linkFile(const std::string& from, const std::string& to);

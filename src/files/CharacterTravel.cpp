@@ -4,14 +4,20 @@
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
 #include "files/PathCase.h"
+#include "files/RegularFile.h"
 #include "files/SavedGameList.h"
+#include "files/TemporaryFiles.h"
 #include "files/Utf8.h"
 #include "format/ExportedCharacter.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,24 +52,160 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// The path from the root, "." and ".." taken away as written: where a file
+// lies is judged on the path, not on where links lead. Empty when the
+// working folder is unknown.
+std::string absolutePath(const std::string& path) {
+    if (path.empty()) return {};
+    std::filesystem::path p(path);
+    if (p.is_relative()) {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd)) return {};
+        p = std::filesystem::path(cwd) / p;
+    }
+    return trimmed(p.lexically_normal().string());
+}
+
+// The save or mpsave folder above the save folder path lies in; empty when
+// it lies in neither.
+std::string saveKindFolderOf(const std::string& path) {
+    const std::string kind = parentOf(parentOf(path));
+    const std::string name = lastOf(kind);
+    if (!equalsIgnoringCase(name, saveKindFolder(kSinglePlayerSaves)) &&
+        !equalsIgnoringCase(name, saveKindFolder(kMultiplayerSaves)))
+        return {};
+    return kind;
+}
+
 // Characters the game's platform keeps out of file names, and control characters.
 bool forbiddenInName(unsigned char c) {
     return c < 0x20 || c == 0x7F || std::strchr("/\\:*?\"<>|", c) != nullptr;
 }
 
+// A space of any kind as the name's last character (UTF-8): the no-break
+// space a keyboard slips in looks like the plain one.
+bool endsInSpace(const std::string& name) {
+    size_t start = name.size() - 1;
+    while (start > 0 && (uint8_t(name[start]) & 0xC0) == 0x80)
+        --start;
+    const size_t length = name.size() - start;
+    const uint8_t lead = uint8_t(name[start]);
+    const size_t expected = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length != expected) return false;
+    uint32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (size_t i = start + 1; i < name.size(); ++i)
+        c = c << 6 | (uint8_t(name[i]) & 0x3F);
+    return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+// A save under way is built in a folder of this name beside the numbered
+// ones; with no hyphen in it, no picker takes it for a save.
+constexpr const char* kHiddenSavePrefix = ".saveforge.newsave.";
+
+// Some file systems refuse to sync a folder; what is in it is there either way.
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::vector<std::string> namesIn(const std::string& folder, bool& listed) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    listed = dir != nullptr;
+    if (!dir) return names;
+    while (dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The new save's folder while it is built: hidden, locked by this program
+// for as long as it works in it, and gone again unless it was put in place.
+class HiddenSave {
+public:
+    ~HiddenSave() {
+        if (!path_.empty() && !placed_) {
+            bool listed = false;
+            for (const std::string& name : namesIn(path_, listed))
+                ::unlink(joinPath(path_, name).c_str());
+            ::rmdir(path_.c_str());
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    // False with errno set when no folder could be made in kind.
+    bool make(const std::string& kind) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            std::string path = joinPath(kind, std::string(kHiddenSavePrefix) + "XXXXXX");
+            if (!::mkdtemp(path.data())) return false;
+            const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) {
+                const int error = errno;
+                ::rmdir(path.c_str());
+                errno = error;
+                return false;
+            }
+            // A cleaner that took it before the lock has removed it: make another.
+            if (lockAsWriter(fd, path)) {
+                fd_ = fd;
+                path_ = path;
+                return true;
+            }
+            ::close(fd);
+        }
+        errno = EAGAIN;
+        return false;
+    }
+
+    const std::string& path() const { return path_; }
+    int fd() const { return fd_; }
+    void placed() { placed_ = true; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool placed_ = false;
+};
+
+// What a Save As killed half-way left in kind, when nobody works in it any more.
+void removeAbandonedSaves(const std::string& kind) {
+    bool listed = false;
+    for (const std::string& name : namesIn(kind, listed))
+        if (name.rfind(kHiddenSavePrefix, 0) == 0) removeIfAbandoned(joinPath(kind, name));
+}
+
+// Moves from to the name to, only if nothing has that name: two Save As
+// never take one number.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that cannot refuse by itself: look first.
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 } // namespace
 
 std::string gameFolderOf(const std::string& file) {
-    const std::string folder = parentOf(file);
+    const std::string path = absolutePath(file);
+    if (path.empty()) return {};
+    const std::string folder = parentOf(path);
     std::string game;
     if (equalsIgnoringCase(lastOf(folder), kCharactersFolder)) {
         game = parentOf(folder);
     } else {
-        const std::string kind = parentOf(folder);
-        const std::string kindName = lastOf(kind);
-        if (!equalsIgnoringCase(kindName, saveKindFolder(kSinglePlayerSaves)) &&
-            !equalsIgnoringCase(kindName, saveKindFolder(kMultiplayerSaves)))
-            return {};
+        const std::string kind = saveKindFolderOf(path);
+        if (kind.empty()) return {};
         game = parentOf(kind);
     }
     if (game.empty() || game == ".") return {};
@@ -177,7 +319,7 @@ std::string saveNameRefusal(const std::string& name) {
     if (name.find_first_not_of(' ') == std::string::npos) return "A save needs a name.";
     for (unsigned char c : name)
         if (forbiddenInName(c)) return "A save's name cannot hold / \\ : * ? \" < > | or control characters.";
-    if (name.back() == '.' || name.back() == ' ') return "A save's name cannot end in a dot or a space.";
+    if (name.back() == '.' || endsInSpace(name)) return "A save's name cannot end in a dot or a space.";
     if (name.size() > kFolderNameMax - kSavePrefixChars)
         return "A save's name can be at most " + std::to_string(kFolderNameMax - kSavePrefixChars) +
                " bytes long.";
@@ -210,71 +352,112 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
         messages.warn(refusal);
         return false;
     }
-    const std::string source = parentOf(doc.path());
-    const std::string kind = parentOf(source);
-    if (gameFolderOf(doc.path()).empty()) {
+    const std::string file = absolutePath(doc.path());
+    const std::string source = parentOf(file);
+    const std::string kind = saveKindFolderOf(file);
+    if (kind.empty() || gameFolderOf(file).empty()) {
         messages.warn(
             "Save As New Game needs a saved game that lies in a save or mpsave folder of the game.");
         return false;
     }
-    const auto number = nextSaveNumber(files, kind);
-    if (!number) {
-        messages.warn("There is no save number left in " + kind + ".");
+    const auto noNumberLeft = [&] { messages.warn("There is no save number left in " + kind + "."); };
+    if (!nextSaveNumber(files, kind)) {
+        noNumberLeft();
         return false;
     }
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%09u", unsigned(*number));
-    const std::string folder = joinPath(kind, digits + ("-" + name));
-    if (::mkdir(folder.c_str(), 0777) != 0) {
+    const auto cannotMake = [&](const std::string& folder) {
         messages.warnWithDetail("Unable to make the folder of the new save.",
                                 failureDetail(folder, {FileFault::WriteFailed, std::strerror(errno)}));
-        return false;
-    }
-
-    // Whatever fails, the new folder goes again with what was put in it.
-    std::vector<std::string> made;
-    auto undo = [&] {
-        for (const std::string& f : made)
-            ::unlink(f.c_str());
-        ::rmdir(folder.c_str());
     };
-    const std::string gameFile = lastOf(doc.path());
-    std::vector<DirEntry> entries;
-    if (!files.listFolder(source, "*", entries)) {
-        messages.warnWithDetail("Unable to list the files of the save.", source);
-        undo();
+
+    // Built where nobody looks and put in place whole at the end, so a kill
+    // leaves no half-made save; what one left is cleared first.
+    removeAbandonedSaves(kind);
+    HiddenSave hidden;
+    if (!hidden.make(kind)) {
+        cannotMake(kind);
         return false;
     }
+    const std::string gameFile = lastOf(file);
+    bool listed = false;
+    const std::vector<std::string> names = namesIn(source, listed);
+    if (!listed) {
+        messages.warnWithDetail("Unable to list the files of the save.", source);
+        return false;
+    }
+    std::vector<std::string> skipped;
     try {
-        for (const DirEntry& e : entries) {
+        for (const std::string& entry : names) {
             // A save under way in the source leaves its temporary there; it is nobody's file to copy.
-            if (e.isDirectory || e.name == gameFile || e.name.find(".saveforge-tmp-") != std::string::npos)
-                continue;
-            const std::string from = joinPath(source, e.name), to = joinPath(folder, e.name);
-            std::vector<uint8_t> bytes;
-            if (!files.readFile(from, bytes)) {
+            if (entry == gameFile || entry.find(".saveforge-tmp-") != std::string::npos) continue;
+            const std::string from = joinPath(source, entry);
+            std::string why;
+            switch (copyRegularFile(from, joinPath(hidden.path(), entry), why)) {
+            case Copied::Done:
+            case Copied::Gone:
+                break;
+            case Copied::NotRegular: {
+                // Subfolders are not part of a save; anything else is said.
+                struct stat st;
+                if (::stat(from.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+                    ::lstat(from.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+                    skipped.push_back(entry);
+                break;
+            }
+            case Copied::Failed:
                 messages.warnWithDetail("Unable to copy the save's files.",
-                                        failureDetail(from, files.lastFailure()));
-                undo();
+                                        failureDetail(from, {FileFault::ReadFailed, why}));
                 return false;
             }
-            if (!files.replaceFile(to, bytes)) {
-                messages.warnWithDetail("Unable to copy the save's files.",
-                                        failureDetail(to, files.lastFailure()));
-                undo();
-                return false;
-            }
-            made.push_back(to);
         }
     } catch (const std::bad_alloc&) {
         messages.warn("Unable to allocate memory.");
-        undo();
         return false;
     }
-    const std::string target = joinPath(folder, gameFile);
-    if (!doc.saveAs(target, name)) {
-        undo();
-        return false;
+
+    struct stat sourceGame {
+    }, sourceFolder{};
+    const bool gameMode = ::stat(file.c_str(), &sourceGame) == 0;
+    const bool folderMode = ::stat(source.c_str(), &sourceFolder) == 0;
+    const std::string built = joinPath(hidden.path(), gameFile);
+    std::string target;
+    // The number is claimed by the rename itself: one taken meanwhile by
+    // another Save As makes the rename fail, and the next number is tried.
+    auto place = [&]() -> std::optional<std::string> {
+        if (gameMode) ::chmod(built.c_str(), sourceGame.st_mode & 0777);
+        syncFolder(hidden.path());
+        if (folderMode) ::fchmod(hidden.fd(), sourceFolder.st_mode & 07777);
+        for (;;) {
+            const auto number = nextSaveNumber(files, kind);
+            if (!number) {
+                ::fchmod(hidden.fd(), 0700);
+                noNumberLeft();
+                return std::nullopt;
+            }
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%09u", unsigned(*number));
+            const std::string folder = joinPath(kind, digits + ("-" + name));
+            if (renameNoReplace(hidden.path(), folder)) {
+                hidden.placed();
+                target = joinPath(folder, gameFile);
+                break;
+            }
+            if (errno != EEXIST && errno != ENOTEMPTY) {
+                cannotMake(folder);
+                ::fchmod(hidden.fd(), 0700);
+                return std::nullopt;
+            }
+        }
+        syncFolder(kind);
+        if (ReplaceHook* hook = files.replaceHook()) hook->moved(built, target);
+        return target;
+    };
+    if (!doc.saveAs(built, name, place)) return false;
+    if (!skipped.empty()) {
+        std::string list;
+        for (const std::string& entry : skipped)
+            list += (list.empty() ? "" : ", ") + entry;
+        messages.warnWithDetail("What is not a regular file was left out of the new save.", list);
     }
     newPath = target;
     return true;

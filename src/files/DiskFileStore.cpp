@@ -3,6 +3,7 @@
 
 #include "files/PathCase.h"
 #include "files/RegularFile.h"
+#include "files/TemporaryFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -81,25 +82,28 @@ std::string hashText(const std::string& s) {
     return out;
 }
 
-// A temporary this young may be another saver's, still being written.
-constexpr int64_t kStaleTemporarySeconds = 60;
-
-void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
+// A temporary goes when nobody is writing it: its writer holds its lock.
+void removeAbandonedTemporaries(const std::string& folder, const std::string& prefix) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
-    std::vector<std::string> stale;
-    const time_t now = ::time(nullptr);
+    std::vector<std::string> found;
     while (dirent* e = ::readdir(dir)) {
         std::string name = e->d_name;
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-        struct stat st;
-        if (::lstat(joinPath(folder, name).c_str(), &st) == 0 && now - st.st_mtime >= kStaleTemporarySeconds)
-            stale.push_back(name);
+        if (name.size() == prefix.size() + kTempRandom && name.compare(0, prefix.size(), prefix) == 0)
+            found.push_back(name);
     }
     ::closedir(dir);
-    for (const std::string& name : stale)
-        ::unlink(joinPath(folder, name).c_str());
+    for (const std::string& name : found)
+        removeIfAbandoned(joinPath(folder, name));
 }
+
+// Closes a descriptor on every path out of a replace.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 // An advisory lock on the file a path names, taken by every replace of this
 // program from its last check to its rename. Without one (no read access, a
@@ -141,6 +145,23 @@ public:
 private:
     int fd_ = -1;
 };
+
+constexpr const char* kChangedWhileRead = "The file changed while it was read";
+
+// The size fstat gave before a read, and the time: what a read of length
+// bytes must still find for them to be the file's.
+bool unchangedSince(int fd, const struct stat& before, uint64_t length) {
+    struct stat after;
+    return ::fstat(fd, &after) == 0 && uint64_t(before.st_size) == length &&
+           after.st_size == before.st_size && after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+           after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+}
+
+bool sameChangeTime(int fd, const struct stat& before) {
+    struct stat after;
+    return ::fstat(fd, &after) == 0 && after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+           after.st_ctim.tv_nsec == before.st_ctim.tv_nsec;
+}
 
 FileIdentity identityFrom(const struct stat& st) {
     auto ns = [](const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
@@ -211,6 +232,10 @@ ssize_t DiskFileStore::readSome(int fd, void* buf, size_t count) {
     return ::read(fd, buf, count);
 }
 
+ssize_t DiskFileStore::readSomeAt(int fd, void* buf, size_t count, off_t offset) {
+    return ::pread(fd, buf, count, offset);
+}
+
 bool DiskFileStore::readFile(const std::string& path, std::vector<uint8_t>& out) {
     failure_ = {};
     readIdentity_.reset();
@@ -243,19 +268,36 @@ std::optional<FileIdentity> DiskFileStore::identityOf(const std::string& path) {
 }
 
 bool DiskFileStore::hashFile(const std::string& path, uint64_t& size, uint64_t& hash) {
+    failure_ = {};
     uint64_t expected = 0;
     ReadResult result;
-    const int fd = openRegularFile(path, UINT64_MAX, expected, result);
-    if (fd < 0) return false;
-    ContentHash h;
+    struct stat before {};
+    const int fd = openRegularFile(path, UINT64_MAX, expected, result, &before);
+    if (fd < 0) return fail(FileFault::CannotOpen, describeRead(result));
     std::vector<uint8_t> buffer(size_t(1) << 16);
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = readSome(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        h.add(std::span<const uint8_t>(buffer.data(), size_t(n)));
+    // The whole file through the read step, or (again) from its start.
+    auto pass = [&](ContentHash& h, bool again) {
+        for (;;) {
+            const ssize_t n = again ? readSomeAt(fd, buffer.data(), buffer.size(), off_t(h.size()))
+                                    : readSome(fd, buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return fail(FileFault::ReadFailed, systemReason("Input/output error"));
+            if (n == 0) return true;
+            h.add(std::span<const uint8_t>(buffer.data(), size_t(n)));
+        }
+    };
+    ContentHash h;
+    bool ok = pass(h, false);
+    // Written while it was hashed: the value is of no file that ever was,
+    // and may even match the one read before.
+    if (ok && !unchangedSince(fd, before, h.size())) ok = fail(FileFault::ChangedOnDisk, kChangedWhileRead);
+    // Only the change time moved (a link made or removed): the same bytes
+    // once more, or it was written.
+    if (ok && !sameChangeTime(fd, before)) {
+        ContentHash again;
+        ok = pass(again, true);
+        if (ok && (again.value() != h.value() || !unchangedSince(fd, before, again.size())))
+            ok = fail(FileFault::ChangedOnDisk, kChangedWhileRead);
     }
     ::close(fd);
     if (!ok) return false;
@@ -266,24 +308,38 @@ bool DiskFileStore::hashFile(const std::string& path, uint64_t& size, uint64_t& 
 
 bool DiskFileStore::readRange(const std::string& path, uint64_t offset, size_t length,
                               std::vector<uint8_t>& out) {
+    failure_ = {};
     out.clear();
     uint64_t size = 0;
     ReadResult r;
-    const int fd = openRegularFile(path, UINT64_MAX, size, r);
-    if (fd < 0) return false;
-    if (offset < size) {
-        out.resize(size_t(std::min<uint64_t>(length, size - offset)));
-        size_t done = 0;
-        while (done < out.size()) {
-            const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, off_t(offset + done));
+    struct stat before {};
+    const int fd = openRegularFile(path, UINT64_MAX, size, r, &before);
+    if (fd < 0) return fail(FileFault::CannotOpen, describeRead(r));
+    const size_t wanted = offset < size ? size_t(std::min<uint64_t>(length, size - offset)) : 0;
+    auto read = [&](std::vector<uint8_t>& into) {
+        into.assign(wanted, 0);
+        for (size_t done = 0; done < wanted;) {
+            const ssize_t n = readSomeAt(fd, into.data() + done, wanted - done, off_t(offset + done));
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
+            if (n < 0) return fail(FileFault::ReadFailed, systemReason("Input/output error"));
+            // Shorter than fstat said: it changed under us.
+            if (n == 0) return fail(FileFault::ReadFailed, kChangedWhileRead);
             done += size_t(n);
         }
-        out.resize(done);
+        return true;
+    };
+    std::vector<uint8_t> bytes;
+    bool ok = read(bytes);
+    if (ok && !unchangedSince(fd, before, size)) ok = fail(FileFault::ReadFailed, kChangedWhileRead);
+    if (ok && !sameChangeTime(fd, before)) {
+        std::vector<uint8_t> again;
+        ok = read(again);
+        if (ok && (again != bytes || !unchangedSince(fd, before, size)))
+            ok = fail(FileFault::ReadFailed, kChangedWhileRead);
     }
     ::close(fd);
-    return true;
+    if (ok) out = std::move(bytes);
+    return ok;
 }
 
 bool DiskFileStore::listFolder(const std::string& folder, const std::string& pattern,
@@ -405,12 +461,33 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
     if (notWritable.empty()) notWritable = whyNotWritable(folder, true);
     if (!notWritable.empty()) return fail(FileFault::WriteFailed, notWritable);
     const std::string prefix = tempPrefixFor(baseName(target));
-    removeStaleTemporaries(folder, prefix);
+    removeAbandonedTemporaries(folder, prefix);
 
-    std::string temp = joinPath(folder, prefix + "XXXXXX");
-    errno = 0;
-    int fd = createTemporary(temp);
-    if (fd < 0) return fail(FileFault::WriteFailed, systemReason("Unable to create a temporary file"));
+    // Ours is locked from its making to its rename, so no other saver takes it
+    // for a killed one's; one a cleaner took before the lock is made again.
+    std::string temp;
+    int fd = -1;
+    Descriptor held;
+    for (int attempt = 0; attempt < 8 && held.fd < 0; ++attempt) {
+        temp = joinPath(folder, prefix + "XXXXXX");
+        errno = 0;
+        fd = createTemporary(temp);
+        if (fd < 0) return fail(FileFault::WriteFailed, systemReason("Unable to create a temporary file"));
+        if (!lockAsWriter(fd, temp)) {
+            ::close(fd);
+            fd = -1;
+            continue;
+        }
+        // The write descriptor is closed before the rename; the lock stays with this one.
+        held.fd = ::dup(fd);
+        if (held.fd < 0) {
+            const std::string why = systemReason("Unable to create a temporary file");
+            ::unlink(temp.c_str());
+            ::close(fd);
+            return fail(FileFault::WriteFailed, why);
+        }
+    }
+    if (fd < 0) return fail(FileFault::WriteFailed, "Unable to create a temporary file");
 
     std::string why;
     auto step = [&](bool ok, const char* fallback) {
@@ -432,7 +509,8 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
     errno = 0;
     ok = ok && step(syncFile(fd), "Unable to flush the file to disk");
     errno = 0;
-    ok = step(::close(fd) == 0, "Unable to close the file") && ok;
+    // Interrupted, the descriptor is closed all the same, and the data was flushed before.
+    ok = step(::close(fd) == 0 || errno == EINTR, "Unable to close the file") && ok;
     // From the last look at the old file to the rename, this program's other
     // savers of it wait: two of them never both replace what they read.
     std::optional<TargetLock> lock;
@@ -459,6 +537,9 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
         ::unlink(temp.c_str());
         return fail(FileFault::WriteFailed, why);
     }
+    // In place, it is the target: savers waiting for its lock may go on.
+    ::close(held.fd);
+    held.fd = -1;
     // The rename is the commit; some file systems refuse to sync a folder,
     // and the new file is in place either way.
     syncFolder(folder);

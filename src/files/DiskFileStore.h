@@ -16,8 +16,9 @@ namespace wh {
 // replaceFile writes ".<name>.saveforge-tmp-XXXXXX" beside the target, syncs
 // it, renames it over the target and syncs the folder. From the commit check
 // to the rename it holds an advisory lock (flock) on the target, so two
-// savers of one file never both replace what they read; a temporary younger
-// than a minute may be another saver's and is left alone. The steps are virtual
+// savers of one file never both replace what they read. Its temporary is
+// locked while it is written; another's is removed only when its lock can be
+// taken (see TemporaryFiles.h). The steps are virtual
 // so a test can subclass and fail any one of them. A target or folder marked
 // read-only is refused even where the rename could go past it (as root), and
 // so is a target that is not a regular file. The new file keeps the old one's
@@ -28,7 +29,9 @@ public:
     // Vouched for when the file's change time is older than the read.
     std::optional<FileIdentity> lastReadIdentity() const override { return readIdentity_; }
     std::optional<FileIdentity> identityOf(const std::string& path) override;
-    // In steps through one small buffer: no second copy of a large file.
+    // In steps through one small buffer: no second copy of a large file. A
+    // file written while it is hashed fails with FileFault::ChangedOnDisk, a
+    // read that fails with FileFault::ReadFailed.
     bool hashFile(const std::string& path, uint64_t& size, uint64_t& hash) override;
     bool replaceFile(const std::string& path, std::span<const uint8_t> data) override;
     // The same replace, the new file given mode's permission bits rather than the old one's.
@@ -40,8 +43,9 @@ public:
                     std::vector<DirEntry>& out) override;
     FileFailure lastFailure() const override { return failure_; }
 
-    // Up to length bytes from offset. False only when the path is not a
-    // regular file that opens; a short file or a failed read gives fewer bytes.
+    // Up to length bytes from offset; a file that ends before gives fewer.
+    // False, with lastFailure saying why, when the path is not a regular
+    // file that opens, a read fails or the file changes while it is read.
     virtual bool readRange(const std::string& path, uint64_t offset, size_t length,
                            std::vector<uint8_t>& out);
 
@@ -51,8 +55,10 @@ public:
     static std::string tempPrefixFor(const std::string& fileName);
 
 protected:
-    // read(2) for readFile, one call of its loop.
+    // read(2) for readFile and hashFile, one call of its loop.
     virtual ssize_t readSome(int fd, void* buf, size_t count);
+    // pread(2) for readRange and a hash read again, one call of its loop.
+    virtual ssize_t readSomeAt(int fd, void* buf, size_t count, off_t offset);
     // mkstemp on the template; the fd, or -1.
     virtual int createTemporary(std::string& pathTemplate);
     virtual bool writeAll(int fd, std::span<const uint8_t> data);

@@ -54,6 +54,83 @@ std::string describeRead(const ReadResult& result) {
     return result.fault == ReadFault::ReadFailed ? "The file changed while it was read" : "Unable to open";
 }
 
+Copied copyRegularFile(const std::string& from, const std::string& to, std::string& why,
+                       const ReadCall& readCall) {
+    struct stat seen;
+    if (::lstat(from.c_str(), &seen) != 0) {
+        if (errno == ENOENT) return Copied::Gone;
+        why = std::strerror(errno);
+        return Copied::Failed;
+    }
+    if (!S_ISREG(seen.st_mode)) return Copied::NotRegular;
+    int in;
+    do
+        in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    while (in < 0 && errno == EINTR);
+    if (in < 0) {
+        if (errno == ENOENT) return Copied::Gone;
+        if (errno == ELOOP) return Copied::NotRegular; // made a link since it was looked at
+        why = std::strerror(errno);
+        return Copied::Failed;
+    }
+    struct stat before;
+    if (::fstat(in, &before) != 0 || !S_ISREG(before.st_mode)) {
+        ::close(in);
+        return Copied::NotRegular;
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (out < 0) {
+        why = std::strerror(errno);
+        ::close(in);
+        return Copied::Failed;
+    }
+    bool ok = ::fchmod(out, before.st_mode & 0777) == 0;
+    if (!ok) why = std::strerror(errno);
+    std::vector<char> buffer(size_t(1) << 20);
+    uint64_t copied = 0;
+    while (ok) {
+        const ssize_t n = readCall(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            ok = false;
+        }
+        if (n <= 0) break;
+        copied += uint64_t(n);
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                why = w < 0 ? std::strerror(errno) : "Unable to write the file";
+                ok = false;
+            } else {
+                done += w;
+            }
+        }
+    }
+    // Written while it was copied (the game saving): the copy may be half
+    // old, half new. A link made or removed counts too: a copy need not be
+    // told from a write.
+    struct stat after;
+    if (ok &&
+        (::fstat(in, &after) != 0 || copied != uint64_t(before.st_size) || !sameSizeAndTime(before, after) ||
+         after.st_ctim.tv_sec != before.st_ctim.tv_sec || after.st_ctim.tv_nsec != before.st_ctim.tv_nsec)) {
+        why = "The file changed while it was read";
+        ok = false;
+    }
+    if (ok && ::fsync(out) != 0) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (::close(out) != 0 && errno != EINTR && ok) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    ::close(in);
+    if (!ok) ::unlink(to.c_str());
+    return ok ? Copied::Done : Copied::Failed;
+}
+
 int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result,
                     struct stat* seen) {
     result = {};

@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 #include <vector>
 
 namespace wh {
@@ -40,6 +41,19 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
 using ReadCall = std::function<ssize_t(int fd, void* buf, size_t count)>;
 ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out,
                            const ReadCall& readCall, struct stat* seen = nullptr);
+
+enum class Copied {
+    Done,
+    NotRegular, // a link (followed nowhere), folder, FIFO, socket or device: not opened
+    Gone,       // not there (any more)
+    Failed,     // why says why; nothing is left at to
+};
+
+// A copy of the regular file from as the new file to (which must not exist),
+// with from's permission bits, flushed to disk, read in steps through
+// readCall. A file written while it is copied fails, as readRegularFile does.
+Copied copyRegularFile(const std::string& from, const std::string& to, std::string& why,
+                       const ReadCall& readCall = ::read);
 
 // Opens path for reading as above: the descriptor and its size, or -1.
 int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result,

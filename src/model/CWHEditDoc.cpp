@@ -254,14 +254,14 @@ bool CWHEditDoc::OnImportCharacter(int i) {
     return importCharacter(i, chosen);
 }
 
-bool CWHEditDoc::saveAs(const std::string& newPath, const std::string& name) {
+bool CWHEditDoc::saveAs(const std::string& newPath, const std::string& name, const PlaceWritten& place) {
     if (!isOpen() || isExportedCharacter_) return false;
     const std::string oldPath = path_;
     const auto oldIdentity = diskIdentity_;
     path_ = newPath;
     // Nothing is there yet: no outside change to ask about.
     diskIdentity_.reset();
-    if (!OnSave()) {
+    if (!save(place)) {
         path_ = oldPath;
         diskIdentity_ = oldIdentity;
         return false;
@@ -272,16 +272,28 @@ bool CWHEditDoc::saveAs(const std::string& newPath, const std::string& name) {
 }
 
 bool CWHEditDoc::changedOnDisk() {
-    if (!isOpen()) return false;
+    return sinceRead() == SinceRead::Changed;
+}
+
+CWHEditDoc::SinceRead CWHEditDoc::sinceRead() {
+    if (!isOpen()) return SinceRead::Same;
     // Untouched since it was read: no need to read it again to know.
     if (diskIdentity_) {
         const auto now = files_.identityOf(path_);
-        if (now && *now == *diskIdentity_) return false;
+        if (now && *now == *diskIdentity_) return SinceRead::Same;
     }
     uint64_t size = 0, hash = 0;
-    // Vanished (or unreadable): there is nothing there to keep.
-    if (!hashOnDisk(size, hash)) return false;
-    return !diskHashed_ || size != diskSize_ || hash != diskHash_;
+    switch (hashOnDisk(size, hash)) {
+    case OnDisk::Hashed:
+        return !diskHashed_ || size != diskSize_ || hash != diskHash_ ? SinceRead::Changed : SinceRead::Same;
+    case OnDisk::Gone: // nothing there to keep
+        return SinceRead::Same;
+    case OnDisk::Changing:
+        return SinceRead::Changed;
+    case OnDisk::Unreadable:
+        break;
+    }
+    return SinceRead::Unreadable;
 }
 
 std::string CWHEditDoc::withOpenNote(const std::string& text, const std::string& file) const {
@@ -292,24 +304,37 @@ std::string CWHEditDoc::withOpenNote(const std::string& text, const std::string&
 void CWHEditDoc::adoptFileOnDisk() {
     if (!isOpen()) return;
     uint64_t size = 0, hash = 0;
-    if (diskHashes_ == DiskHashes::None || !hashOnDisk(size, hash)) return;
+    if (diskHashes_ == DiskHashes::None || hashOnDisk(size, hash) != OnDisk::Hashed) return;
     diskSize_ = size;
     diskHash_ = hash;
     diskHashed_ = true;
     diskIdentity_ = files_.identityOf(path_);
 }
 
-bool CWHEditDoc::hashOnDisk(uint64_t& size, uint64_t& hash) {
+CWHEditDoc::OnDisk CWHEditDoc::hashOnDisk(uint64_t& size, uint64_t& hash) {
     try {
-        return files_.hashFile(path_, size, hash);
+        if (files_.hashFile(path_, size, hash)) return OnDisk::Hashed;
+        unreadable_ = files_.lastFailure();
     } catch (const std::bad_alloc&) {
-        return false;
+        unreadable_ = {FileFault::ReadFailed, "Not enough memory"};
     }
+    if (unreadable_.fault == FileFault::ChangedOnDisk) return OnDisk::Changing;
+    // A file still there that could not be read may have been changed: only
+    // one that is gone has nothing to tell.
+    if (!files_.identityOf(path_)) return OnDisk::Gone;
+    return OnDisk::Unreadable;
 }
 
 bool CWHEditDoc::confirmOverwrite() {
     agreedOverwrite_.reset();
-    if (!changedOnDisk()) return true;
+    const SinceRead since = sinceRead();
+    if (since == SinceRead::Same) return true;
+    if (since == SinceRead::Unreadable) {
+        messages_.warnWithDetail(
+            "Nothing was saved: the file could not be read to check it for changes on disk.",
+            failureDetail(path_, unreadable_));
+        return false;
+    }
     const std::string changed = displayName_ + " has been changed on disk since it was opened.";
     if (onDiskPolicy_ == ChangedOnDisk::Refuse) {
         messages_.warn(changed + " Nothing was saved.");
@@ -319,14 +344,24 @@ bool CWHEditDoc::confirmOverwrite() {
                        MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
         return false;
     uint64_t size = 0, hash = 0;
-    if (hashOnDisk(size, hash)) agreedOverwrite_.emplace(size, hash);
+    if (hashOnDisk(size, hash) == OnDisk::Hashed) agreedOverwrite_.emplace(size, hash);
     return true;
 }
 
 bool CWHEditDoc::unchangedSinceConfirmed() {
-    if (!agreedOverwrite_) return !changedOnDisk();
+    if (!agreedOverwrite_) return sinceRead() == SinceRead::Same;
     uint64_t size = 0, hash = 0;
-    return !hashOnDisk(size, hash) || std::pair(size, hash) == *agreedOverwrite_;
+    switch (hashOnDisk(size, hash)) {
+    case OnDisk::Hashed:
+        return std::pair(size, hash) == *agreedOverwrite_;
+    case OnDisk::Gone:
+        return true;
+    case OnDisk::Changing:
+    case OnDisk::Unreadable:
+        break;
+    }
+    // Asked again (or refused) with what is there now.
+    return false;
 }
 
 void CWHEditDoc::opened(const std::string& name) {
@@ -498,6 +533,10 @@ bool CWHEditDoc::savesAsOpened() const {
 }
 
 bool CWHEditDoc::OnSave() {
+    return save({});
+}
+
+bool CWHEditDoc::save(const PlaceWritten& place) {
     if (image_.empty() || path_.empty()) return false;
     // A commit the form refused must not reach the file.
     if (host_ && !host_->updateViews(hintSaving)) return false;
@@ -559,6 +598,11 @@ bool CWHEditDoc::OnSave() {
     if (!written) {
         messages_.warnWithDetail(kUnableToOpen, failureDetail(path_, files_.lastFailure()));
         return false;
+    }
+    if (place) {
+        const std::optional<std::string> at = place();
+        if (!at) return false;
+        path_ = *at;
     }
     // Nothing saves after a save that ends the command: no second pass
     // over what was just written.

@@ -102,10 +102,15 @@ public:
     bool importCharacter(int i, const std::string& chrPath);
     // The picker, then importCharacter into member i.
     bool OnImportCharacter(int i);
+    // Where a file just written ended up after its caller moved it, or
+    // nothing when it could not be put in place (the caller has said why).
+    using PlaceWritten = std::function<std::optional<std::string>()>;
     // Writes the open saved game, with its pending edits, to newPath (a file
-    // not there yet) as Save would, and keeps newPath open under name. On
-    // failure the document still has its old file open.
-    bool saveAs(const std::string& newPath, const std::string& name);
+    // not there yet) as Save would, and keeps newPath open under name. place,
+    // when given, runs once the file is written and before anything else of
+    // the save: the file stays open where it puts it. On failure the document
+    // still has its old file open.
+    bool saveAs(const std::string& newPath, const std::string& name, const PlaceWritten& place = {});
     // True when Save would write the very bytes the file held when it was
     // opened: a save that changes nothing need not replace the file. Throws
     // when there is no memory to lay the file out, as Save would fail.
@@ -183,6 +188,7 @@ public:
     FileStore& files() { return files_; }
 
 private:
+    bool save(const PlaceWritten& place);
     bool loadImage(const std::string& path);
     std::string withOpenNote(const std::string& text, const std::string& file) const;
     // What Save writes: an exported character built whole into out, a saved
@@ -193,8 +199,13 @@ private:
     bool warnLength(const std::string& name, uint32_t stored, uint64_t expected);
     void opened(const std::string& name);
     bool confirmOverwrite();
-    // The file's size and hash as it is now; false when it is gone or cannot be read.
-    bool hashOnDisk(uint64_t& size, uint64_t& hash);
+    // The file as it is now: hashed (size and hash set), gone, being
+    // written while it was read, or unreadable (why in unreadable_).
+    enum class OnDisk { Hashed, Gone, Changing, Unreadable };
+    OnDisk hashOnDisk(uint64_t& size, uint64_t& hash);
+    // changedOnDisk, with a file that could not be read told apart.
+    enum class SinceRead { Same, Changed, Unreadable };
+    SinceRead sinceRead();
     // Asked by the store just before the rename: still the file confirmOverwrite let go.
     bool unchangedSinceConfirmed();
 
@@ -221,6 +232,7 @@ private:
     // The size and hash of an outside write the user agreed to replace.
     std::optional<std::pair<uint64_t, uint64_t>> agreedOverwrite_;
     std::function<std::string(const std::string&)> openNote_;
+    FileFailure unreadable_;
     ChangedOnDisk onDiskPolicy_ = ChangedOnDisk::Ask;
     BackupRefused backupPolicy_ = BackupRefused::Refuse;
 };

@@ -76,6 +76,9 @@ public:
     // After beforeCommit agreed: the commit failed, or it succeeded.
     virtual void commitFailed(const std::string& target) = 0;
     virtual void committed(const std::string& target) = 0;
+    // The caller moved a file this store wrote (its folder renamed) and may
+    // have set its mode since: what was known of from holds for to, as to is now.
+    virtual void moved(const std::string& /*from*/, const std::string& /*to*/) {}
 };
 
 // Whole-file access. Replacing is atomic: the old file survives any failure.

@@ -34,11 +34,12 @@ CRestoreBackupDlg::CRestoreBackupDlg(const std::string& name, std::vector<Backup
     label->setBuddy(list_);
     du.place(list_, 7, 19, 190, 100);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const BackupEntry& e : entries_)
-        new QListWidgetItem(
-            QStringLiteral("%1    %2 bytes")
-                .arg(backupTimeText(e.timeUtc), QLocale::system().toString(qulonglong(e.size))),
-            list_);
+    for (const BackupEntry& e : entries_) {
+        QString row = QStringLiteral("%1    %2 bytes")
+                          .arg(backupTimeText(e.timeUtc), QLocale::system().toString(qulonglong(e.size)));
+        if (e.first) row += QStringLiteral("    (first copy, always kept)");
+        new QListWidgetItem(row, list_);
+    }
     if (!entries_.empty()) list_->setCurrentRow(0);
 
     restore_ = new QPushButton(QStringLiteral("&Restore"), this);

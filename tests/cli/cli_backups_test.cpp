@@ -109,3 +109,25 @@ TEST(CliBackups, ARelativeDataHomeIsIgnored) {
     EXPECT_NE(list.out.find("\"path\": \"" + data.string() + "/"), std::string::npos) << list.out;
     EXPECT_TRUE(fs::is_directory(data));
 }
+
+// However many saves follow, the copy of the file as the game wrote it stays,
+// and backups says which one it is.
+TEST(CliBackups, ElevenSavesKeepTheFirstCopyAndBackupsMarksIt) {
+    Isolated data;
+    TempFolder tmp;
+    const std::vector<uint8_t> original = buildSavedGame(typicalGame(3, 1));
+    const fs::path game = tmp.file("save/000000001-Quick Save/Wyrmhold.gam", original);
+    for (int gold = 1; gold <= 11; ++gold)
+        ASSERT_EQ(data.run({"set", game.string(), "gold=" + std::to_string(gold)}).code, 0) << gold;
+
+    const CliResult r = data.run({"backups", game.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const size_t first = r.out.find("\"first\": true");
+    ASSERT_NE(first, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"first\": true", first + 1), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"index\": 10", first), first + std::string("\"first\": true,\n        ").size())
+        << r.out;
+    EXPECT_EQ(r.out.find("\"index\": 11"), std::string::npos) << r.out;
+    ASSERT_EQ(data.run({"restore", game.string(), "--backup", "10"}).code, 0);
+    EXPECT_EQ(readBytes(game), original);
+}

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Two `set` processes on one large file at the same moment: either both
-// changes end up in the file, or one refuses with the true reason.
+// changes end up in the file, or one refuses with the true reason, also when
+// one of them runs with its clock an hour ahead.
 #include "CliRunner.h"
 #include "support/Builders.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -12,8 +15,9 @@ using namespace wh::test;
 
 namespace {
 
-// Starts saveforge-cli with args, its output into files in io.
-pid_t startCli(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
+// Starts saveforge-cli with args and env ("NAME=value"), its output into files in io.
+pid_t startCli(const std::vector<std::string>& args, const fs::path& out, const fs::path& err,
+               const std::vector<std::string>& env = {}) {
     std::vector<std::string> copies = args;
     copies.insert(copies.begin(), SAVEFORGE_CLI);
     std::vector<char*> argv;
@@ -24,6 +28,8 @@ pid_t startCli(const std::vector<std::string>& args, const fs::path& out, const 
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        for (const std::string& e : env)
+            ::putenv(const_cast<char*>(e.c_str()));
         const int in = ::open("/dev/null", O_RDONLY);
         const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -42,9 +48,42 @@ int exitCode(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// How far the first saver's clock runs ahead of the second's.
+class CliTwoSavers : public ::testing::TestWithParam<int> {
+protected:
+    std::vector<std::string> firstEnv() const {
+        if (GetParam() == 0) return {};
+        std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0";
+        if (const char* given = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + given;
+        return {std::string("LD_PRELOAD=") + SAVEFORGE_CLOCK_SHIFT_LIB,
+                "SAVEFORGE_CLOCK_SHIFT=" + std::to_string(GetParam()), asan};
+    }
+};
+
+// The time of the newest of the copies kept of game that shows a time at
+// least this far ahead of the wall clock, or "" (ISO 8601 compares as text).
+std::string copyTakenAhead(const fs::path& game, int seconds) {
+    const CliResult listed = runCli({"backups", game.string()});
+    const std::time_t ahead = std::time(nullptr) + seconds;
+    std::tm tm{};
+    ::gmtime_r(&ahead, &tm);
+    char bound[32];
+    std::strftime(bound, sizeof bound, "%Y-%m-%dT%H:%M:%S", &tm);
+    for (size_t at = listed.out.find("\"time\": \""); at != std::string::npos;
+         at = listed.out.find("\"time\": \"", at + 1)) {
+        const std::string time = listed.out.substr(at + 9, 19);
+        if (time >= bound) return time;
+    }
+    return {};
+}
+
 } // namespace
 
-TEST(CliTwoSavers, NeverBothSavedWithAChangeLostNorAFalseReason) {
+INSTANTIATE_TEST_SUITE_P(Clocks, CliTwoSavers, ::testing::Values(0, 3600), [](const auto& info) {
+    return info.param == 0 ? std::string("Agree") : "OneAnHourAhead";
+});
+
+TEST_P(CliTwoSavers, NeverBothSavedWithAChangeLostNorAFalseReason) {
     TempFolder tmp;
     // As large as a late game's save, so each write takes a while.
     GameSpec large = typicalGame(3, 1);
@@ -71,7 +110,7 @@ TEST(CliTwoSavers, NeverBothSavedWithAChangeLostNorAFalseReason) {
     for (; round < 40 && std::chrono::steady_clock::now() < deadline; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         writeBytes(game, original);
-        const pid_t a = startCli({"set", game.string(), strength}, tmp / "a.out", tmp / "a.err");
+        const pid_t a = startCli({"set", game.string(), strength}, tmp / "a.out", tmp / "a.err", firstEnv());
         const pid_t b = startCli({"set", game.string(), gold}, tmp / "b.out", tmp / "b.err");
         const int codeA = exitCode(a), codeB = exitCode(b);
         const std::string errA = readText(tmp / "a.err"), errB = readText(tmp / "b.err");
@@ -102,4 +141,8 @@ TEST(CliTwoSavers, NeverBothSavedWithAChangeLostNorAFalseReason) {
         tally += " " + outcome + ": " + std::to_string(n) + ";";
     std::printf("%d rounds:%s\n", round, tally.c_str());
     EXPECT_GE(round, 5);
+    // The first saver's clock was as far ahead as it should be: its copies say so.
+    if (GetParam() != 0) {
+        EXPECT_NE(copyTakenAhead(game, GetParam() / 2), "");
+    }
 }

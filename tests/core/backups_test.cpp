@@ -13,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,16 +117,64 @@ TEST_P(BackupsTest, ANewFileHasNothingToKeep) {
     EXPECT_TRUE(kept().empty());
 }
 
-TEST_P(BackupsTest, TheNewestTenStayAndTheOldestGoes) {
+// The ring of ten rotates every copy but the first: the file as it was
+// before it was first replaced stays, however many saves follow.
+TEST_P(BackupsTest, TheFirstCopyAndTheNewestNineStay) {
     writeAll(game, bytesOf("v0"));
     for (int i = 1; i <= 12; ++i) {
         backups->forget(game); // a new session each time
         ASSERT_TRUE(replace("v" + std::to_string(i)));
+        SCOPED_TRACE("after save " + std::to_string(i));
+        std::vector<Bytes8> want;
+        for (int v = i - 1; v >= 0 && want.size() < Backups::kKept - 1; --v)
+            want.push_back(bytesOf("v" + std::to_string(v)));
+        if (want.back() != bytesOf("v0")) want.push_back(bytesOf("v0"));
+        EXPECT_EQ(kept(), want);
+        const std::vector<BackupEntry> entries = backups->list(game);
+        for (size_t k = 0; k < entries.size(); ++k)
+            EXPECT_EQ(entries[k].first, k + 1 == entries.size()) << k;
     }
-    std::vector<Bytes8> want;
-    for (int i = 11; i >= 2; --i)
-        want.push_back(bytesOf("v" + std::to_string(i)));
-    EXPECT_EQ(kept(), want);
+}
+
+// Save As writes its new save's file in a hidden folder, sets its mode and
+// renames the folder: the file is still this session's own write, also when
+// its path runs through a link, so the next save keeps no copy of it.
+TEST_P(BackupsTest, AFileItsCallerMovedIsStillTheSessionsOwn) {
+    fs::create_directories(dir / "real" / "hidden");
+    fs::create_symlink(dir / "real", dir / "via");
+    const fs::path built = dir / "via" / "hidden" / "Wyrmhold.gam",
+                   placed = dir / "via" / "placed" / "Wyrmhold.gam";
+    ASSERT_TRUE(store.replaceFile(built, bytesOf("made")));
+    ASSERT_EQ(::chmod(built.c_str(), 0600), 0);
+    fs::rename(dir / "real" / "hidden", dir / "real" / "placed");
+    backups->moved(built, placed);
+    ASSERT_TRUE(store.replaceFile(placed, bytesOf("saved again")));
+    EXPECT_TRUE(backups->list(placed).empty());
+
+    // Written by someone else since: that is kept, as anywhere.
+    writeAll(placed, bytesOf("the game"));
+    ASSERT_TRUE(store.replaceFile(placed, bytesOf("saved over")));
+    EXPECT_EQ(backups->list(placed).size(), 1u);
+}
+
+// A copy written where no link could be made goes through a temporary; one a
+// killed save left is cleared at the next copy, one being written is not.
+TEST_P(BackupsTest, WhatAKilledCopyLeftIsClearedAndALiveOneStays) {
+    writeAll(game, bytesOf("as it was"));
+    ASSERT_TRUE(replace("first save"));
+    const fs::path folder = backups->folderFor(game);
+    const fs::path killed = folder / ".0000000002-2024-05-01T18-04-09.120Z.gam.saveforge-tmp-K1113d",
+                   live = folder / ".0000000003-2024-05-01T18-04-09.120Z.gam.saveforge-tmp-L1v3ok";
+    writeAll(killed, bytesOf("half"));
+    writeAll(live, bytesOf("being written"));
+    const int writer = ::open(live.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    writeAll(game, bytesOf("the game again"));
+    ASSERT_TRUE(replace("second save"));
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(live));
+    ::close(writer);
+    EXPECT_EQ(kept(), (std::vector<Bytes8>{bytesOf("the game again"), bytesOf("as it was")}));
 }
 
 TEST_P(BackupsTest, EachFileHasItsOwnFolder) {
@@ -209,7 +258,8 @@ TEST_P(BackupsTest, CopiesStampedByAClockThatRanAheadNeverPushOutTheNewOne) {
         {"time alone", [](int i) { return "2099-01-01T00-00-0" + std::to_string(i) + ".000Z.gam"; }},
         {"numbered",
          [](int i) {
-             return "000000000" + std::to_string(i) + "-2099-01-01T00-00-0" + std::to_string(i) + ".000Z.gam";
+             return "00000000" + std::to_string(i + 10) + "-2099-01-01T00-00-0" + std::to_string(i) +
+                    ".000Z.gam";
          }},
     };
     for (const auto& naming : kNamings) {
@@ -224,8 +274,10 @@ TEST_P(BackupsTest, CopiesStampedByAClockThatRanAheadNeverPushOutTheNewOne) {
 
         ASSERT_TRUE(replace("saved"));
         std::vector<Bytes8> want{bytesOf("current")};
-        for (int i = 9; i >= 1; --i)
+        for (int i = 9; i >= 2; --i)
             want.push_back(bytesOf("ahead " + std::to_string(i)));
+        // The oldest stays too, so the second oldest goes.
+        want.push_back(bytesOf("ahead 0"));
         EXPECT_EQ(kept(), want);
         // The fresh copy shows the time it was really taken.
         EXPECT_LT(backups->list(game).at(0).timeUtc, "2099");

@@ -340,6 +340,87 @@ TEST_F(Faults, AReadThatFailsPartwayOpensNothingSavesNothingRepairsNothing) {
     EXPECT_EQ(readAll(game), original);
 }
 
+// The check before Save reads the file again when it was written since it
+// was opened; a read that fails there is told as what it is, and nothing is
+// saved over a file that cannot be compared.
+TEST_F(Faults, AReadThatFailsWhileCheckingBeforeSaveIsToldAsOne) {
+    for (ChangedOnDisk policy : {ChangedOnDisk::Ask, ChangedOnDisk::Refuse}) {
+        SCOPED_TRACE(policy == ChangedOnDisk::Ask ? "the editor" : "the command line");
+        const auto original = buildSavedGame(typicalGame(3, 1));
+        writeAll(game, original);
+        store.step = Step::None;
+        CWHEditDoc doc(store, msgs);
+        doc.setChangedOnDisk(policy);
+        ASSERT_TRUE(doc.openSavedGame(game, "x"));
+        writeAll(game, original); // the same bytes again: only reading them tells
+        store.step = Step::ReadPartway;
+        store.reads = 0;
+        msgs.clear();
+        msgs.fallback = MsgAnswer::Yes;
+        EXPECT_FALSE(doc.OnSave());
+        EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Nothing was saved: the file could not be read to "
+                                                         "check it for changes on disk."});
+        EXPECT_EQ(msgs.shown.at(0).detail, game.string() + ": Input/output error");
+        EXPECT_EQ(readAll(game), original);
+
+        // Readable again, and unchanged: it saves.
+        store.step = Step::None;
+        msgs.clear();
+        EXPECT_TRUE(doc.OnSave());
+        EXPECT_EQ(msgs.texts(), std::vector<std::string>{"File Saved."});
+    }
+}
+
+namespace {
+
+// Hashes as the disk store does until the from-th hash; from then on every
+// hash fails as a read that fails would.
+class HashesFailFrom : public DiskFileStore {
+public:
+    int from = 1 << 30, hashes = 0;
+    bool hashFile(const std::string& path, uint64_t& size, uint64_t& hash) override {
+        failed_ = ++hashes >= from;
+        return !failed_ && DiskFileStore::hashFile(path, size, hash);
+    }
+    bool replaceFileGathered(const std::string& path,
+                             std::span<const std::span<const uint8_t>> parts) override {
+        const bool ok = DiskFileStore::replaceFileGathered(path, parts);
+        failed_ = false;
+        return ok;
+    }
+    FileFailure lastFailure() const override {
+        return failed_ ? FileFailure{FileFault::ReadFailed, "Input/output error"}
+                       : DiskFileStore::lastFailure();
+    }
+
+private:
+    bool failed_ = false;
+};
+
+} // namespace
+
+// Yes to replacing an outside change covers the file as it was asked about:
+// one that cannot be read at the rename is not replaced unseen.
+TEST_F(Faults, AnOverwriteAgreedToIsNotDoneOnAFileThatCannotBeReadAtTheRename) {
+    HashesFailFrom hashing;
+    const auto original = buildSavedGame(typicalGame(3, 1)), outside = buildSavedGame(typicalGame(4, 0));
+    writeAll(game, original);
+    CWHEditDoc doc(hashing, msgs);
+    ASSERT_TRUE(doc.openSavedGame(game, "x"));
+    writeAll(game, outside);
+    // The question's look and the agreed file's hash read; the check at the rename does not.
+    hashing.from = 3;
+    msgs.clear();
+    msgs.answer(MsgAnswer::Yes);
+    EXPECT_FALSE(doc.OnSave());
+    EXPECT_EQ(
+        msgs.texts(),
+        (std::vector<std::string>{
+            "x has been changed on disk since it was opened. Saving will replace those changes. Save anyway?",
+            "Nothing was saved: the file could not be read to check it for changes on disk."}));
+    EXPECT_EQ(readAll(game), outside);
+}
+
 // --- the durable flush ------------------------------------------------------
 
 // Logs each step of a replace as it reaches the disk.

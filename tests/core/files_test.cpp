@@ -3,15 +3,19 @@
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
 #include "files/PathCase.h"
+#include "files/RegularFile.h"
 #include "files/SavedGameList.h"
+#include "files/TemporaryFiles.h"
 #include "files/WineRegistry.h"
 #include "model/ContentHash.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -313,7 +317,7 @@ TEST(DiskFileStore, ReadIdentityChangesWithEveryWrite) {
 
 namespace {
 
-// What happens to the file during the first read(2) of a readFile.
+// What happens to the file during the first read of a readFile, hashFile or readRange.
 enum class DuringRead { EndsEarly, RewrittenInPlace, Grows, LinkedAndUnlinked };
 
 class ChangingStore : public DiskFileStore {
@@ -321,10 +325,18 @@ public:
     ChangingStore(std::string path, DuringRead what) : path_(std::move(path)), what_(what) {}
 
 protected:
-    // The first call brings half of what was asked; then the file changes.
     ssize_t readSome(int fd, void* buf, size_t n) override {
-        if (calls_++ > 0) return what_ == DuringRead::EndsEarly ? 0 : DiskFileStore::readSome(fd, buf, n);
-        const ssize_t got = DiskFileStore::readSome(fd, buf, n / 2);
+        return changing(n, [&](size_t k) { return DiskFileStore::readSome(fd, buf, k); });
+    }
+    ssize_t readSomeAt(int fd, void* buf, size_t n, off_t at) override {
+        return changing(n, [&](size_t k) { return DiskFileStore::readSomeAt(fd, buf, k, at); });
+    }
+
+private:
+    // The first call brings half of what was asked; then the file changes.
+    template <typename Read> ssize_t changing(size_t n, Read read) {
+        if (calls_++ > 0) return what_ == DuringRead::EndsEarly ? 0 : read(n);
+        const ssize_t got = read(n / 2);
         struct stat st;
         ::stat(path_.c_str(), &st);
         const int out = ::open(path_.c_str(), O_WRONLY | (what_ == DuringRead::Grows ? O_APPEND : 0));
@@ -349,7 +361,6 @@ protected:
         return got;
     }
 
-private:
     std::string path_;
     DuringRead what_;
     int calls_ = 0;
@@ -357,6 +368,8 @@ private:
 
 } // namespace
 
+// Every read of a file, whole, hashed or a range of it (an exported
+// character's name), tells a file written while it read from the file.
 TEST(DiskFileStore, AFileThatChangesWhileItIsReadIsNotRead) {
     const struct {
         const char* label;
@@ -369,24 +382,132 @@ TEST(DiskFileStore, AFileThatChangesWhileItIsReadIsNotRead) {
         // Only the change time moves; every byte read is the file's.
         {"linked and unlinked", DuringRead::LinkedAndUnlinked, true},
     };
+    // How each read answers a file that changed: the whole read and a range
+    // as unreadable, the hash as a file changed on disk.
+    using Read = bool (*)(ChangingStore&, const std::string&, std::vector<uint8_t>&);
+    const struct {
+        const char* label;
+        Read read;
+        FileFault fault;
+    } kReads[] = {
+        {"whole",
+         [](ChangingStore& s, const std::string& p, std::vector<uint8_t>& out) { return s.readFile(p, out); },
+         FileFault::ReadFailed},
+        {"hashed",
+         [](ChangingStore& s, const std::string& p, std::vector<uint8_t>& out) {
+             uint64_t size = 0, hash = 0;
+             out.clear();
+             if (!s.hashFile(p, size, hash)) return false;
+             out.assign(reinterpret_cast<const uint8_t*>(&hash), reinterpret_cast<const uint8_t*>(&hash + 1));
+             return size > 0;
+         },
+         FileFault::ChangedOnDisk},
+        {"a range",
+         [](ChangingStore& s, const std::string& p, std::vector<uint8_t>& out) {
+             return s.readRange(p, 0, 100000, out);
+         },
+         FileFault::ReadFailed},
+    };
+    // More than one step of any read, so every first read stops half-way.
+    std::string text(100000, 'a');
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] = char('a' + i % 23);
+    const std::vector<uint8_t> whole(text.begin(), text.end());
+    ContentHash wholeHash;
+    wholeHash.add(whole);
+    const uint64_t hashed = wholeHash.value();
     for (const auto& c : kCases) {
-        SCOPED_TRACE(c.label);
-        TempFolder t;
-        const std::string text(4096, 'a');
-        const std::string path = t.file("Wyrmhold.gam", text).string();
-        // Written a while ago, as a save the game rewrites would be.
-        ::usleep(30000);
-        ChangingStore store(path, c.what);
-        std::vector<uint8_t> bytes{1, 2, 3};
-        EXPECT_EQ(store.readFile(path, bytes), c.reads);
-        if (c.reads) {
-            EXPECT_EQ(bytes, std::vector<uint8_t>(text.begin(), text.end()));
-            continue;
+        for (const auto& r : kReads) {
+            SCOPED_TRACE(std::string(c.label) + ", " + r.label);
+            TempFolder t;
+            const std::string path = t.file("Wyrmhold.gam", text).string();
+            // Written a while ago, as a save the game rewrites would be.
+            ::usleep(30000);
+            ChangingStore store(path, c.what);
+            std::vector<uint8_t> bytes{1, 2, 3};
+            EXPECT_EQ(r.read(store, path, bytes), c.reads);
+            const std::vector<uint8_t> want =
+                !c.reads ? std::vector<uint8_t>()
+                : r.fault == FileFault::ChangedOnDisk
+                    ? std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&hashed),
+                                           reinterpret_cast<const uint8_t*>(&hashed + 1))
+                    : whole;
+            EXPECT_EQ(bytes, want);
+            EXPECT_EQ(store.lastFailure().fault, c.reads ? FileFault::None : r.fault);
+            EXPECT_EQ(store.lastFailure().reason, c.reads ? "" : "The file changed while it was read");
+            if (!c.reads) {
+                EXPECT_FALSE(store.lastReadIdentity());
+            }
         }
-        EXPECT_TRUE(bytes.empty());
-        EXPECT_EQ(store.lastFailure().fault, FileFault::ReadFailed);
-        EXPECT_EQ(store.lastFailure().reason, "The file changed while it was read");
-        EXPECT_FALSE(store.lastReadIdentity());
+    }
+}
+
+namespace {
+
+// Every read interrupted by a signal once before it gets anywhere, or
+// failing outright after its first few bytes.
+class InterruptedStore : public DiskFileStore {
+public:
+    int error = EINTR;
+
+protected:
+    ssize_t readSome(int fd, void* buf, size_t n) override {
+        return interrupted([&](size_t k) { return DiskFileStore::readSome(fd, buf, k); }, n);
+    }
+    ssize_t readSomeAt(int fd, void* buf, size_t n, off_t at) override {
+        return interrupted([&](size_t k) { return DiskFileStore::readSomeAt(fd, buf, k, at); }, n);
+    }
+
+private:
+    template <typename Read> ssize_t interrupted(Read read, size_t n) {
+        if (calls_++ % 2 == 1 || (error != EINTR && calls_ > 2)) {
+            errno = error;
+            return -1;
+        }
+        return read(std::min<size_t>(n, 100));
+    }
+    int calls_ = 0;
+};
+
+} // namespace
+
+TEST(DiskFileStore, AnInterruptedReadIsTriedAgainAndAFailedOneSaysWhy) {
+    TempFolder t;
+    std::string text(1000, 'a');
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] = char('a' + i % 26);
+    const std::string path = t.file("rowan.chr", text).string();
+    const std::vector<uint8_t> whole(text.begin(), text.end());
+    ContentHash expected;
+    expected.add(whole);
+    for (int error : {EINTR, EIO}) {
+        SCOPED_TRACE(error);
+        const bool reads = error == EINTR;
+        const std::string why = reads ? "" : std::strerror(EIO);
+        InterruptedStore store;
+        store.error = error;
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(store.readFile(path, bytes), reads);
+        EXPECT_EQ(bytes, reads ? whole : std::vector<uint8_t>());
+        EXPECT_EQ(store.lastFailure().reason, why);
+
+        InterruptedStore hashing;
+        hashing.error = error;
+        uint64_t size = 0, hash = 0;
+        EXPECT_EQ(hashing.hashFile(path, size, hash), reads);
+        if (reads) {
+            EXPECT_EQ(hash, expected.value());
+        }
+        EXPECT_EQ(hashing.lastFailure().fault, reads ? FileFault::None : FileFault::ReadFailed);
+        EXPECT_EQ(hashing.lastFailure().reason, why);
+
+        InterruptedStore ranging;
+        ranging.error = error;
+        EXPECT_EQ(ranging.readRange(path, 24, 600, bytes), reads);
+        EXPECT_EQ(bytes, reads ? std::vector<uint8_t>(whole.begin() + 24, whole.begin() + 624)
+                               : std::vector<uint8_t>());
+        EXPECT_EQ(ranging.lastFailure().fault, reads ? FileFault::None : FileFault::ReadFailed);
+        EXPECT_EQ(ranging.lastFailure().reason, why);
     }
 }
 
@@ -419,22 +540,57 @@ TEST(DiskFileStore, TheCommitCheckRunsUnderTheTargetsLockAndCanStopTheReplace) {
     }
 }
 
-TEST(DiskFileStore, ReplaceRemovesStaleTemporariesOfTheSameTargetOnly) {
+// Another saver writing its temporary holds its lock; a killed one's holds
+// none. The lock decides, not the age a clock that is off makes up.
+TEST(DiskFileStore, ReplaceRemovesTheTemporariesNobodyWritesOfTheSameTargetOnly) {
     TempFolder t;
     const fs::path target = t.file("Wyrmhold.gam", "old");
     const int64_t now = int64_t(::time(nullptr));
-    for (const char* name : {".Wyrmhold.gam.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-zzzzzz",
-                             ".Wyrmhold.bak.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-notmine"})
+    for (const char* name : {".Wyrmhold.gam.saveforge-tmp-Ab3dE9", ".Wyrmhold.bak.saveforge-tmp-Ab3dE9",
+                             ".Wyrmhold.gam.saveforge-tmp-notmine"})
         setMtime(t.file(name, "crashed"), now - 3600);
-    // Another saver's, still being written: a minute is not up.
-    setMtime(t.file(".Wyrmhold.gam.saveforge-tmp-Fr35h1", "under way"), now - 50);
-    t.file(".Wyrmhold.gam.saveforge-tmp-Fr35h2", "under way");
+    t.file(".Wyrmhold.gam.saveforge-tmp-k1113d", "killed a moment ago");
+    // Being written: one fresh, one whose writer's clock stamps it an hour back.
+    std::vector<int> writers;
+    const std::pair<const char*, int64_t> kWritten[] = {{".Wyrmhold.gam.saveforge-tmp-Fr35h1", now},
+                                                        {".Wyrmhold.gam.saveforge-tmp-0ldLk1", now - 3600}};
+    for (const auto& [name, mtime] : kWritten) {
+        const fs::path p = t.file(name, "under way");
+        setMtime(p, mtime);
+        const int fd = ::open(p.c_str(), O_RDONLY);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        writers.push_back(fd);
+    }
     DiskFileStore store;
     ASSERT_TRUE(store.replaceFile(target.string(), bytesOf("new")));
     EXPECT_EQ(names(t.path()), (std::vector<std::string>{
-                                   ".Wyrmhold.bak.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-Fr35h1",
-                                   ".Wyrmhold.gam.saveforge-tmp-Fr35h2",
+                                   ".Wyrmhold.bak.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-0ldLk1",
+                                   ".Wyrmhold.gam.saveforge-tmp-Fr35h1",
                                    ".Wyrmhold.gam.saveforge-tmp-notmine", "Wyrmhold.gam"}));
+    for (int fd : writers)
+        ::close(fd);
+}
+
+// The replace's own temporary is locked from its making to its rename.
+TEST(DiskFileStore, ItsOwnTemporaryIsLockedWhileItIsWritten) {
+    TempFolder t;
+    const std::string path = t.file("Wyrmhold.gam", "old").string();
+    int tried = 0, locked = 0;
+    DiskFileStore store;
+    store.setCommitCheck([&](const std::string&) {
+        for (const std::string& name : names(t.path())) {
+            if (name.find(".saveforge-tmp-") == std::string::npos) continue;
+            ++tried;
+            const int fd = ::open((t.path() / name).c_str(), O_RDONLY);
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ++locked;
+            ::close(fd);
+        }
+        return true;
+    });
+    ASSERT_TRUE(store.replaceFile(path, bytesOf("new")));
+    EXPECT_EQ(tried, 1);
+    EXPECT_EQ(locked, 1);
+    EXPECT_EQ(contents(path), "new");
 }
 
 TEST(DiskFileStore, ReplaceFailsWhenTheFolderCannotHoldTheTemporary) {
@@ -891,4 +1047,147 @@ TEST(WineRegistry, MapsTheRegisteredFolderThroughDosdevices) {
     fs::remove(prefix / "system.reg");
     EXPECT_EQ(wineGameRegistration(prefix.string()), std::nullopt);
     EXPECT_EQ(wineGameRegistration((t.path() / "no-prefix").string()), std::nullopt);
+}
+
+// A save's neighbour copied into a new save: whole and with its mode, or not at all.
+TEST(CopyRegularFile, CopiesARegularFileWithItsModeAndNothingElse) {
+    TempFolder t;
+    const fs::path from = t.file("Quick.sav", "the game's own");
+    ASSERT_EQ(::chmod(from.c_str(), 0640), 0);
+    fs::create_symlink(from, t.path() / "link");
+    ASSERT_EQ(::mkfifo((t.path() / "pipe").c_str(), 0600), 0);
+    t.folder("folder");
+    const fs::path into = t.folder("new");
+    const struct {
+        const char* name;
+        Copied result;
+    } kCases[] = {{"Quick.sav", Copied::Done},
+                  {"link", Copied::NotRegular},
+                  {"pipe", Copied::NotRegular},
+                  {"folder", Copied::NotRegular},
+                  {"missing", Copied::Gone}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        EXPECT_EQ(copyRegularFile((t.path() / c.name).string(), (into / c.name).string(), why), c.result);
+        EXPECT_EQ(why, "");
+        EXPECT_EQ(fs::exists(fs::symlink_status(into / c.name)), c.result == Copied::Done);
+    }
+    EXPECT_EQ(contents(into / "Quick.sav"), "the game's own");
+    struct stat st {};
+    ASSERT_EQ(::stat((into / "Quick.sav").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // Never over something already there.
+    std::string why;
+    EXPECT_EQ(copyRegularFile(from.string(), (into / "Quick.sav").string(), why), Copied::Failed);
+    EXPECT_EQ(why, std::strerror(EEXIST));
+    EXPECT_EQ(contents(into / "Quick.sav"), "the game's own");
+}
+
+TEST(CopyRegularFile, AFileWrittenWhileItIsCopiedIsNotCopied) {
+    const struct {
+        const char* label;
+        std::optional<DuringRead> what;
+    } kCases[] = {
+        {"left alone", std::nullopt},
+        {"ends before its size", DuringRead::EndsEarly},
+        {"grows", DuringRead::Grows},
+        {"rewritten in place, same size and time", DuringRead::RewrittenInPlace},
+        // Not told from a write without reading both again: taken for one.
+        {"linked and unlinked", DuringRead::LinkedAndUnlinked},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.label);
+        TempFolder t;
+        const std::string text(3u << 20, 'q'); // several steps of the copy
+        const fs::path from = t.file("Quick.sav", text), to = t.path() / "copy.sav";
+        ::usleep(30000);
+        int calls = 0;
+        const auto readCall = [&](int fd, void* buf, size_t n) -> ssize_t {
+            if (calls > 0 && c.what == DuringRead::EndsEarly) return 0;
+            const ssize_t got = ::read(fd, buf, n);
+            if (calls++ == 0 && c.what) {
+                struct stat st;
+                ::stat(from.c_str(), &st);
+                const int out =
+                    ::open(from.c_str(), O_WRONLY | (*c.what == DuringRead::Grows ? O_APPEND : 0));
+                switch (*c.what) {
+                case DuringRead::Grows:
+                    EXPECT_EQ(::write(out, "more", 4), 4);
+                    break;
+                case DuringRead::RewrittenInPlace: {
+                    EXPECT_EQ(::pwrite(out, "b", 1, 10), 1);
+                    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+                    ::futimens(out, times);
+                    break;
+                }
+                case DuringRead::LinkedAndUnlinked:
+                    EXPECT_EQ(::link(from.c_str(), (from.string() + ".kept").c_str()), 0);
+                    EXPECT_EQ(::unlink((from.string() + ".kept").c_str()), 0);
+                    break;
+                case DuringRead::EndsEarly:
+                    break;
+                }
+                ::close(out);
+            }
+            return got;
+        };
+        std::string why;
+        const Copied result = copyRegularFile(from.string(), to.string(), why, readCall);
+        EXPECT_EQ(result, c.what ? Copied::Failed : Copied::Done);
+        EXPECT_EQ(why, c.what ? "The file changed while it was read" : "");
+        EXPECT_EQ(fs::exists(to), !c.what) << "no half copy is left";
+        if (!c.what) {
+            EXPECT_EQ(contents(to), text);
+        }
+    }
+}
+
+// The lock tells a temporary being written from one whose writer is gone.
+TEST(TemporaryFiles, AWriterLocksItsOwnAndACleanerTakesOnlyWhatNobodyHolds) {
+    TempFolder t;
+    // A writer's lock holds only while the path still names its file.
+    const fs::path mine = t.file(".a.saveforge-tmp-Ab3dE9", "mine");
+    int fd = ::open(mine.c_str(), O_RDONLY);
+    EXPECT_TRUE(lockAsWriter(fd, mine.string()));
+    EXPECT_FALSE(removeIfAbandoned(mine.string())) << "held by its writer";
+    EXPECT_TRUE(fs::exists(mine));
+    ::close(fd);
+    for (const char* what : {"removed", "replaced"}) {
+        SCOPED_TRACE(what);
+        const fs::path p = t.file(std::string(".b.saveforge-tmp-") + what, "taken");
+        fd = ::open(p.c_str(), O_RDONLY);
+        fs::remove(p);
+        if (std::string(what) == "replaced") t.file(p.filename(), "another");
+        EXPECT_FALSE(lockAsWriter(fd, p.string()));
+        ::close(fd);
+    }
+    // Locked by a cleaner at that moment: make another.
+    const fs::path cleaned = t.file(".c.saveforge-tmp-Cl34n3", "x");
+    const int cleaner = ::open(cleaned.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(cleaner, LOCK_EX), 0);
+    fd = ::open(cleaned.c_str(), O_RDONLY);
+    EXPECT_FALSE(lockAsWriter(fd, cleaned.string()));
+    ::close(fd);
+    ::close(cleaner);
+
+    // A cleaner removes files and folders nobody holds, and nothing else.
+    const fs::path folder = t.folder(".saveforge.newsave.k1113d");
+    t.file(folder.filename() / "Quick.sav", "copied");
+    const fs::path held = t.folder(".saveforge.newsave.w0rk1n");
+    t.file(held.filename() / "Quick.sav", "copying");
+    const int writer = ::open(held.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    fs::create_symlink(mine, t.path() / ".d.saveforge-tmp-L1nk00");
+    EXPECT_TRUE(removeIfAbandoned(mine.string()));
+    EXPECT_TRUE(removeIfAbandoned(folder.string()));
+    EXPECT_FALSE(removeIfAbandoned(held.string()));
+    EXPECT_FALSE(removeIfAbandoned((t.path() / ".d.saveforge-tmp-L1nk00").string()));
+    EXPECT_FALSE(removeIfAbandoned((t.path() / "absent").string()));
+    ::close(writer);
+    EXPECT_EQ(names(t.path()),
+              (std::vector<std::string>{".b.saveforge-tmp-replaced", ".c.saveforge-tmp-Cl34n3",
+                                        ".d.saveforge-tmp-L1nk00", ".saveforge.newsave.w0rk1n"}));
+    EXPECT_EQ(names(held), std::vector<std::string>{"Quick.sav"});
 }

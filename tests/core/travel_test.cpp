@@ -4,6 +4,7 @@
 #include "files/Backups.h"
 #include "files/CharacterTravel.h"
 #include "files/DiskFileStore.h"
+#include "files/SavedGameList.h"
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
@@ -13,10 +14,17 @@
 #include "support/Fakes.h"
 #include "support/Records.h"
 
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace wh;
 using namespace wh::test;
@@ -431,6 +439,20 @@ TEST(SaveNameRefusal, RefusesWhatAFolderCannotHold) {
         {"what?", false},
         {"tab\there", false},
         {"trailing.", false},
+        {"trailing ", false},
+        {"no-break\xC2\xA0", false}, // looks like a space, and is one
+        {"ideographic\xE3\x80\x80", false},
+        {"ogham\xE1\x9A\x80", false},
+        {"narrow\xE2\x80\xAF", false},
+        {"math\xE2\x81\x9F", false},
+        {"inner\xC2\xA0space", true},
+        {"en quad\xE2\x80\x80", false},   // the first of the run of spaces
+        {"hair\xE2\x80\x8A", false},      // its last
+        {"zero-width\xE2\x80\x8B", true}, // past it: no space
+        {"before\xE1\xBF\xBF", true},     // before it
+        {"smile\xF0\x9F\x98\x80", true},
+        {"cut\x80", true},  // a byte of no whole character
+        {"\x80\x80", true}, // nothing but such bytes
         {std::string(245, 'x'), true},
         {std::string(246, 'x'), false},
     };
@@ -514,6 +536,195 @@ TEST_F(Travel, AFailedSaveAsLeavesNoFolderAndTheOldFileOpen) {
     EXPECT_FALSE(fs::exists(game / "save/000000003-Refused"));
     EXPECT_EQ(doc.path(), quick.string());
     EXPECT_EQ(doc.displayName(), "Quick Save");
+}
+
+// Only what lies in a save or mpsave folder is a saved game of the game's:
+// anywhere else a new "save" would land where the game never looks.
+TEST_F(Travel, SaveAsNewGameRefusesAGameFileOutsideTheSaveFolders) {
+    const Image bytes = readAll(quick);
+    for (const fs::path& elsewhere :
+         {characters / "Wyrmhold.gam", game / "elsewhere/000000001-Odd/Wyrmhold.gam"}) {
+        SCOPED_TRACE(elsewhere.string());
+        writeAll(elsewhere, bytes);
+        open(elsewhere, "Odd");
+        msgs.clear();
+        std::string made;
+        EXPECT_FALSE(saveAsNewGame(doc, "Nowhere", made));
+        EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Save As New Game needs a saved game that lies in a "
+                                                         "save or mpsave folder of the game."});
+        EXPECT_EQ(doc.path(), elsewhere.string());
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(game), {}), 3) << "save, elsewhere, Characters";
+    EXPECT_EQ(std::distance(fs::directory_iterator(game / "save"), {}), 2);
+}
+
+// From inside the save's folder, or from the game folder: the same save.
+TEST_F(Travel, SaveAsNewGameTakesARelativePath) {
+    const fs::path was = fs::current_path();
+    const struct {
+        fs::path from, file;
+    } kCases[] = {{quick.parent_path(), "Wyrmhold.gam"},
+                  {game, "save/000000001-Quick Save/Wyrmhold.gam"},
+                  {game / "Characters", "../save/./000000001-Quick Save/Wyrmhold.gam"}};
+    int number = 3;
+    fs::create_directories(game / "Characters");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.file.string());
+        fs::current_path(c.from);
+        open(c.file);
+        std::string made;
+        const bool ok = saveAsNewGame(doc, "Relative", made);
+        fs::current_path(was);
+        ASSERT_TRUE(ok) << msgs.texts().back();
+        const fs::path want = game / ("save/00000000" + std::to_string(number++) + "-Relative/Wyrmhold.gam");
+        EXPECT_EQ(made, want.string());
+        EXPECT_EQ(doc.path(), want.string());
+        EXPECT_EQ(readAll(made), readAll(quick));
+    }
+}
+
+// Links are not followed and what is not a regular file is not copied, but
+// neither stops the Save As; the copies keep their permission bits; another
+// saver's temporary is nobody's file to copy.
+TEST_F(Travel, SaveAsNewGameCopiesRegularFilesWithTheirModesAndNamesWhatItLeftOut) {
+    const fs::path source = quick.parent_path();
+    const fs::path secret = root / "secret.txt";
+    writeAll(secret, {'s', 'e', 'c', 'r', 'e', 't'});
+    writeAll(source / "Quick.sav", {1, 2, 3});
+    writeAll(source / "portrait.bmp", {4, 5});
+    writeAll(source / ".Wyrmhold.gam.saveforge-tmp-Ab3dE9", {6});
+    fs::create_directories(source / "subfolder");
+    ASSERT_EQ(::chmod(quick.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod((source / "Quick.sav").c_str(), 0600), 0);
+    ASSERT_EQ(::chmod((source / "portrait.bmp").c_str(), 0640), 0);
+    fs::create_symlink(secret, source / "link-out");
+    fs::create_symlink(root / "missing", source / "dangling");
+    fs::create_symlink(source / "subfolder", source / "folder-link");
+    ASSERT_EQ(::mkfifo((source / "pipe").c_str(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (source / "sock").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    open(quick);
+    msgs.clear();
+    std::string made;
+    ASSERT_TRUE(saveAsNewGame(doc, "Kept Close", made)) << msgs.texts().back();
+    ::close(sock);
+    const fs::path folder = fs::path(made).parent_path();
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Quick.sav", "Wyrmhold.gam", "portrait.bmp"}));
+    auto mode = [](const fs::path& p) {
+        struct stat st {};
+        ::lstat(p.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(folder / "Wyrmhold.gam"), 0600u);
+    EXPECT_EQ(mode(folder / "Quick.sav"), 0600u);
+    EXPECT_EQ(mode(folder / "portrait.bmp"), 0640u);
+    EXPECT_EQ(mode(folder), mode(source));
+    EXPECT_EQ(readAll(folder / "Quick.sav"), (Image{1, 2, 3}));
+    ASSERT_FALSE(msgs.shown.empty());
+    const auto& note = msgs.shown.back();
+    EXPECT_EQ(note.text, "What is not a regular file was left out of the new save.");
+    EXPECT_EQ(note.detail, "dangling, folder-link, link-out, pipe, sock");
+    EXPECT_EQ(note.icon, MsgIcon::Warning);
+    EXPECT_TRUE(msgs.saw("File Saved."));
+}
+
+// What a killed Save As left goes at the next one; one still at work stays.
+// Neither is ever a row of the picker.
+TEST_F(Travel, SaveAsNewGameClearsWhatAKilledOneLeftAndNothingElse) {
+    const fs::path saves = game / "save";
+    const fs::path killed = saves / ".saveforge.newsave.k1113d",
+                   working = saves / ".saveforge.newsave.w0rk1n";
+    writeAll(killed / "Quick.sav", {1});
+    writeAll(killed / ".Wyrmhold.gam.saveforge-tmp-Ab3dE9", {2});
+    writeAll(working / "Quick.sav", {3});
+    const int held = ::open(working.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::vector<std::string> rows;
+    for (const SaveFolderEntry& row : listSaveFolders(store, (game / "").string(), kSinglePlayerSaves))
+        rows.push_back(row.saveName);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Quick Save", "Thornwick Road"}));
+
+    open(quick);
+    std::string made;
+    ASSERT_TRUE(saveAsNewGame(doc, "After", made));
+    EXPECT_EQ(made, (saves / "000000003-After/Wyrmhold.gam").string());
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(working / "Quick.sav"));
+    ::close(held);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(saves))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".saveforge.newsave.w0rk1n", "000000001-Quick Save",
+                                              "000000002-Thornwick Road", "000000003-After"}));
+}
+
+namespace {
+
+// Lists the saves as they were a moment ago: the first listings miss the
+// save another Save As has just put in place.
+class ListsLate : public DiskFileStore {
+public:
+    std::string missed;
+    int missedFor = 0;
+    bool listFolder(const std::string& folder, const std::string& pattern,
+                    std::vector<DirEntry>& out) override {
+        const bool ok = DiskFileStore::listFolder(folder, pattern, out);
+        if (missedFor-- > 0) std::erase_if(out, [&](const DirEntry& e) { return e.name == missed; });
+        return ok;
+    }
+};
+
+} // namespace
+
+// Two Save As at once: the one whose rename finds its number taken takes the
+// next, and neither replaces the other's save.
+TEST_F(Travel, SaveAsNewGameWhoseNumberIsTakenAtTheRenameTakesTheNext) {
+    ListsLate late;
+    CWHEditDoc lateDoc{late, msgs, &host};
+    ASSERT_TRUE(lateDoc.openSavedGame(quick.string(), "Quick Save"));
+    const fs::path raced = game / "save/000000003-Second";
+    writeAll(raced / "Wyrmhold.gam", {1, 2, 3});
+    // The check before the copy and the first try at the rename.
+    late.missed = raced.filename().string();
+    late.missedFor = 2;
+    std::string made;
+    ASSERT_TRUE(saveAsNewGame(lateDoc, "Second", made));
+    EXPECT_EQ(made, (game / "save/000000004-Second/Wyrmhold.gam").string());
+    EXPECT_EQ(lateDoc.path(), made);
+    EXPECT_EQ(readAll(raced / "Wyrmhold.gam"), (Image{1, 2, 3}));
+    EXPECT_EQ(readAll(made), readAll(quick));
+}
+
+// The number is claimed by the final rename: a folder that took it meanwhile
+// makes the Save As take the next one, and what it copied goes along.
+TEST_F(Travel, SaveAsNewGameTakesTheNextNumberWhenItsOwnIsTakenMeanwhile) {
+    writeAll(quick.parent_path() / "Quick.sav", {7});
+    open(quick);
+    // Another Save As takes number 3 while this one writes its game file.
+    host.onHint = [&](UpdateHint h) {
+        if (h == hintSaving) fs::create_directories(game / "save/000000003-Raced");
+        return true;
+    };
+    std::string made;
+    ASSERT_TRUE(saveAsNewGame(doc, "Second", made));
+    EXPECT_EQ(made, (game / "save/000000004-Second/Wyrmhold.gam").string());
+    EXPECT_EQ(readAll(game / "save/000000004-Second/Quick.sav"), (Image{7}));
+    EXPECT_TRUE(fs::is_empty(game / "save/000000003-Raced"));
+    // The next save of the new file is this session's own: nothing to keep.
+    doc.header()->setPartyGold(99);
+    ASSERT_TRUE(doc.OnSave());
+    EXPECT_TRUE(backups->list(made).empty());
 }
 
 TEST_F(Travel, RevertAsksWithNoAsDefaultAndReadsTheFileAgain) {

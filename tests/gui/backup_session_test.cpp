@@ -397,8 +397,11 @@ private slots:
             saveOver(version(i));
         int rows = 0, current = -1, selected = -1;
         QString label, named;
+        QStringList texts;
         whenOpens<CRestoreBackupDlg>([&](CRestoreBackupDlg& dlg) {
             rows = dlg.list()->count();
+            for (int i = 0; i < rows; ++i)
+                texts << dlg.list()->item(i)->text();
             current = dlg.list()->currentRow();
             const auto sel = dlg.list()->selectedItems();
             if (sel.size() == 1) selected = dlg.list()->row(sel.front());
@@ -415,6 +418,9 @@ private slots:
         QCOMPARE(selected, 0);
         QCOMPARE(label, QStringLiteral("Backups of Quick Save, newest first:"));
         QCOMPARE(named, QStringLiteral("Backups")); // what a screen reader calls the list
+        // The oldest row is the first copy, which no save rotates away.
+        for (int i = 0; i < rows; ++i)
+            QCOMPARE(texts[i].endsWith(QStringLiteral("    (first copy, always kept)")), i == rows - 1);
         // Enter restores the preselected row: the copy of the last file saved over.
         QCOMPARE(readFile(pathOf(kQuick)), version(2));
         // The box says which copy came back, and the file it replaced is the newest copy now.
