@@ -2,6 +2,7 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "files/System.h"
 #include "settings/Version.h"
 
 #include <QCoreApplication>
@@ -93,8 +94,9 @@ int dispatch(const QStringList& args) {
 int main(int argc, char** argv) {
     // The arguments as the shell passed them: a path need not be UTF-8.
     QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(fromPath(argv[i]));
+    for (const std::string& arg : wh::sys::programArguments(argc, argv))
+        args.append(fromPath(arg));
+    wh::sys::useBinaryStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("saveforge-cli"));
     try {

@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Edge, CliAtTheBoundary, testing::ValuesIn(specialCases(
 // own message; a FIFO game file is listed (only its folder is read) and then
 // refused by whatever opens it.
 TEST(CliListings, AFifoIsNamedAndNeverWaitedOn) {
+#ifdef _WIN32
+    GTEST_SKIP() << missingHere(Special::Fifo);
+#else
     TempFolder t;
     writeBytes(t / "Characters/hero.chr", characterBytes());
     ASSERT_EQ(::mkfifo((t / "Characters/zz.chr").c_str(), 0644), 0);
@@ -136,6 +139,7 @@ TEST(CliListings, AFifoIsNamedAndNeverWaitedOn) {
     const BoundedResult info = runCliBounded({"info", (t / "save/000000001-Stuck/Wyrmhold.gam").string()});
     EXPECT_FALSE(info.timedOut);
     EXPECT_EQ(info.result.code, 1);
+#endif
 }
 
 // The values of "path" in a listing's JSON, with \\udcXX turned back into

@@ -217,14 +217,8 @@ TEST(CliConventions, ALostWriteToStandardOutputFails) {
     // diff's trouble is 2: 1 would read as "different".
     for (const Case& c : {Case{{"info", a}, 1}, Case{{"show", a}, 1}, Case{{"fields"}, 1},
                           Case{{"--help"}, 1}, Case{{"diff", a, b}, 2}}) {
-        std::string cmd = quoted(SAVEFORGE_CLI);
-        for (const std::string& arg : c.args)
-            cmd += " " + quoted(arg);
         const fs::path err = tmp / "err";
-        cmd += " >/dev/full 2>" + quoted(err.string());
-        const int status = std::system(cmd.c_str());
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args[0];
+        EXPECT_EQ(CliProcess({c.args, {}, {}, "/dev/full", err}).wait(), c.code) << c.args[0];
         EXPECT_EQ(readText(err),
                   "saveforge-cli: Unable to write to standard output (No space left on device).\n")
             << c.args[0];

@@ -249,6 +249,10 @@ TEST(CliInput, AnOverlongLineOfFilesIsRefusedByItsNumber) {
 // little memory (find ... -print0 | set --null --files - on a large tree):
 // the first file is saved while the list is still being written.
 TEST(CliInput, AnEndlessListOfFilesIsWorkedThroughAsItComes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the list comes from a FIFO fed by a shell, which Windows lacks; the reading of a "
+                    "list as it comes is the same code there";
+#else
     // A sanitized build holds freed memory back, 256 MB of it by default:
     // a small hold keeps the bound about the program's own memory.
     const char* asan = std::getenv("ASAN_OPTIONS");
@@ -286,6 +290,7 @@ TEST(CliInput, AnEndlessListOfFilesIsWorkedThroughAsItComes) {
         EXPECT_EQ(b.result.err.rfind("saveforge-cli: " + none + ": Unable to open the file (", 0), 0u)
             << b.result.err.substr(0, 300);
     }
+#endif
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "format/CharacterRecord.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
+#include "support/TestDisk.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -17,8 +18,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
-#include <sys/stat.h>
-#include <utime.h>
 
 using namespace wh;
 using namespace wh::test;
@@ -438,8 +437,7 @@ TEST(CliOutput, ExportedCharactersCarryTheirTimeInIso8601) {
     const fs::path f =
         tmp.file("game/Characters/Hero.chr", buildExportedCharacter(buildRecord(typicalRecord(0)), "Hero"));
     const QDateTime when(QDate(2026, 3, 1), QTime(10, 20, 30), Qt::UTC);
-    const utimbuf times{time_t(when.toSecsSinceEpoch()), time_t(when.toSecsSinceEpoch())};
-    ASSERT_EQ(::utime(f.c_str(), &times), 0);
+    ASSERT_TRUE(setModifiedTime(f, when.toSecsSinceEpoch()));
 
     const CliResult r = runCli({"characters", (tmp / "game").string()});
     ASSERT_EQ(r.code, 0) << r.err;

@@ -3,6 +3,7 @@
 // editor's fields refuse.
 
 #include "CliRunner.h"
+#include "files/System.h"
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
@@ -17,7 +18,6 @@
 #include <map>
 #include <optional>
 #include <sstream>
-#include <sys/stat.h>
 
 using namespace wh;
 using namespace wh::test;
@@ -502,9 +502,9 @@ TEST(CliSet, ValuesTheFileHoldsWriteNothingAndKeepNoCopy) {
         ASSERT_EQ(runCli({"set", f.string(), "-q", "--no-backup"}).code, 0);
         const std::vector<uint8_t> laidOut = readBytes(f);
         ASSERT_NE(laidOut, k.bytes);
-        struct stat st {};
-        ASSERT_EQ(::stat(f.c_str(), &st), 0);
-        const ino_t ino = st.st_ino;
+        sys::FileStatus st;
+        ASSERT_TRUE(sys::status(f.string(), st));
+        const uint64_t ino = st.inode;
         const fs::path data = tmp / "data";
         for (std::vector<std::string> args : unchanged) {
             SCOPED_TRACE(args.empty() ? std::string("no assignment") : args.front());
@@ -517,8 +517,8 @@ TEST(CliSet, ValuesTheFileHoldsWriteNothingAndKeepNoCopy) {
                       "saveforge-cli: " + f.string() + ": Nothing was saved (the values are unchanged).\n");
             EXPECT_EQ(r.err, "");
             EXPECT_EQ(readBytes(f), laidOut);
-            ASSERT_EQ(::stat(f.c_str(), &st), 0);
-            EXPECT_EQ(st.st_ino, ino) << "the file was replaced";
+            ASSERT_TRUE(sys::status(f.string(), st));
+            EXPECT_EQ(st.inode, ino) << "the file was replaced";
             EXPECT_FALSE(fs::exists(data)) << "a copy was kept";
         }
 

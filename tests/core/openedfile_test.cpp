@@ -4,6 +4,7 @@
 
 #include "files/OpenedFile.h"
 #include "support/Builders.h"
+#include "support/FreshFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,9 +28,8 @@ struct NameCase {
 class PickerName : public testing::TestWithParam<NameCase> {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "saveforge-opened-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
+        root_ = test::makeTempFolder("saveforge-opened-");
+        ASSERT_FALSE(root_.empty());
     }
     void TearDown() override { fs::remove_all(root_); }
 

@@ -12,19 +12,22 @@
 #include "model/CharacterEditor.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
+#include "support/FreshFolder.h"
 #include "support/Records.h"
+#include "support/SpecialPaths.h"
+#include "support/TestDisk.h"
 
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <sys/file.h>
+#include <unistd.h>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <unistd.h>
+#endif
 
 using namespace wh;
 using namespace wh::test;
@@ -69,9 +72,8 @@ protected:
     CWHEditDoc doc{store, msgs, &host};
 
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "saveforge-travel-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
+        root = makeTempFolder("saveforge-travel-");
+        ASSERT_FALSE(root.empty());
         game = root / "Wyrmhold";
         quick = game / "save/000000001-Quick Save/Wyrmhold.gam";
         road = game / "save/000000002-Thornwick Road/Wyrmhold.gam";
@@ -594,12 +596,19 @@ TEST_F(Travel, SaveAsNewGameCopiesRegularFilesWithTheirModesAndNamesWhatItLeftOu
     writeAll(source / "portrait.bmp", {4, 5});
     writeAll(source / ".Wyrmhold.gam.saveforge-tmp-Ab3dE9", {6});
     fs::create_directories(source / "subfolder");
-    ASSERT_EQ(::chmod(quick.c_str(), 0600), 0);
-    ASSERT_EQ(::chmod((source / "Quick.sav").c_str(), 0600), 0);
-    ASSERT_EQ(::chmod((source / "portrait.bmp").c_str(), 0640), 0);
-    fs::create_symlink(secret, source / "link-out");
-    fs::create_symlink(root / "missing", source / "dangling");
-    fs::create_symlink(source / "subfolder", source / "folder-link");
+    fs::permissions(quick, fs::perms(0600));
+    fs::permissions(source / "Quick.sav", fs::perms(0600));
+    fs::permissions(source / "portrait.bmp", fs::perms(0640));
+    // What this system can make of the rest: links, where the user may make
+    // them; FIFOs and sockets only on Linux.
+    std::string leftOut;
+    if (missingHere(Special::DanglingLink).empty()) {
+        fs::create_symlink(secret, source / "link-out");
+        fs::create_symlink(root / "missing", source / "dangling");
+        fs::create_directory_symlink(source / "subfolder", source / "folder-link");
+        leftOut = "dangling, folder-link, link-out";
+    }
+#ifndef _WIN32
     ASSERT_EQ(::mkfifo((source / "pipe").c_str(), 0600), 0);
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
@@ -608,33 +617,43 @@ TEST_F(Travel, SaveAsNewGameCopiesRegularFilesWithTheirModesAndNamesWhatItLeftOu
     ASSERT_LT(socketPath.size(), sizeof address.sun_path);
     std::strcpy(address.sun_path, socketPath.c_str());
     ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    leftOut += ", pipe, sock";
+#endif
 
     open(quick);
     msgs.clear();
     std::string made;
     ASSERT_TRUE(saveAsNewGame(doc, "Kept Close", made)) << msgs.texts().back();
+#ifndef _WIN32
     ::close(sock);
+#endif
     const fs::path folder = fs::path(made).parent_path();
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Quick.sav", "Wyrmhold.gam", "portrait.bmp"}));
-    auto mode = [](const fs::path& p) {
-        struct stat st {};
-        ::lstat(p.c_str(), &st);
-        return st.st_mode & 07777;
-    };
-    EXPECT_EQ(mode(folder / "Wyrmhold.gam"), 0600u);
-    EXPECT_EQ(mode(folder / "Quick.sav"), 0600u);
-    EXPECT_EQ(mode(folder / "portrait.bmp"), 0640u);
-    EXPECT_EQ(mode(folder), mode(source));
+    // Windows keeps access lists, which the new folder takes from the one it is in.
+    if (kPosixModes) {
+        auto mode = [](const fs::path& p) {
+            return unsigned(fs::symlink_status(p).permissions() & fs::perms::mask);
+        };
+        EXPECT_EQ(mode(folder / "Wyrmhold.gam"), 0600u);
+        EXPECT_EQ(mode(folder / "Quick.sav"), 0600u);
+        EXPECT_EQ(mode(folder / "portrait.bmp"), 0640u);
+        EXPECT_EQ(mode(folder), mode(source));
+    }
     EXPECT_EQ(readAll(folder / "Quick.sav"), (Image{1, 2, 3}));
-    ASSERT_FALSE(msgs.shown.empty());
-    const auto& note = msgs.shown.back();
-    EXPECT_EQ(note.text, "What is not a regular file was left out of the new save.");
-    EXPECT_EQ(note.detail, "dangling, folder-link, link-out, pipe, sock");
-    EXPECT_EQ(note.icon, MsgIcon::Warning);
+    if (leftOut.rfind(", ", 0) == 0) leftOut.erase(0, 2);
+    if (leftOut.empty()) {
+        EXPECT_FALSE(msgs.saw("What is not a regular file was left out of the new save."));
+    } else {
+        ASSERT_FALSE(msgs.shown.empty());
+        const auto& note = msgs.shown.back();
+        EXPECT_EQ(note.text, "What is not a regular file was left out of the new save.");
+        EXPECT_EQ(note.detail, leftOut);
+        EXPECT_EQ(note.icon, MsgIcon::Warning);
+    }
     EXPECT_TRUE(msgs.saw("File Saved."));
 }
 
@@ -647,8 +666,8 @@ TEST_F(Travel, SaveAsNewGameClearsWhatAKilledOneLeftAndNothingElse) {
     writeAll(killed / "Quick.sav", {1});
     writeAll(killed / ".Wyrmhold.gam.saveforge-tmp-Ab3dE9", {2});
     writeAll(working / "Quick.sav", {3});
-    const int held = ::open(working.c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    auto held = std::make_unique<HeldLock>(working);
+    ASSERT_TRUE(held->held());
     std::vector<std::string> rows;
     for (const SaveFolderEntry& row : listSaveFolders(store, (game / "").string(), kSinglePlayerSaves))
         rows.push_back(row.saveName);
@@ -660,7 +679,7 @@ TEST_F(Travel, SaveAsNewGameClearsWhatAKilledOneLeftAndNothingElse) {
     EXPECT_EQ(made, (saves / "000000003-After/Wyrmhold.gam").string());
     EXPECT_FALSE(fs::exists(killed));
     EXPECT_TRUE(fs::exists(working / "Quick.sav"));
-    ::close(held);
+    held.reset();
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(saves))
         left.push_back(e.path().filename().string());
