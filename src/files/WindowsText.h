@@ -4,9 +4,10 @@
 // UTF-8 as the wide text the Windows calls take, and back. Included only by
 // the Windows sources of files/.
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
-#include <windows.h>
 
 namespace wh::win {
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliRunner.h"
 
+#include <windows.h>
+
 #include <map>
 #include <psapi.h>
 #include <thread>
-#include <windows.h>
 
 namespace wh::test {
 

@@ -17,11 +17,12 @@
 #include <sstream>
 #include <unistd.h>
 #ifdef _WIN32
+#include <windows.h>
+
 #include <atomic>
 #include <future>
 #include <psapi.h>
 #include <thread>
-#include <windows.h>
 #else
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -8,9 +8,10 @@
 #include "files/System.h"
 
 #ifdef _WIN32
+#include <windows.h>
+
 #include <aclapi.h>
 #include <sddl.h>
-#include <windows.h>
 #endif
 
 #include <atomic>
