@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/PathCase.h"
 #include "files/SavedGameList.h"
 
 #include <string>
@@ -16,11 +17,7 @@ void writeSaves(JsonWriter& w, const std::vector<SaveFolderEntry>& rows, const S
 
 // tidyPath on the bytes of a path: every run of separators made one.
 inline std::string tidiedPath(const std::string& path) {
-    std::string t;
-    t.reserve(path.size());
-    for (char c : path)
-        if (c != '/' || t.empty() || t.back() != '/') t += c;
-    return t;
+    return wh::tidiedPath(path);
 }
 
 } // namespace wh::cli

@@ -453,6 +453,12 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
     // savers of it wait: two of them never both replace what they read.
     std::optional<sys::CommitLock> lock;
     if (ok && exists) lock.emplace(target);
+    // Held open by another program: refused before anything is kept of it.
+    errno = 0;
+    if (ok && exists && !step(sys::replaceable(target), "The file is in use by another program")) {
+        sys::removeFile(temp);
+        return fail(FileFault::WriteFailed, why);
+    }
     if (ok && commitCheck() && !commitCheck()(target)) {
         sys::removeFile(temp);
         return fail(FileFault::ChangedOnDisk, "The file was written by someone else since it was read");

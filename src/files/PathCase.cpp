@@ -71,6 +71,24 @@ std::string pathOnDisk(const std::string& folder, const std::vector<std::string>
     return path;
 }
 
+std::string shownPath(std::string path) {
+    for (char& c : path)
+        if (sys::isSeparator(c)) c = sys::kSeparator;
+    return path;
+}
+
+std::string tidiedPath(std::string path) {
+    path = shownPath(std::move(path));
+    // "\\server\share" keeps its two; "//" on Linux is "/".
+    const size_t keep =
+        sys::kSeparator == '\\' && path.size() >= 2 && path[0] == '\\' && path[1] == '\\' ? 2 : 0;
+    std::string out = path.substr(0, keep);
+    out.reserve(path.size());
+    for (size_t i = keep; i < path.size(); ++i)
+        if (path[i] != sys::kSeparator || out.empty() || out.back() != sys::kSeparator) out += path[i];
+    return out;
+}
+
 std::string folderOf(const std::string& path) {
     const size_t root = sys::rootLength(path);
     for (size_t i = path.size(); i > root; --i)

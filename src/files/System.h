@@ -42,8 +42,8 @@ struct FileStatus {
     uint64_t size = 0;
     int64_t modifiedNs = 0, changedNs = 0; // since 1970 UTC
     unsigned mode = 0;                     // permission bits; on Windows 0444 or 0666 (0777 a folder)
-    uint64_t links = 1;
-    uint32_t owner = 0, group = 0; // POSIX ids; 0 on Windows
+    uint64_t links = 1;                    // 0 once removed while still open
+    uint32_t owner = 0, group = 0;         // POSIX ids; 0 on Windows
 };
 
 bool status(const std::string& path, FileStatus& st);     // through links
@@ -108,6 +108,11 @@ public:
 private:
     intptr_t held_ = -1;
 };
+
+// Whether path, which exists, may be replaced now: false with EBUSY while
+// another program holds it open (on Windows, opened without letting others
+// delete it; a moment's hold is waited out for about a second).
+bool replaceable(const std::string& path);
 
 // Replaces to when it exists. On Windows a file someone holds open for a
 // moment (a virus scanner, a reader) is tried again for about a second; one

@@ -199,6 +199,10 @@ CommitLock::~CommitLock() {
     if (held_ >= 0) ::close(int(held_)); // closing the last descriptor releases the lock
 }
 
+bool replaceable(const std::string&) {
+    return true; // an open file never keeps a rename from replacing it
+}
+
 bool renameReplacing(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }

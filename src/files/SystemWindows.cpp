@@ -179,7 +179,8 @@ bool fill(HANDLE h, FileStatus& st, bool linkItself) {
     st.changedNs = nsSince1970(basic.ChangeTime.QuadPart);
     // Windows marks folders read-only for its own reasons; they stay writable.
     st.mode = folder ? 0777 : (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
-    st.links = standard.NumberOfLinks;
+    // A file removed while open keeps its name until it closes: it has none.
+    st.links = standard.DeletePending ? 0 : standard.NumberOfLinks;
     return true;
 }
 
@@ -584,6 +585,21 @@ template <typename Move> bool movePatiently(const std::string& to, Move move) {
 }
 
 } // namespace
+
+bool replaceable(const std::string& path) {
+    // The rename needs what this asks for: the file, deletable.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const HANDLE h = openHandle(path, DELETE, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+        if (h != INVALID_HANDLE_VALUE) {
+            CloseHandle(h);
+            return true;
+        }
+        if (GetLastError() != ERROR_SHARING_VIOLATION) return true; // the rename will say why
+        Sleep(100);
+    }
+    errno = EBUSY;
+    return false;
+}
 
 bool renameReplacing(const std::string& from, const std::string& to) {
     const std::wstring f = widePath(from), t = widePath(to);

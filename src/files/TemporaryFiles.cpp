@@ -14,10 +14,11 @@ namespace {
 // Where there are no locks: a temporary this young may still be written.
 constexpr int64_t kStaleSeconds = 60;
 
+// A removed file has no name left (Windows may keep it until it closes).
 bool namesSameFile(int fd, const std::string& path) {
     sys::FileStatus held, named;
-    return sys::status(fd, held) && sys::linkStatus(path, named) && held.device == named.device &&
-           held.inode == named.inode;
+    return sys::status(fd, held) && held.links > 0 && sys::linkStatus(path, named) &&
+           held.device == named.device && held.inode == named.inode;
 }
 
 std::vector<std::string> entriesOf(const std::string& folder) {

@@ -414,9 +414,17 @@ TEST(SameFile, ComparesTheFileNotTheSpelling) {
     fs::create_directories(dir);
     writeAll(dir / "a", bytesOf("a"));
     writeAll(dir / "b", bytesOf("a"));
-    fs::create_symlink(dir / "a", dir / "link");
+    fs::create_hard_link(dir / "a", dir / "hard");
     EXPECT_TRUE(sameFile((dir / "a").string(), (dir / "." / "a").string()));
-    EXPECT_TRUE(sameFile((dir / "a").string(), (dir / "link").string()));
+    EXPECT_TRUE(sameFile((dir / "a").string(), (dir / "hard").string()));
+    if (test::missingHere(test::Special::DanglingLink).empty()) {
+        fs::create_symlink(dir / "a", dir / "link");
+        EXPECT_TRUE(sameFile((dir / "a").string(), (dir / "link").string()));
+    }
+    // Where names open in any case, another spelling is the same file too.
+    if (!test::kCaseSensitiveNames) {
+        EXPECT_TRUE(sameFile((dir / "a").string(), (dir / "A").string()));
+    }
     EXPECT_FALSE(sameFile((dir / "a").string(), (dir / "b").string()));
     EXPECT_FALSE(sameFile((dir / "a").string(), (dir / "gone").string()));
     fs::remove_all(dir);

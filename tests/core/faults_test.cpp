@@ -10,6 +10,7 @@
 #include "support/Builders.h"
 #include "support/DiskFiles.h"
 #include "support/Fakes.h"
+#include "support/TestDisk.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -186,6 +187,8 @@ TEST_F(Faults, ReadOnlyFileOrFolderIsNotReplaced) {
     const auto original = buildSavedGame(typicalGame(2, 0));
     for (bool folder : {false, true}) {
         SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
+        if (folder && !kPosixModes)
+            continue; // Windows marks folders read-only for its own reasons: not refused
         writeAll(game, original);
         const fs::path marked = folder ? game.parent_path() : game;
         fs::permissions(marked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -267,6 +270,7 @@ TEST_F(Faults, AFailedSaveKeepsItsTextAndGivesThePathAndTheReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        if (c.label == std::string("read-only folder") && !kPosixModes) continue; // as above
         writeAll(game, original);
         msgs.clear();
         store.step = c.step;

@@ -38,7 +38,7 @@ public:
     }
     const fs::path& path() const { return path_; }
     // The folder as a game path prefix, with its trailing separator.
-    std::string prefix() const { return path_.string() + "/"; }
+    std::string prefix() const { return path_.string() + sys::kSeparator; }
 
     fs::path file(const fs::path& rel, const std::string& bytes = "x") const {
         fs::path p = path_ / rel;
@@ -635,6 +635,8 @@ TEST(DiskFileStore, AFailedStepLeavesTheOldFileAndRemovesTheTemporary) {
 }
 
 TEST(DiskFileStore, ReplaceThroughALinkReplacesTheLinkedFile) {
+    if (const std::string missing = test::missingHere(test::Special::DanglingLink); !missing.empty())
+        GTEST_SKIP() << missing;
     TempFolder t;
     const fs::path real = t.file("real.gam", "old");
     fs::create_symlink(real, t.path() / "link.gam");
@@ -646,7 +648,11 @@ TEST(DiskFileStore, ReplaceThroughALinkReplacesTheLinkedFile) {
 
 // ---------------------------------------------------------------- letter case
 
+constexpr const char* kNoCaseToFind =
+    "this system's names open in any letter case: a name is used as spelled, nothing is looked up";
+
 TEST(PathCase, FindsEachComponentAsItIsOnDisk) {
+    if (!test::kCaseSensitiveNames) GTEST_SKIP() << kNoCaseToFind;
     TempFolder t;
     t.file("SAVE/000000001-quick save/WYRMHOLD.GAM");
     t.folder("save2");
@@ -663,6 +669,7 @@ TEST(PathCase, FindsEachComponentAsItIsOnDisk) {
 }
 
 TEST(PathCase, SpellingAsGivenWinsAndSeveralMatchesPickTheSmallest) {
+    if (!test::kCaseSensitiveNames) GTEST_SKIP() << kNoCaseToFind;
     TempFolder t;
     t.folder("Save");
     t.folder("sAVE");
@@ -672,6 +679,7 @@ TEST(PathCase, SpellingAsGivenWinsAndSeveralMatchesPickTheSmallest) {
 }
 
 TEST(PathCase, OneListingAnswersEveryLookupAsNameOnDiskDoes) {
+    if (!test::kCaseSensitiveNames) GTEST_SKIP() << kNoCaseToFind;
     TempFolder t;
     for (const char* name : {"Save", "sAVE", "SAVE", "000000007-Inn", "12-odd name", "Wyrmhold.gam"})
         t.folder(name);
@@ -757,18 +765,18 @@ TEST(SavedGamePicker, ListsSortedRowsAndBuildsThePathWithTheDoubledSeparator) {
 
     picker.selectRow(5);
     ASSERT_TRUE(picker.accept());
-    EXPECT_EQ(picker.selectedPath(), t.prefix() + "save//000000001-Quick Save/Wyrmhold.gam");
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + test::native("save//000000001-Quick Save/Wyrmhold.gam"));
     EXPECT_EQ(picker.selectedName(), "Quick Save");
 
     picker.selectRow(0);
     ASSERT_TRUE(picker.buildSelectedPath());
-    EXPECT_EQ(picker.selectedPath(), t.prefix() + "save//000000012-/Wyrmhold.gam");
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + test::native("save//000000012-/Wyrmhold.gam"));
     EXPECT_EQ(picker.selectedName(), "Quick Save") << "only OK takes the name";
 
     // The second Alpha keeps its own number in the path.
     picker.selectRow(2);
     ASSERT_TRUE(picker.accept());
-    EXPECT_EQ(picker.selectedPath(), t.prefix() + "save//000000010-Alpha/Wyrmhold.gam");
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + test::native("save//000000010-Alpha/Wyrmhold.gam"));
 }
 
 TEST(SavedGamePicker, EachKindReadsItsOwnFolderAndAMissingOneIsAnEmptyList) {
@@ -789,7 +797,7 @@ TEST(SavedGamePicker, EachKindReadsItsOwnFolderAndAMissingOneIsAnEmptyList) {
     ASSERT_TRUE(picker.fill(kMultiplayerSaves));
     ASSERT_EQ(picker.rows().size(), 1u);
     ASSERT_TRUE(picker.accept());
-    EXPECT_EQ(picker.selectedPath(), t.prefix() + "mpsave//000000007-Together/Wyrmhold.gam");
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + test::native("mpsave//000000007-Together/Wyrmhold.gam"));
 
     ASSERT_TRUE(picker.fill(kSinglePlayerSaves));
     ASSERT_EQ(picker.rows().size(), 1u);
@@ -798,6 +806,7 @@ TEST(SavedGamePicker, EachKindReadsItsOwnFolderAndAMissingOneIsAnEmptyList) {
 }
 
 TEST(SavedGamePicker, FindsFoldersWrittenInAnotherLetterCase) {
+    if (!test::kCaseSensitiveNames) GTEST_SKIP() << kNoCaseToFind;
     TempFolder t;
     t.file("Save/000000001-Quick Save/WYRMHOLD.GAM", "game");
     DiskFileStore store;
@@ -811,6 +820,7 @@ TEST(SavedGamePicker, FindsFoldersWrittenInAnotherLetterCase) {
 }
 
 TEST(SavedGamePicker, PathsOfEveryRowFromOneListingMatchTheSinglePath) {
+    if (!test::kCaseSensitiveNames) GTEST_SKIP() << kNoCaseToFind;
     TempFolder t;
     t.file("SAVE/000000001-quick save/wyrmhold.gam");
     t.file("SAVE/000000002-Inn/Wyrmhold.gam");
@@ -876,7 +886,10 @@ TEST(ExportedCharacterPicker, ListsLowerCasedNamesWithTheStoredCharacterName) {
 
     ASSERT_TRUE(picker.open());
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(picker.folder(), t.prefix() + "characters/");
+    // Where names tell case apart the folder is found as it is spelled on disk.
+    const std::string folder =
+        t.prefix() + (test::kCaseSensitiveNames ? "characters" : "Characters") + sys::kSeparator;
+    EXPECT_EQ(picker.folder(), folder);
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& r : picker.rows())
         rows.emplace_back(r.fileName, r.characterName);
@@ -891,7 +904,7 @@ TEST(ExportedCharacterPicker, ListsLowerCasedNamesWithTheStoredCharacterName) {
     // The path uses the name as the file system has it, so the file opens.
     picker.selectRow(3);
     ASSERT_TRUE(picker.accept());
-    EXPECT_EQ(picker.selectedPath(), t.prefix() + "characters/Ranger1.CHR");
+    EXPECT_EQ(picker.selectedPath(), folder + "Ranger1.CHR");
     EXPECT_EQ(picker.selectedName(), "Ranger");
     std::vector<uint8_t> bytes;
     EXPECT_TRUE(store.readFile(picker.selectedPath(), bytes));
@@ -903,7 +916,7 @@ TEST(ExportedCharacterPicker, AFolderWithoutCharactersGivesNoRows) {
     RecordingMessages messages;
     ExportedCharacterPicker picker(store, messages, t.path().string());
     ASSERT_TRUE(picker.open());
-    EXPECT_EQ(picker.folder(), t.prefix() + "Characters/");
+    EXPECT_EQ(picker.folder(), t.prefix() + "Characters" + sys::kSeparator);
     EXPECT_TRUE(picker.rows().empty());
     EXPECT_EQ(picker.selectedRow(), -1);
     EXPECT_FALSE(picker.accept());
@@ -912,6 +925,7 @@ TEST(ExportedCharacterPicker, AFolderWithoutCharactersGivesNoRows) {
 
 TEST(ExportedCharacterPicker, AnEntryThatCannotBeOpenedEndsThePicker) {
     for (const char* kind : {"link", "folder"}) {
+        if (std::string(kind) == "link" && !test::missingHere(test::Special::DanglingLink).empty()) continue;
         TempFolder t;
         t.file("Characters/bard.chr", chrHeader("Bard"));
         if (std::string(kind) == "link")
@@ -933,19 +947,26 @@ TEST(ExportedCharacterPicker, AnEntryThatCannotBeOpenedEndsThePicker) {
 // ---------------------------------------------------------------- game path
 
 TEST(GameFolderPrefix, TrimsAndEndsInExactlyOneSeparator) {
-    const std::pair<const char*, const char*> cases[] = {
+    // '|' is the separator the prefix gets: the system's own.
+    std::vector<std::pair<std::string, std::string>> cases = {
         {"", ""},
         {"   ", ""},
         {" \t\r\n", ""},
-        {"/games/Wyrmhold", "/games/Wyrmhold/"},
+        {"/games/Wyrmhold", "/games/Wyrmhold|"},
         {"/games/Wyrmhold/", "/games/Wyrmhold/"},
         {"  /games/Wyrmhold/", "/games/Wyrmhold/"},
-        {"\t/games/Wyrmhold \r\n", "/games/Wyrmhold/"},
+        {"\t/games/Wyrmhold \r\n", "/games/Wyrmhold|"},
         {"/games/my game/", "/games/my game/"},
         {"/", "/"},
+        // On Windows a backslash ends it too; elsewhere it is part of a name.
+        {"D:\\Game", "D:\\Game|"},
+        {"  D:\\Game\\", kPathSeparator == '\\' ? "D:\\Game\\" : "D:\\Game\\|"},
     };
-    for (const auto& [path, prefix] : cases)
+    for (auto& [path, prefix] : cases) {
+        for (char& c : prefix)
+            if (c == '|') c = kPathSeparator;
         EXPECT_EQ(gameFolderPrefix(path), prefix) << '"' << path << '"';
+    }
 }
 
 TEST(StartupGamePath, TheSettingComesFirstAndTheRegistrationOnlyWhenItIsEmpty) {
@@ -1008,6 +1029,9 @@ TEST(WineRegistry, ReadsTheStringValueOfTheKey) {
 }
 
 TEST(WineRegistry, PrefixFolderFromTheEnvironment) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine prefixes are where a Linux player's game is registered";
+#endif
     EXPECT_EQ(winePrefixFolder("/opt/prefix", "/home/u"), "/opt/prefix");
     EXPECT_EQ(winePrefixFolder("", "/home/u"), "/home/u/.wine");
     EXPECT_EQ(winePrefixFolder(nullptr, "/home/u"), "/home/u/.wine");
@@ -1015,6 +1039,9 @@ TEST(WineRegistry, PrefixFolderFromTheEnvironment) {
 }
 
 TEST(WineRegistry, MapsTheRegisteredFolderThroughDosdevices) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine prefixes are where a Linux player's game is registered";
+#endif
     TempFolder t;
     const fs::path prefix = t.folder("prefix");
     t.folder("prefix/drive_c/Games/Wyrmhold");
@@ -1147,14 +1174,23 @@ TEST(TemporaryFiles, AWriterLocksItsOwnAndACleanerTakesOnlyWhatNobodyHolds) {
     EXPECT_FALSE(removeIfAbandoned(mine.string())) << "held by its writer";
     EXPECT_TRUE(fs::exists(mine));
     sys::closeFile(fd);
+    // Windows may keep a removed file's name until its last handle closes:
+    // no other file can take the name meanwhile.
+    bool replacedMade = !test::underWine();
     for (const char* what : {"removed", "replaced"}) {
         SCOPED_TRACE(what);
+        if (test::underWine()) {
+            // Windows marks a file removed while open; Wine keeps it openable by its name, unmarked.
+            std::printf("not under Wine: a writer's temporary %s before its lock\n", what);
+            continue;
+        }
         const fs::path p = t.file(std::string(".b.saveforge-tmp-") + what, "taken");
         fd = sys::openForReading(p.string());
         fs::remove(p);
         if (std::string(what) == "replaced") t.file(p.filename(), "another");
         EXPECT_FALSE(lockAsWriter(fd, p.string()));
         sys::closeFile(fd);
+        if (std::string(what) == "replaced") replacedMade = fs::exists(p);
     }
     // Locked by a cleaner at that moment: make another.
     const fs::path cleaned = t.file(".c.saveforge-tmp-Cl34n3", "x");
@@ -1185,6 +1221,7 @@ TEST(TemporaryFiles, AWriterLocksItsOwnAndACleanerTakesOnlyWhatNobodyHolds) {
     std::vector<std::string> left{".b.saveforge-tmp-replaced", ".c.saveforge-tmp-Cl34n3",
                                   ".d.saveforge-tmp-L1nk00", ".saveforge.newsave.w0rk1n"};
     if (!links) left.erase(left.begin() + 2);
+    if (!replacedMade) left.erase(left.begin());
     EXPECT_EQ(names(t.path()), left);
     EXPECT_EQ(names(held), std::vector<std::string>{"Quick.sav"});
 }

@@ -57,7 +57,8 @@ TEST_F(OnDisk, ASameSizeWriteInPlaceThatPutsTheTimeBackIsCaught) {
     RecordingMessages msgs;
     CWHEditDoc doc(store, msgs);
     ASSERT_TRUE(doc.openSavedGame(game.string(), "Quick Save"));
-    ASSERT_TRUE(store.lastReadIdentity());
+    // Windows vouches for no read (a write may be stamped at its close): the bytes tell there.
+    EXPECT_EQ(bool(store.lastReadIdentity()), sys::writesStampTimes());
     EXPECT_FALSE(doc.changedOnDisk());
 
     rewriteLastByteKeepingTheTime(game);

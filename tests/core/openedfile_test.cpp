@@ -34,7 +34,7 @@ protected:
     void TearDown() override { fs::remove_all(root_); }
 
     std::string put(const NameCase& c) {
-        const fs::path p = root_ / c.relative;
+        const fs::path p = root_ / test::utf8Path(c.relative);
         if (c.contents == NameCase::None) return p.string();
         fs::create_directories(p.parent_path());
         std::vector<uint8_t> bytes;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 // The launchers' Wine prefixes are where a Linux player's game is
-// registered; Windows has the registry itself (windows_test reads it).
+// registered; Windows has the registry itself (platform_test reads it).
 TEST(PrefixSearch, IsHowLinuxFindsTheGame) {
     GTEST_SKIP() << "no Wine prefixes on Windows: the game's registration is read from the registry";
 }

@@ -3,10 +3,10 @@
 // line gave through Qt Core, it gives without it.
 #include "files/DiskFileStore.h"
 #include "files/IniSettings.h"
+#include "files/SettingsStore.h"
 #include "files/TimeText.h"
 #include "files/UnicodeText.h"
 #include "files/UserFolders.h"
-#include "files/UserSettings.h"
 #include "files/Utf8.h"
 #include "support/ParityCases.h"
 #include "support/TempFolder.h"

@@ -332,8 +332,10 @@ TEST(ReconstructPreparation, ABackupThatIsTheGameFileIsRefused) {
         onDisk.answers = {MsgAnswer::Yes};
         EXPECT_FALSE(reconstructSavedGame(game.string(), disk, onDisk));
         EXPECT_EQ(onDisk.shown, refused);
-        std::ifstream in(bak, std::ios::binary);
-        EXPECT_EQ(Image(std::istreambuf_iterator<char>(in), {}), image);
+        {
+            std::ifstream in(bak, std::ios::binary);
+            EXPECT_EQ(Image(std::istreambuf_iterator<char>(in), {}), image);
+        }
         EXPECT_EQ(std::filesystem::is_symlink(gam), kind == Kind::SymbolicLink);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), kind == Kind::Named ? 1 : 2);
         std::filesystem::remove_all(dir);

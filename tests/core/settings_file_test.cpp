@@ -117,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The files looked through, and the disk ---
 
-// Windows keeps the settings in the registry (windows_test), not in a file.
+// Windows keeps the settings in the registry (platform_test), not in a file.
 constexpr const char* kRegistryInstead =
     "the settings file is where Linux keeps the settings; Windows keeps them "
-    "in the registry, which windows_test holds against Qt's";
+    "in the registry, which qt_parity_test holds against Qt";
 
 class SettingsOnDisk : public testing::Test {
 protected:
@@ -257,7 +257,7 @@ TEST_F(SettingsOnDisk, AFailedReplaceLeavesTheFile) {
 #ifdef _WIN32
 TEST(Folders, FollowTheEnvironment) {
     GTEST_SKIP() << "these are the XDG folders of Linux; on Windows the data folder is the local application "
-                    "data (windows_test) and the settings are in the registry";
+                    "data (platform_test) and the settings are in the registry";
 }
 #else
 class Environment {

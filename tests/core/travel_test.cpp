@@ -123,7 +123,9 @@ TEST(WriteExportFromModel, KeepsEveryHeaderByteButNameOffsetAndSize) {
 }
 
 TEST(GameFolderOf, FindsTheFolderAboveSavesAndCharacters) {
-    const std::pair<std::string, std::string> cases[] = {
+    // An absolute path is written from "C:" on Windows, and comes back with its separators.
+    const std::string root = sys::kSeparator == '\\' ? "C:" : "";
+    std::vector<std::pair<std::string, std::string>> cases = {
         {"/g/save/000000001-Quick/Wyrmhold.gam", "/g/"},
         {"/g/save//000000001-Quick/Wyrmhold.gam", "/g/"}, // as the picker builds it
         {"/g/MPSAVE/000000004-Fen/WYRMHOLD.GAM", "/g/"},
@@ -131,8 +133,18 @@ TEST(GameFolderOf, FindsTheFolderAboveSavesAndCharacters) {
         {"/g/Characters/rowan.chr", "/g/"},
         {"/g/elsewhere/000000001-Quick/Wyrmhold.gam", ""},
         {"/tmp/Wyrmhold.gam", ""},
-        {"rowan.chr", ""},
     };
+    for (auto& [file, folder] : cases) {
+        file = root + file;
+        if (!folder.empty()) folder = native(root + folder);
+    }
+    cases.emplace_back("rowan.chr", "");
+    // Typed on Windows with either separator, or both.
+    if (sys::kSeparator == '\\') {
+        cases.emplace_back("C:\\g\\save\\\\000000001-Quick\\Wyrmhold.gam", "C:\\g\\");
+        cases.emplace_back("C:\\g/Characters\\rowan.chr", "C:\\g\\");
+        cases.emplace_back("\\\\host\\share\\g\\mpsave\\000000002-Fen\\Wyrmhold.gam", "\\\\host\\share\\g\\");
+    }
     for (const auto& [file, folder] : cases)
         EXPECT_EQ(gameFolderOf(file), folder) << file;
 }
@@ -505,7 +517,7 @@ TEST_F(Travel, SaveAsNewGameCopiesTheSaveIntoTheNextNumberAndOpensIt) {
     std::string made;
     ASSERT_TRUE(saveAsNewGame(doc, "Before the Fen", made));
     const fs::path folder = game / "save/000000010-Before the Fen";
-    EXPECT_EQ(made, (folder / "Wyrmhold.gam").string());
+    EXPECT_EQ(made, nativePath(folder / "Wyrmhold.gam"));
     EXPECT_EQ(readAll(folder / "Quick.sav"), (Image{1, 2, 3}));
     EXPECT_EQ(readAll(folder / "portrait.bmp"), (Image{4, 5}));
     EXPECT_EQ(GameHeaderView(Bytes(readAll(made))).partyGold(), 4321u);
@@ -579,8 +591,8 @@ TEST_F(Travel, SaveAsNewGameTakesARelativePath) {
         fs::current_path(was);
         ASSERT_TRUE(ok) << msgs.texts().back();
         const fs::path want = game / ("save/00000000" + std::to_string(number++) + "-Relative/Wyrmhold.gam");
-        EXPECT_EQ(made, want.string());
-        EXPECT_EQ(doc.path(), want.string());
+        EXPECT_EQ(made, nativePath(want));
+        EXPECT_EQ(doc.path(), nativePath(want));
         EXPECT_EQ(readAll(made), readAll(quick));
     }
 }
@@ -676,7 +688,7 @@ TEST_F(Travel, SaveAsNewGameClearsWhatAKilledOneLeftAndNothingElse) {
     open(quick);
     std::string made;
     ASSERT_TRUE(saveAsNewGame(doc, "After", made));
-    EXPECT_EQ(made, (saves / "000000003-After/Wyrmhold.gam").string());
+    EXPECT_EQ(made, nativePath(saves / "000000003-After/Wyrmhold.gam"));
     EXPECT_FALSE(fs::exists(killed));
     EXPECT_TRUE(fs::exists(working / "Quick.sav"));
     held.reset();
@@ -719,7 +731,7 @@ TEST_F(Travel, SaveAsNewGameWhoseNumberIsTakenAtTheRenameTakesTheNext) {
     late.missedFor = 2;
     std::string made;
     ASSERT_TRUE(saveAsNewGame(lateDoc, "Second", made));
-    EXPECT_EQ(made, (game / "save/000000004-Second/Wyrmhold.gam").string());
+    EXPECT_EQ(made, nativePath(game / "save/000000004-Second/Wyrmhold.gam"));
     EXPECT_EQ(lateDoc.path(), made);
     EXPECT_EQ(readAll(raced / "Wyrmhold.gam"), (Image{1, 2, 3}));
     EXPECT_EQ(readAll(made), readAll(quick));
@@ -737,7 +749,7 @@ TEST_F(Travel, SaveAsNewGameTakesTheNextNumberWhenItsOwnIsTakenMeanwhile) {
     };
     std::string made;
     ASSERT_TRUE(saveAsNewGame(doc, "Second", made));
-    EXPECT_EQ(made, (game / "save/000000004-Second/Wyrmhold.gam").string());
+    EXPECT_EQ(made, nativePath(game / "save/000000004-Second/Wyrmhold.gam"));
     EXPECT_EQ(readAll(game / "save/000000004-Second/Quick.sav"), (Image{7}));
     EXPECT_TRUE(fs::is_empty(game / "save/000000003-Raced"));
     // The next save of the new file is this session's own: nothing to keep.

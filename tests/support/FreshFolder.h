@@ -32,4 +32,10 @@ inline std::filesystem::path makeTempFolder(const std::string& stem) {
 #endif
 }
 
+// A path from UTF-8 bytes on every system: from a plain string Windows'
+// std::filesystem reads its own 8-bit code page instead.
+inline std::filesystem::path utf8Path(const std::string& s) {
+    return std::filesystem::path(std::u8string(s.begin(), s.end()));
+}
+
 } // namespace wh::test

@@ -27,12 +27,38 @@
 
 namespace wh::test {
 
-// Whether the system keeps POSIX permission bits (Windows keeps access lists).
+// Whether the system keeps POSIX permission bits (Windows keeps access
+// lists), and whether its names tell letter case apart (Windows' open a
+// name in any case: there is nothing to look up).
 #ifdef _WIN32
 inline constexpr bool kPosixModes = false;
+inline constexpr bool kCaseSensitiveNames = false;
 #else
 inline constexpr bool kPosixModes = true;
+inline constexpr bool kCaseSensitiveNames = true;
 #endif
+
+// Whether this runs under Wine, which is not Windows everywhere (its
+// differences are skipped with their reason, and listed in the README).
+inline bool underWine() {
+#ifdef _WIN32
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
+// A path written with '/' as this system's program writes it: each '/' the
+// native separator.
+inline std::string native(std::string path) {
+    for (char& c : path)
+        if (c == '/') c = sys::kSeparator;
+    return path;
+}
+inline std::string nativePath(const std::filesystem::path& p) {
+    return std::filesystem::path(p).make_preferred().string();
+}
 
 // The file's last write time set to utcSeconds since 1970.
 inline bool setModifiedTime(const std::filesystem::path& p, int64_t utcSeconds) {

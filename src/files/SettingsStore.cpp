@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/UserSettings.h"
+#include "files/SettingsStore.h"
 
 #include "files/IniSettings.h"
 #include "files/UserFolders.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/IniSettings.h"
+#include "files/SettingsStore.h"
 #include "files/System.h"
-#include "files/UserSettings.h"
 #include "files/WindowsText.h"
 
 #include <optional>
