@@ -46,7 +46,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     exit_ = addEntry(file, "fileExit", "E&xit");
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    // The view keeps these up to date with the focused field and the history.
+    // EditActions keeps these up to date with the focused field and the history.
     undo_ = addEntry(edit, "editUndo", "&Undo",
                      {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}, false);
     redo_ =

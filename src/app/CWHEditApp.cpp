@@ -4,7 +4,9 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/DeferredIcons.h"
+#include "app/EditActions.h"
 #include "app/ProgramIcon.h"
+#include "app/ReadMe.h"
 #include "files/CharacterTravel.h"
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
@@ -136,10 +138,9 @@ bool CWHEditApp::initInstance() {
     frame_->setCloseCheck([doc] { return doc->SaveModified(); });
     connect(frame_->gameLocationAction(), &QAction::triggered, this, &CWHEditApp::onGameLocation);
     connect(frame_->aboutAction(), &QAction::triggered, this, &CWHEditApp::onAppAbout);
-    connect(frame_->readMeAction(), &QAction::triggered, view_, &CWHEditView::onViewReadMe);
+    connect(frame_->readMeAction(), &QAction::triggered, this, &openReadMe);
     connect(frame_->recordFieldsAction(), &QAction::triggered, view_, &CWHEditView::onViewRecordFields);
-    view_->setEditActions(frame_->undoAction(), frame_->redoAction(), frame_->cutAction(),
-                          frame_->copyAction(), frame_->pasteAction());
+    editActions_ = std::make_unique<EditActions>(*frame_, *view_);
 
     frame_->show();
     frame_->activateWindow();
@@ -161,6 +162,7 @@ int CWHEditApp::exitInstance(int code) {
         doc_->setHost(nullptr);
         doc_->ClearContents();
     }
+    editActions_.reset();
     frame_.reset();
     view_ = nullptr;
     files_.setReplaceHook(nullptr);

@@ -5,6 +5,7 @@
 #include "catalog/ItemCatalog.h"
 #include "format/CharacterRecord.h"
 #include "model/Inventory.h"
+#include "model/StateMembers.h"
 #include "ui/CEditItemDlg.h"
 #include "ui/CRecordFieldsDlg.h"
 #include "ui/DialogControls.h"
@@ -17,13 +18,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
-#include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -33,7 +29,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -42,11 +37,6 @@
 #include <QStylePainter>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QUrl>
-
-#ifdef _WIN32
-#include <QProcess>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -73,33 +63,26 @@ enum FieldIndex {
     fGold
 };
 
+// A box shows the state member of its rule.
 struct FieldLayout {
     const char* label;
     int y;
     const FieldRule* rule;
     bool spin;
-    // The state member the box shows: an int one, or an unsigned 32-bit one.
-    int CharacterEditState::*member;
-    uint32_t CharacterEditState::*wide;
 };
 
-using S = CharacterEditState;
 // The labels' letters clash neither with each other nor with the command
 // buttons' (C M A T O P D L R) or the menus' (F E S V H). No letter of
 // Intelligence is free, so it has none: a key that meant Edit with no file
 // open and Intelligence with one would be worse than Tab.
-constexpr FieldLayout kFields[10] = {
-    {"Stre&ngth", 20, &fields::strength, true, &S::strength, nullptr},
-    {"Strength &+", 36, &fields::strengthBonus, true, &S::strengthBonus, nullptr},
-    {"Dexterit&y", 52, &fields::dexterity, true, &S::dexterity, nullptr},
-    {"Constit&ution", 68, &fields::constitution, true, &S::constitution, nullptr},
-    {"Intelligence", 84, &fields::intelligence, true, &S::intelligence, nullptr},
-    {"&Wisdom", 100, &fields::wisdom, true, &S::wisdom, nullptr},
-    {"Char&isma", 116, &fields::charisma, true, &S::charisma, nullptr},
-    {"E&xperience", 132, &fields::experience, false, nullptr, &S::experience},
-    {"&Base HP", 148, &fields::hitPoints, false, &S::hitPoints, nullptr},
-    {"&Gold", 164, &fields::gold, false, nullptr, &S::gold},
+constexpr FieldLayout kFields[] = {
+    {"Stre&ngth", 20, &fields::strength, true},        {"Strength &+", 36, &fields::strengthBonus, true},
+    {"Dexterit&y", 52, &fields::dexterity, true},      {"Constit&ution", 68, &fields::constitution, true},
+    {"Intelligence", 84, &fields::intelligence, true}, {"&Wisdom", 100, &fields::wisdom, true},
+    {"Char&isma", 116, &fields::charisma, true},       {"E&xperience", 132, &fields::experience, false},
+    {"&Base HP", 148, &fields::hitPoints, false},      {"&Gold", 164, &fields::gold, false},
 };
+static_assert(std::size(kFields) == CWHEditView::kFormFields);
 
 // A label's text as a screen reader says it.
 QString plainLabel(const char* label) {
@@ -107,16 +90,11 @@ QString plainLabel(const char* label) {
 }
 
 uint32_t fieldValue(const CharacterEditState& s, int f) {
-    const FieldLayout& l = kFields[f];
-    return l.wide ? s.*l.wide : uint32_t(s.*l.member);
+    return uint32_t(stateMember(*kFields[f].rule)->get(s));
 }
 
 void setFieldValue(CharacterEditState& s, int f, uint32_t v) {
-    const FieldLayout& l = kFields[f];
-    if (l.wide)
-        s.*l.wide = v;
-    else
-        s.*l.member = int(v);
+    stateMember(*kFields[f].rule)->set(s, v);
 }
 
 struct PartyButtonPlace {
@@ -225,7 +203,8 @@ protected:
 } // namespace
 
 // A fresh state has empty spell tables and every number 0.
-CWHEditView::CWHEditView(CWHEditDoc& doc, QWidget* parent) : QWidget(parent), doc_(doc), editor_(doc, *this) {
+CWHEditView::CWHEditView(CWHEditDoc& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc), editor_(doc, *this), session_(doc, editor_, *this) {
     buildForm();
     // Before the menu bar sees a field's Alt+letter (see fieldForKey).
     qApp->installEventFilter(this);
@@ -235,9 +214,9 @@ QLineEdit* CWHEditView::fieldForKey(const QKeyEvent& key) const {
     // Shift is how some keyboards reach the '+'.
     const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (mods != Qt::AltModifier) return nullptr;
-    for (int f = 0; f < 10; ++f) {
+    for (size_t f = 0; f < kFormFields; ++f) {
         const QKeySequence letter = QKeySequence::mnemonic(QString::fromLatin1(kFields[f].label));
-        if (!letter.isEmpty() && letter[0].key() == Qt::Key(key.key())) return fields_[size_t(f)].edit;
+        if (!letter.isEmpty() && letter[0].key() == Qt::Key(key.key())) return fields_[f].edit;
     }
     return nullptr;
 }
@@ -296,20 +275,7 @@ bool CWHEditView::eventFilter(QObject* watched, QEvent* event) {
         holdRefusingField();
         return true;
     }
-    case QEvent::FocusIn:
-        // Back from the menu bar: the selection the Edit menu acts on.
-        if (!qobject_cast<QMenuBar*>(target)) {
-            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
-                menuSelection_.box == target && menuSelection_.start >= 0)
-                menuSelection_.box->setSelection(menuSelection_.start, menuSelection_.length);
-            menuSelection_ = {};
-        }
-        return false;
     case QEvent::FocusOut: {
-        // A line edit drops its selection when the menu bar takes the focus.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason)
-            if (auto* edit = qobject_cast<QLineEdit*>(target))
-                menuSelection_ = {edit, edit->selectionStart(), int(edit->selectedText().size())};
         const int f = formField(target);
         if (f < 0 || holding_ || !refuses(f)) return false;
         QLineEdit* edit = fields_[size_t(f)].edit;
@@ -341,7 +307,7 @@ bool CWHEditView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int CWHEditView::formField(const QObject* o) const {
-    for (size_t f = 0; f < std::size(kFields); ++f)
+    for (size_t f = 0; f < kFormFields; ++f)
         if (fields_[f].edit == o) return int(f);
     return -1;
 }
@@ -397,9 +363,9 @@ void CWHEditView::buildForm() {
         party_[size_t(i)] = b;
     }
 
-    for (int f = 0; f < 10; ++f) {
+    for (size_t f = 0; f < kFormFields; ++f) {
         const FieldLayout& layout = kFields[f];
-        FieldControls& c = fields_[size_t(f)];
+        FieldControls& c = fields_[f];
         c.label = new QLabel(QString::fromLatin1(layout.label), this);
         du.place(c.label, 4, layout.y + 2, 40, 8);
         c.edit = new QLineEdit(this);
@@ -409,11 +375,11 @@ void CWHEditView::buildForm() {
         connect(c.edit, &QLineEdit::textChanged, this, [this, f] {
             if (writing_) return;
             // Not typed (the spin buttons with the focus elsewhere): finished as it is.
-            if (!fields_[size_t(f)].edit->hasFocus()) fieldLeft(f);
+            if (!fields_[f].edit->hasFocus()) fieldLeft(int(f));
             noteChange();
-            updateEditActions();
+            emit editingChanged();
         });
-        connect(c.edit, &QLineEdit::editingFinished, this, [this, f] { fieldLeft(f); });
+        connect(c.edit, &QLineEdit::editingFinished, this, [this, f] { fieldLeft(int(f)); });
         du.place(c.edit, 44, layout.y, 32, 12);
         formControls_.push_back(c.label);
         formControls_.push_back(c.edit);
@@ -547,51 +513,16 @@ void CWHEditView::noteChange() {
     window()->setWindowModified(editor_.hasChanges());
 }
 
-void CWHEditView::documentSaved() {
-    editor_.markSaved();
-    history_.markSaved();
+void CWHEditView::showMember(int member) {
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    showPartyAt(member);
+    loadMember(selectedCharacter_);
+    if (focus && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
+}
+
+void CWHEditView::historyChanged() {
     noteChange();
-}
-
-void CWHEditView::aboutToImport() {
-    importBefore_ = captureState();
-}
-
-DocumentState CWHEditView::captureState() {
-    // The state is the truth here: a box's value counts once the box is left.
-    // A record the rebuild would refuse (and say so) is taken as it stands.
-    const EditBuffer& shown =
-        doc_.partyBuffers()[size_t(std::clamp(selectedCharacter_, 0, kMaxPartyEntries - 1))];
-    if (RecordLength(Bytes(shown.data)) == shown.size()) {
-        editor_.setForm(noForm_);
-        editor_.RebuildCharacter(selectedCharacter_);
-        editor_.setForm(*this);
-    }
-    DocumentState s;
-    // Only the part the editor changes in place: a copy of a large file per
-    // step would double the editor's memory for a moment.
-    const std::vector<uint8_t>& image = doc_.image();
-    s.image.assign(image.begin(), image.begin() + std::ptrdiff_t(doc_.editedImageLength()));
-    for (size_t i = 0; i < s.buffers.size(); ++i)
-        s.buffers[i] = doc_.partyBuffers()[i].data;
-    s.member = selectedCharacter_;
-    return s;
-}
-
-void CWHEditView::recordStep(const std::string& name, const std::function<void()>& change) {
-    if (!doc_.isOpen()) {
-        change();
-        return;
-    }
-    const DocumentState before = captureState();
-    change();
-    recordStep(name, before);
-}
-
-void CWHEditView::recordStep(const std::string& name, const DocumentState& before) {
-    history_.record(name, before, captureState());
-    noteChange();
-    updateEditActions();
+    emit editingChanged();
 }
 
 void CWHEditView::fieldLeft(int f) {
@@ -603,8 +534,8 @@ void CWHEditView::fieldLeft(int f) {
     // stays for Ctrl+Z to take back to the last value taken.
     if (kFields[f].rule->read(edit->text().toStdString(), v)) return;
     if (uint32_t(v) != fieldValue(editor_.state, f))
-        recordStep(plainLabel(kFields[f].label).toStdString(),
-                   [&] { setFieldValue(editor_.state, f, uint32_t(v)); });
+        session_.record(plainLabel(kFields[f].label).toStdString(),
+                        [&] { setFieldValue(editor_.state, f, uint32_t(v)); });
     // Its typing is a step now, or nothing: Ctrl+Z no longer reaches it.
     if (!edit->isUndoAvailable() && !edit->isRedoAvailable()) return;
     // The selection stays for the Edit menu that may have taken the focus.
@@ -618,114 +549,20 @@ void CWHEditView::fieldLeft(int f) {
     else
         edit->setCursorPosition(cursor);
     writing_ = false;
-    updateEditActions();
+    emit editingChanged();
 }
 
 void CWHEditView::finishTyping() {
     // A value typed into the focused box is a step of its own.
-    for (int f = 0; f < 10; ++f)
-        if (fields_[size_t(f)].edit->hasFocus()) fieldLeft(f);
-}
-
-void CWHEditView::setEditActions(QAction* undo, QAction* redo, QAction* cut, QAction* copy, QAction* paste) {
-    undo_ = undo;
-    redo_ = redo;
-    cut_ = cut;
-    copy_ = copy;
-    paste_ = paste;
-    connect(undo_, &QAction::triggered, this, &CWHEditView::undo);
-    connect(redo_, &QAction::triggered, this, &CWHEditView::redo);
-    auto onField = [this](auto act) {
-        return [this, act] {
-            if (QLineEdit* edit = editField()) act(edit);
-        };
-    };
-    connect(cut_, &QAction::triggered, this, onField([](QLineEdit* e) { e->cut(); }));
-    connect(copy_, &QAction::triggered, this, onField([](QLineEdit* e) { e->copy(); }));
-    connect(paste_, &QAction::triggered, this, onField([](QLineEdit* e) { e->paste(); }));
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (auto* edit = qobject_cast<QLineEdit*>(now); edit && edit->window() == window())
-            lastField_ = edit;
-        else if (now && now->window() == window() && !qobject_cast<QMenuBar*>(now))
-            lastField_ = nullptr;
-        updateEditActions();
-    });
-    updateEditActions();
-}
-
-QLineEdit* CWHEditView::editField() const {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* edit = qobject_cast<QLineEdit*>(focus)) return edit->window() == window() ? edit : nullptr;
-    // Opened from the keyboard, the menu bar has the focus while its menus are up.
-    if (!focus || qobject_cast<QMenuBar*>(focus) || qobject_cast<QMenu*>(focus)) return lastField_;
-    return nullptr;
-}
-
-void CWHEditView::updateEditActions() {
-    if (!undo_) return;
-    QLineEdit* field = editField();
-    const bool open = doc_.isOpen();
-    if (field && field->isUndoAvailable()) {
-        undo_->setText(QStringLiteral("&Undo Typing"));
-        undo_->setEnabled(true);
-    } else {
-        undo_->setEnabled(open && history_.canUndo());
-        undo_->setText(undo_->isEnabled() ? QStringLiteral("&Undo ") + fromLatin1(history_.undoName())
-                                          : QStringLiteral("&Undo"));
-    }
-    if (field && field->isRedoAvailable()) {
-        redo_->setText(QStringLiteral("&Redo Typing"));
-        redo_->setEnabled(true);
-    } else {
-        redo_->setEnabled(open && history_.canRedo());
-        redo_->setText(redo_->isEnabled() ? QStringLiteral("&Redo ") + fromLatin1(history_.redoName())
-                                          : QStringLiteral("&Redo"));
-    }
-    cut_->setEnabled(field && !field->isReadOnly());
-    copy_->setEnabled(field != nullptr);
-    paste_->setEnabled(field && !field->isReadOnly());
-}
-
-void CWHEditView::undo() {
-    if (QLineEdit* field = editField(); field && field->isUndoAvailable()) {
-        field->undo();
-        return;
-    }
-    stepHistory(true);
-}
-
-void CWHEditView::redo() {
-    if (QLineEdit* field = editField(); field && field->isRedoAvailable()) {
-        field->redo();
-        return;
-    }
-    stepHistory(false);
-}
-
-void CWHEditView::stepHistory(bool back) {
-    if (!doc_.isOpen() || !(back ? history_.canUndo() : history_.canRedo())) return;
-    DocumentState s = captureState();
-    const int member = back ? history_.undo(s) : history_.redo(s);
-    if (!doc_.restoreState(s.image, s.buffers)) return;
-
-    // The names and the gold may be the step's; the step's member is shown.
-    const QPointer<QWidget> focus = QApplication::focusWidget();
-    showPartyAt(member);
-    loadMember(selectedCharacter_);
-    if (history_.atSaved())
-        editor_.markSaved();
-    else
-        editor_.noteEdit();
-    if (focus && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
-    noteChange();
-    updateEditActions();
+    for (size_t f = 0; f < kFormFields; ++f)
+        if (fields_[f].edit->hasFocus()) fieldLeft(int(f));
 }
 
 bool CWHEditView::showsState(const CharacterEditState& state) {
-    for (int f = 0; f < 10; ++f) {
+    for (size_t f = 0; f < kFormFields; ++f) {
         bool ok = false;
-        const qint64 shown = fields_[size_t(f)].edit->text().trimmed().toLongLong(&ok);
-        if (!ok || shown != qint64(fieldValue(state, f))) return false;
+        const qint64 shown = fields_[f].edit->text().trimmed().toLongLong(&ok);
+        if (!ok || shown != qint64(fieldValue(state, int(f)))) return false;
     }
     return true;
 }
@@ -733,21 +570,20 @@ bool CWHEditView::showsState(const CharacterEditState& state) {
 bool CWHEditView::updateViews(UpdateHint hint) {
     switch (hint) {
     case hintOpened:
-        history_.clear();
+        session_.clear();
         showParty();
         loadMember(selectedCharacter_);
         noteChange();
-        updateEditActions();
+        emit editingChanged();
         return true;
     case hintSaving:
         finishTyping();
         return commitMember(selectedCharacter_);
     case hintEmptied:
-        history_.clear();
-        importBefore_.reset();
+        session_.clear();
         resetForm();
         noteChange();
-        updateEditActions();
+        emit editingChanged();
         return true;
     case hintImported: {
         // The shown member is someone else now: its button, its values, and the caption's marker.
@@ -756,9 +592,7 @@ bool CWHEditView::updateViews(UpdateHint hint) {
         party_[size_t(i)]->setText(fromLatin1(name));
         markSelected(i, true);
         loadMember(i);
-        editor_.noteEdit();
-        if (importBefore_) recordStep("Import", *importBefore_);
-        importBefore_.reset();
+        session_.imported();
         noteChange();
         return true;
     }
@@ -773,7 +607,7 @@ void CWHEditView::resetForm() {
         b->setText(QString::fromLatin1(kNoMember));
     fitPartyButtons();
     fillPositionRows(editor_.state);
-    for (size_t f = 0; f < std::size(kFields); ++f)
+    for (size_t f = 0; f < kFormFields; ++f)
         if (kFields[f].spin) fields_[f].spin->setRange(int(kFields[f].rule->lo), int(kFields[f].rule->hi));
     editor_.state.gold = 0;
     editor_.state.experience = 0;
@@ -870,7 +704,7 @@ void CWHEditView::renameMember(int i) {
     const QByteArray bytes = answer->left(int(kNameChars)).toLatin1();
     const std::string stored(bytes.constData(), strnlen(bytes.constData(), size_t(bytes.size())));
     if (stored != current.substr(0, 20)) editor_.noteEdit();
-    recordStep("Rename", [&] {
+    session_.record("Rename", [&] {
         if (doc_.isExportedCharacter()) {
             if (auto h = doc_.exportHeader()) h->setExportName(stored);
         } else if (auto e = doc_.partyEntry(i)) {
@@ -902,73 +736,21 @@ void CWHEditView::loadMember(int i) {
 void CWHEditView::onViewRecordFields() {
     const int i = selectedCharacter_;
     if (!doc_.isOpen() || refused_ || editor_.decodedIndex() != i) return;
+    const RawFieldWriter writer(doc_, editor_, i,
+                                {[this, i] { return commitMember(i); },
+                                 [this, i] {
+                                     showPartyAt(i);
+                                     loadMember(i);
+                                     return !refused_;
+                                 }});
     // Each change taken is a step of its own, undone like any other edit.
-    auto apply = [this](RawPlace place, size_t offset, const std::vector<uint8_t>& bytes) {
+    auto apply = [&](RawPlace place, size_t offset, const std::vector<uint8_t>& bytes) {
         bool taken = false;
-        recordStep("Record Field", [&] {
-            taken = place == RawPlace::File ? setImageBytes(offset, bytes) : setRecordBytes(offset, bytes);
-        });
+        session_.record("Record Field", [&] { taken = writer.write(place, offset, bytes); });
         return taken;
     };
     CRecordFieldsDlg dlg(doc_, i, apply, window());
     dlg.exec();
-}
-
-bool CWHEditView::setRecordBytes(size_t offset, const std::vector<uint8_t>& bytes) {
-    const int i = selectedCharacter_;
-    // The rebuild writes the edit state over the header; the bytes go on top.
-    if (editor_.decodedIndex() != i || !commitMember(i)) return false;
-    const std::vector<uint8_t> was = doc_.partyBuffers()[size_t(i)].data;
-    if (!fits(was.size(), offset, bytes.size())) return false;
-    std::vector<uint8_t> record = was;
-    std::copy(bytes.begin(), bytes.end(), record.begin() + std::ptrdiff_t(offset));
-    return takeRawChange(
-        [&] { doc_.replacePartyBuffer(i, std::move(record)); }, [&] { doc_.replacePartyBuffer(i, was); },
-        [&] {
-            const std::vector<uint8_t>& now = doc_.partyBuffers()[size_t(i)].data;
-            return fits(now.size(), offset, bytes.size()) &&
-                   std::equal(bytes.begin(), bytes.end(), now.begin() + std::ptrdiff_t(offset));
-        });
-}
-
-bool CWHEditView::setImageBytes(size_t offset, const std::vector<uint8_t>& bytes) {
-    const int i = selectedCharacter_;
-    // The member's edits (gold, location) go into the image first; the bytes go on top.
-    if (editor_.decodedIndex() != i || !commitMember(i)) return false;
-    const std::vector<uint8_t>& image = doc_.image();
-    if (!fits(doc_.editedImageLength(), offset, bytes.size())) return false;
-    const std::vector<uint8_t> was(image.begin() + std::ptrdiff_t(offset),
-                                   image.begin() + std::ptrdiff_t(offset + bytes.size()));
-    return takeRawChange([&] { doc_.setImageBytes(offset, bytes); }, [&] { doc_.setImageBytes(offset, was); },
-                         [&] {
-                             return std::equal(bytes.begin(), bytes.end(),
-                                               doc_.image().begin() + std::ptrdiff_t(offset));
-                         });
-}
-
-bool CWHEditView::takeRawChange(const std::function<void()>& write, const std::function<void()>& undo,
-                                const std::function<bool()>& stillWritten) {
-    const int i = selectedCharacter_;
-    write();
-    showPartyAt(i);
-    loadMember(i);
-    // A value the form refuses has had its say; a field the rebuild writes
-    // from other values (the copy of the hit points) would lose the change at
-    // Save. Either way it is not taken, and one message says why.
-    const bool decoded = !refused_;
-    const bool committed = decoded && commitMember(i);
-    if (!committed || !stillWritten()) {
-        undo();
-        showPartyAt(i);
-        loadMember(i);
-        if (decoded && committed)
-            doc_.messages().warn("The editor writes this field from other values when it saves, so it cannot "
-                                 "be changed here.");
-        return false;
-    }
-    editor_.noteEdit();
-    noteChange();
-    return true;
 }
 
 bool CWHEditView::commitMember(int i) {
@@ -1052,23 +834,23 @@ void CWHEditView::runDialog(Command command) {
     std::string name;
     for (const CommandLayout& c : kCommands)
         if (c.run == command) name = plainLabel(c.caption).toStdString();
-    recordStep(name, [&] { command(this, editor_.state); });
+    session_.record(name, [&] { command(this, editor_.state); });
 }
 
 void CWHEditView::writeForm(const CharacterEditState& state) {
     writing_ = true;
-    for (int f = 0; f < 10; ++f)
-        fields_[size_t(f)].edit->setText(QString::number(fieldValue(state, f)));
+    for (size_t f = 0; f < kFormFields; ++f)
+        fields_[f].edit->setText(QString::number(fieldValue(state, int(f))));
     writing_ = false;
 }
 
 bool CWHEditView::readForm(CharacterEditState& state) {
-    RuleBox boxes[std::size(kFields)];
-    for (size_t f = 0; f < std::size(kFields); ++f)
+    RuleBox boxes[kFormFields];
+    for (size_t f = 0; f < kFormFields; ++f)
         boxes[f] = {kFields[f].rule, fields_[f].edit};
-    qint64 read[std::size(kFields)] = {};
+    qint64 read[kFormFields] = {};
     if (!readFields(FieldEditor::Form, boxes, read, appMessages())) return false;
-    for (size_t f = 0; f < std::size(kFields); ++f)
+    for (size_t f = 0; f < kFormFields; ++f)
         setFieldValue(state, int(f), uint32_t(read[f]));
     return true;
 }
@@ -1124,51 +906,23 @@ void CWHEditView::editPosition() {
     }
     if (dlg.exec() != QDialog::Accepted || dlg.chosenRow == -1) return;
 
-    recordStep("Item", [&] { putCatalogItem(slot, dlg.chosenRow, dlg.quantity); });
+    session_.record("Item", [&] { putCatalogItem(slot, dlg.chosenRow, dlg.quantity); });
     refreshPositionRow(editor_.state, p);
 }
 
 void CWHEditView::deletePosition() {
     const int p = selectedPosition();
     if (!memberEditable() || p < 0) return;
-    recordStep("Delete", [&] { editor_.state.inventory[size_t(p)] = InventorySlot{}; });
+    session_.record("Delete", [&] { editor_.state.inventory[size_t(p)] = InventorySlot{}; });
     refreshPositionRow(editor_.state, p);
 }
 
 void CWHEditView::setAllQuantities() {
     if (!memberEditable()) return;
     std::vector<int> changed;
-    recordStep("Set All Qty", [&] { changed = wh::setAllQuantities(editor_.state); });
+    session_.record("Set All Qty", [&] { changed = wh::setAllQuantities(editor_.state); });
     for (int p : changed)
         refreshPositionRow(editor_.state, p);
-}
-
-QStringList readMeFolders() {
-    const QString program = QCoreApplication::applicationDirPath();
-    return {QDir::currentPath(),
-            QDir::cleanPath(program + QStringLiteral("/../") + QStringLiteral(SAVEFORGE_DOCDIR)), program};
-}
-
-QString findReadMe(const QStringList& folders) {
-    for (const QString& folder : folders) {
-        const QFileInfo file(QDir(folder), QString::fromLatin1(kReadMeName));
-        if (file.isFile()) return file.absoluteFilePath();
-    }
-    return {};
-}
-
-void CWHEditView::onViewReadMe() {
-    // A menu entry or a shell rarely starts the editor in the read-me's folder,
-    // so the installed copy and the one beside the program are tried after it.
-    // With none anywhere the current folder's name goes to the viewer as
-    // before, and its outcome is not checked.
-    QString path = findReadMe(readMeFolders());
-    if (path.isEmpty()) path = QDir::current().absoluteFilePath(QString::fromLatin1(kReadMeName));
-#ifdef _WIN32
-    QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(path)});
-#else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-#endif
 }
 
 } // namespace wh
