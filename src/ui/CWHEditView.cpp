@@ -10,32 +10,25 @@
 #include "ui/CRecordFieldsDlg.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
+#include "ui/FormFieldGuard.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/Latin1.h"
 #include "ui/widgets/QtMessages.h"
 #include "ui/widgets/ReportList.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -206,150 +199,9 @@ protected:
 CWHEditView::CWHEditView(CWHEditDoc& doc, QWidget* parent)
     : QWidget(parent), doc_(doc), editor_(doc, *this), session_(doc, editor_, *this) {
     buildForm();
-    // Before the menu bar sees a field's Alt+letter (see fieldForKey).
-    qApp->installEventFilter(this);
 }
 
-QLineEdit* CWHEditView::fieldForKey(const QKeyEvent& key) const {
-    // Shift is how some keyboards reach the '+'.
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (mods != Qt::AltModifier) return nullptr;
-    for (size_t f = 0; f < kFormFields; ++f) {
-        const QKeySequence letter = QKeySequence::mnemonic(QString::fromLatin1(kFields[f].label));
-        if (!letter.isEmpty() && letter[0].key() == Qt::Key(key.key())) return fields_[f].edit;
-    }
-    return nullptr;
-}
-
-namespace {
-
-// Keys that take the user out of a box: Tab, Enter (it finishes the value)
-// and Alt with a mnemonic's key, a menu title's among them.
-bool leavesByKey(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return mods == Qt::NoModifier;
-    default:
-        return mods == Qt::AltModifier && key.key() > Qt::Key_Space && key.key() <= Qt::Key_AsciiTilde;
-    }
-}
-
-} // namespace
-
-bool CWHEditView::eventFilter(QObject* watched, QEvent* event) {
-    if (!watched->isWidgetType()) return false;
-    auto* target = static_cast<QWidget*>(watched);
-    if (target->window() != window()) return false;
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // Seen before any shortcut: a refused value is answered before a
-        // menu or a dialog opens over it.
-        if (leavesByKey(*key) && refusingField()) {
-            key->accept();
-            if (event->type() == QEvent::KeyPress) holdRefusingField();
-            return true;
-        }
-        // A field's letter moves the focus to it while the form is in use;
-        // taken here, so no other owner of the letter takes turns with it.
-        QLineEdit* field = fieldForKey(*key);
-        if (!field || !field->isEnabled()) return false;
-        if (event->type() == QEvent::ShortcutOverride) {
-            // Taken as a key press: no shortcut sees it.
-            key->accept();
-            return true;
-        }
-        field->setFocus(Qt::ShortcutFocusReason);
-        return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        QLineEdit* field = refusingField();
-        if (!field || !leavesField(target, field)) return false;
-        holdRefusingField();
-        return true;
-    }
-    case QEvent::FocusOut: {
-        const int f = formField(target);
-        if (f < 0 || holding_ || !refuses(f)) return false;
-        QLineEdit* edit = fields_[size_t(f)].edit;
-        switch (static_cast<QFocusEvent*>(event)->reason()) {
-        case Qt::MouseFocusReason:
-            // A press gives the focus away before anyone sees it; it comes next.
-            leftRefused_ = edit;
-            QTimer::singleShot(0, this, [this] { leftRefused_ = nullptr; });
-            break;
-        case Qt::MenuBarFocusReason:
-            // Alt alone hands the focus to the menu bar with no key of its own.
-            QTimer::singleShot(0, this, [this, box = QPointer<QLineEdit>(edit)] {
-                QWidget* focus = QApplication::focusWidget();
-                if (!box || QApplication::activePopupWidget() || !qobject_cast<QMenuBar*>(focus) ||
-                    focus->window() != window())
-                    return;
-                leftRefused_ = box;
-                holdRefusingField();
-            });
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-    default:
-        return false;
-    }
-}
-
-int CWHEditView::formField(const QObject* o) const {
-    for (size_t f = 0; f < kFormFields; ++f)
-        if (fields_[f].edit == o) return int(f);
-    return -1;
-}
-
-bool CWHEditView::refuses(int f) const {
-    QLineEdit* edit = fields_[size_t(f)].edit;
-    if (holding_ || writing_ || !memberEditable() || !edit->isEnabled()) return false;
-    int64_t v = 0;
-    return kFields[f].rule->read(edit->text().toStdString(), v).has_value();
-}
-
-QLineEdit* CWHEditView::refusingField() const {
-    for (const int f : {formField(leftRefused_), formField(QApplication::focusWidget())})
-        if (f >= 0 && refuses(f)) return fields_[size_t(f)].edit;
-    return nullptr;
-}
-
-bool CWHEditView::holdRefusingField() {
-    QLineEdit* field = refusingField();
-    if (!field) return false;
-    const int f = formField(field);
-    holding_ = true;
-    leftRefused_ = nullptr;
-    field->setFocus(Qt::OtherFocusReason);
-    qint64 v = 0;
-    // Shows the rule's own refusal and gives the box the focus back, its text selected.
-    readField(field, *kFields[f].rule, v, appMessages());
-    holding_ = false;
-    return true;
-}
-
-bool CWHEditView::leavesField(const QWidget* target, const QLineEdit* field) const {
-    if (target == field || field->isAncestorOf(target)) return false;
-    // The box's own arrows step it back into its range.
-    for (const FieldControls& c : fields_)
-        if (c.edit == field && c.spin && (target == c.spin || c.spin->isAncestorOf(target))) return false;
-    if (qobject_cast<const QMenuBar*>(target) || qobject_cast<const QAbstractButton*>(target)) return true;
-    if (target->focusPolicy() & Qt::ClickFocus) return true;
-    // A list's rows are drawn on its viewport, which takes no focus itself.
-    auto* area = qobject_cast<const QAbstractScrollArea*>(target->parentWidget());
-    return area && area->viewport() == target;
-}
+CWHEditView::~CWHEditView() = default;
 
 void CWHEditView::buildForm() {
     const FormUnits du(this);
@@ -388,6 +240,12 @@ void CWHEditView::buildForm() {
             formControls_.push_back(c.spin);
         }
     }
+
+    std::vector<FormFieldGuard::Box> boxes;
+    for (size_t f = 0; f < kFormFields; ++f)
+        boxes.push_back({fields_[f].edit, fields_[f].spin, kFields[f].rule, kFields[f].label});
+    guard_ = std::make_unique<FormFieldGuard>(this, std::move(boxes),
+                                              [this] { return !writing_ && memberEditable(); });
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("inventory"));
@@ -530,7 +388,7 @@ void CWHEditView::fieldLeft(int f) {
     if (writing_ || !memberEditable()) return;
     int64_t v = 0;
     // Read as the commit reads it: every value it takes, the bounds too, is a
-    // step. A refused one keeps the focus (holdRefusingField), and its typing
+    // step. A refused one keeps the focus (FormFieldGuard), and its typing
     // stays for Ctrl+Z to take back to the last value taken.
     if (kFields[f].rule->read(edit->text().toStdString(), v)) return;
     if (uint32_t(v) != fieldValue(editor_.state, f))

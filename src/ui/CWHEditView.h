@@ -5,16 +5,15 @@
 #include "model/CharacterEditor.h"
 #include "model/EditSession.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QFrame;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +21,7 @@ class QTreeWidget;
 
 namespace wh {
 
+class FormFieldGuard;
 class SpinButton;
 
 // The one form of the main window: the party buttons, the value boxes, the
@@ -35,6 +35,7 @@ public:
     static constexpr size_t kFormFields = 10;
 
     explicit CWHEditView(CWHEditDoc& doc, QWidget* parent = nullptr);
+    ~CWHEditView() override;
 
     // A picker answers true with the chosen file's path and the name to show.
     using Picker = std::function<bool(std::string& path, std::string& name)>;
@@ -112,14 +113,11 @@ signals:
     void editingChanged();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildForm();
-    // The field whose label's letter key is, if any.
-    QLineEdit* fieldForKey(const QKeyEvent& key) const;
     void firstDisplay();
     bool memberEditable() const;
     void runDialog(bool (*command)(QWidget*, CharacterEditState&));
@@ -130,18 +128,6 @@ private:
 
     // Field f was left: a new value it holds is a step.
     void fieldLeft(int f);
-    // The index of the form box o, or -1.
-    int formField(const QObject* o) const;
-    // Whether box f holds a value its rule refuses.
-    bool refuses(int f) const;
-    // The form box that has the focus (or just lost it to a press), when its
-    // rule refuses what it holds.
-    QLineEdit* refusingField() const;
-    // A box keeps the focus until it holds a value its rule accepts: true
-    // when the focused box refused (its refusal shown, the box focused again).
-    bool holdRefusingField();
-    // Whether a press on target would take the user out of field.
-    bool leavesField(const QWidget* target, const QLineEdit* field) const;
     // The focused box is committed as if it were left.
     void finishTyping();
 
@@ -176,12 +162,12 @@ private:
     std::vector<QWidget*> formControls_;
 
     EditSession session_;
-    QPointer<QLineEdit> leftRefused_; // a refusing box a press just took the focus from
-    bool holding_ = false;            // a refusal is on screen
 
     Picker pickSaved_;
     Picker pickExported_;
     std::function<void()> firstPaint_;
+    // Last, so it is gone before anything it asks about.
+    std::unique_ptr<FormFieldGuard> guard_;
 };
 
 } // namespace wh
