@@ -10,12 +10,13 @@
 #include "ui/CRecordFieldsDlg.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
+#include "ui/EquipmentList.h"
 #include "ui/FormFieldGuard.h"
+#include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/Latin1.h"
 #include "ui/widgets/QtMessages.h"
-#include "ui/widgets/ReportList.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,9 +27,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -41,20 +39,6 @@ namespace {
 
 constexpr const char* kFirstCaption = "Wyrmhold Game Editor";
 constexpr const char* kNoMember = "None";
-
-// The ten value boxes in form order.
-enum FieldIndex {
-    fStrength,
-    fStrengthBonus,
-    fDexterity,
-    fConstitution,
-    fIntelligence,
-    fWisdom,
-    fCharisma,
-    fExperience,
-    fHitPoints,
-    fGold
-};
 
 // A box shows the state member of its rule.
 struct FieldLayout {
@@ -152,47 +136,6 @@ private:
     double widen_ = 1.0;
 };
 
-QString slotText(const char* field, size_t width) {
-    return QString::fromLatin1(field, qsizetype(strnlen(field, width)));
-}
-
-// A party button keeps its whole caption as its text. Where the row cannot
-// give it the room, it draws the name shortened in the middle, so the
-// selection's brackets stay in sight.
-class PartyButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-    // The pixels the caption may take.
-    int textRoom() const {
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).width() - 4;
-    }
-    QString shownText() const {
-        const QString t = text();
-        const QFontMetrics fm(font());
-        const int room = textRoom();
-        if (fm.horizontalAdvance(t) <= room) return t;
-        const bool bracketed =
-            t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'));
-        if (!bracketed) return fm.elidedText(t, Qt::ElideMiddle, room);
-        const QString name = t.mid(1, t.size() - 2);
-        return QLatin1Char('[') +
-               fm.elidedText(name, Qt::ElideMiddle, room - fm.horizontalAdvance(QStringLiteral("[]"))) +
-               QLatin1Char(']');
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        opt.text = shownText();
-        p.drawControl(QStyle::CE_PushButton, opt);
-    }
-};
-
 } // namespace
 
 // A fresh state has empty spell tables and every number 0.
@@ -208,7 +151,7 @@ void CWHEditView::buildForm() {
     setFixedSize(du.x(324), du.y(232));
 
     for (int i = 0; i < kMaxPartyEntries; ++i) {
-        auto* b = new PartyButton(QString::fromLatin1(kNoMember), this);
+        auto* b = new CaptionButton(QString::fromLatin1(kNoMember), this);
         b->setObjectName(QStringLiteral("member%1").arg(i));
         du.place(b, kPartyButtons[i].x, 0, kPartyButtons[i].w, 14);
         connect(b, &QPushButton::clicked, this, [this, i] { selectMember(i); });
@@ -247,15 +190,8 @@ void CWHEditView::buildForm() {
     guard_ = std::make_unique<FormFieldGuard>(this, std::move(boxes),
                                               [this] { return !writing_ && memberEditable(); });
 
-    list_ = new QTreeWidget(this);
-    list_->setObjectName(QStringLiteral("inventory"));
-    // It has no label of its own.
-    list_->setAccessibleName(QStringLiteral("Equipment"));
+    list_ = new EquipmentList(this);
     du.place(list_, 84, 20, 236, 144);
-    list_->setColumnCount(4);
-    list_->setHeaderLabels(
-        {QStringLiteral("Position"), QStringLiteral("Type"), QStringLiteral("Qty"), QStringLiteral("Name")});
-    makeReportList(list_);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { editPosition(); });
     formControls_.push_back(list_);
 
@@ -299,7 +235,7 @@ void CWHEditView::buildForm() {
 }
 
 QString CWHEditView::shownPartyCaption(int i) const {
-    return static_cast<const PartyButton*>(party_[size_t(i)])->shownText();
+    return party_[size_t(i)]->shownText();
 }
 
 QPushButton* CWHEditView::commandButton(const QString& caption) const {
@@ -325,26 +261,7 @@ void CWHEditView::firstDisplay() {
     setCaption(kFirstCaption);
     if (QWidget* frame = window(); frame != this) frame->setFixedSize(frame->sizeHint());
 
-    // Three narrow columns wide enough for their longest text; Name takes
-    // what they leave, less room for the scroll bar.
-    const QFontMetrics fm(list_->font());
-    auto widest = [&](QStringList texts) {
-        int w = 50;
-        for (const QString& t : texts)
-            w = std::max(w, fm.horizontalAdvance(t) + 14);
-        return w;
-    };
-    QStringList positions = {QStringLiteral("Position")}, types = {QStringLiteral("Type")};
-    for (const char* p : InventoryPositionNames)
-        positions << QString::fromLatin1(p);
-    for (const char* t : ItemCategoryNames)
-        types << QString::fromLatin1(t);
-    list_->setColumnWidth(0, widest(positions));
-    list_->setColumnWidth(1, widest(types));
-    list_->setColumnWidth(2, widest({QStringLiteral("Qty"), QStringLiteral("65535")}));
-    const int narrow = list_->columnWidth(0) + list_->columnWidth(1) + list_->columnWidth(2);
-    list_->setColumnWidth(3, std::max(50, list_->contentsRect().width() - narrow -
-                                              list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2));
+    list_->fitColumns();
     list_->clear();
     resetForm();
 }
@@ -523,7 +440,7 @@ void CWHEditView::showParty() {
         markSelected(b, false);
     markSelected(0, true);
     selectedCharacter_ = 0;
-    fields_[fStrength].edit->setFocus(Qt::OtherFocusReason);
+    fields_.front().edit->setFocus(Qt::OtherFocusReason);
 }
 
 void CWHEditView::selectMember(int i) {
@@ -627,49 +544,14 @@ void CWHEditView::markSelected(int button, bool on) {
 }
 
 void CWHEditView::fitPartyButtons() {
-    // Each button asks for its name in brackets, so a selection never moves
-    // the row, and short names give up room to long ones: a name of 20 of
-    // the widest letters shows whole beside five short ones. What the row
-    // cannot give is shared out evenly and drawn shortened.
+    // A name of 20 of the widest letters shows whole beside five short ones.
     const FormUnits du(this);
-    const int left = du.x(kPartyButtons[0].x);
-    const int total =
-        du.x(kPartyButtons[kMaxPartyEntries - 1].x + kPartyButtons[kMaxPartyEntries - 1].w) - left;
-    std::array<int, kMaxPartyEntries> base{}, want{}, width{};
-    int baseSum = 0;
-    for (int i = 0; i < kMaxPartyEntries; ++i) {
-        auto* b = static_cast<PartyButton*>(party_[size_t(i)]);
-        QString name = b->text();
-        if (name.startsWith(QLatin1Char('['))) name = name.mid(1, name.size() - 2);
-        const int pad = b->width() - b->textRoom();
-        base[size_t(i)] = du.x(kPartyButtons[i].x + kPartyButtons[i].w) - du.x(kPartyButtons[i].x);
-        want[size_t(i)] = std::max(
-            du.x(kNarrowestPartyButton),
-            QFontMetrics(b->font()).horizontalAdvance(QLatin1Char('[') + name + QLatin1Char(']')) + pad);
-        baseSum += base[size_t(i)];
-    }
-    // Narrowest first, each takes what it asks for or an even share of
-    // what is left, whichever is less.
-    std::array<int, kMaxPartyEntries> order{};
+    std::array<int, kMaxPartyEntries> base{};
     for (int i = 0; i < kMaxPartyEntries; ++i)
-        order[size_t(i)] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return want[size_t(a)] < want[size_t(b)]; });
-    int remaining = total;
-    for (int n = 0; n < kMaxPartyEntries; ++n) {
-        const size_t i = size_t(order[size_t(n)]);
-        width[i] = std::min(want[i], remaining / (kMaxPartyEntries - n));
-        remaining -= width[i];
-    }
-    // What is left goes out in the drawn proportions, so the row keeps its span.
-    int x = left;
-    for (int i = 0; i < kMaxPartyEntries; ++i) {
-        int w = width[size_t(i)] + remaining * base[size_t(i)] / baseSum;
-        if (i == kMaxPartyEntries - 1) w = left + total - x;
-        QPushButton* b = party_[size_t(i)];
-        b->setGeometry(x, b->y(), w, b->height());
-        x += w;
-    }
+        base[size_t(i)] = du.x(kPartyButtons[i].x + kPartyButtons[i].w) - du.x(kPartyButtons[i].x);
+    const PartyButtonPlace& last = kPartyButtons[kMaxPartyEntries - 1];
+    const int left = du.x(kPartyButtons[0].x);
+    shareButtonRow(party_, left, du.x(last.x + last.w) - left, base, du.x(kNarrowestPartyButton));
 }
 
 void CWHEditView::updateEnabling() {
@@ -714,50 +596,23 @@ bool CWHEditView::readForm(CharacterEditState& state) {
 }
 
 void CWHEditView::fillPositionRows(const CharacterEditState&) {
-    list_->clear();
-    QList<QTreeWidgetItem*> rows;
-    for (int p = 0; p < kListedPositions; ++p) {
-        auto* row = new QTreeWidgetItem({QString::fromLatin1(InventoryPositionNames[p])});
-        row->setData(0, Qt::UserRole, p);
-        rows.push_back(row);
-    }
-    list_->addTopLevelItems(rows);
-    // Each member's list starts at its first position, not where the last one was left.
-    list_->scrollToTop();
+    list_->fillRows();
 }
 
 void CWHEditView::refreshPositionRow(const CharacterEditState& state, int slot) {
-    if (slot < 0 || slot >= kListedPositions) return;
-    QTreeWidgetItem* row = list_->topLevelItem(slot);
-    if (!row) return;
-    const InventorySlot& s = state.inventory[size_t(slot)];
-    if (s.empty()) {
-        for (int c = 1; c < 4; ++c)
-            row->setText(c, QString());
-        return;
-    }
-    const int category =
-        s.category >= 0 && s.category <= kItemCategoryUnknown ? s.category : kItemCategoryUnknown;
-    row->setText(1, QString::fromLatin1(ItemCategoryNames[category]));
-    row->setText(2, QString::number(s.quantity));
-    row->setText(3, slotText(s.displayName, sizeof s.displayName));
-}
-
-int CWHEditView::selectedPosition() const {
-    const QList<QTreeWidgetItem*> chosen = list_->selectedItems();
-    return chosen.isEmpty() ? -1 : chosen.front()->data(0, Qt::UserRole).toInt();
+    if (slot >= 0 && slot < kListedPositions) list_->showSlot(state.inventory[size_t(slot)], slot);
 }
 
 void CWHEditView::editPosition() {
-    const int p = selectedPosition();
+    const int p = list_->selectedPosition();
     if (!memberEditable() || p < 0) return;
 
     CEditItemDlg dlg(this);
     if (!dlg.presetForPosition(p)) return;
     InventorySlot& slot = editor_.state.inventory[size_t(p)];
     if (!slot.empty()) {
-        if (auto row = findItem(slotText(slot.resPrefix, sizeof slot.resPrefix).toStdString(),
-                                slotText(slot.resSuffix, sizeof slot.resSuffix).toStdString())) {
+        if (auto row = findItem(fromLatin1Field(slot.resPrefix, sizeof slot.resPrefix).toStdString(),
+                                fromLatin1Field(slot.resSuffix, sizeof slot.resSuffix).toStdString())) {
             dlg.chosenRow = *row;
             dlg.quantity = slot.quantity;
         }
@@ -769,7 +624,7 @@ void CWHEditView::editPosition() {
 }
 
 void CWHEditView::deletePosition() {
-    const int p = selectedPosition();
+    const int p = list_->selectedPosition();
     if (!memberEditable() || p < 0) return;
     session_.record("Delete", [&] { editor_.state.inventory[size_t(p)] = InventorySlot{}; });
     refreshPositionRow(editor_.state, p);

@@ -4,6 +4,8 @@
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditor.h"
 #include "model/EditSession.h"
+#include "ui/EquipmentList.h"
+#include "ui/widgets/ButtonRow.h"
 
 #include <QWidget>
 
@@ -17,7 +19,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
 
 namespace wh {
 
@@ -122,7 +123,6 @@ private:
     bool memberEditable() const;
     void runDialog(bool (*command)(QWidget*, CharacterEditState&));
     void renameMember(int i);
-    int selectedPosition() const;
     // Shows in the caption whether anything is unsaved.
     void noteChange();
 
@@ -143,14 +143,14 @@ private:
     // The form is being filled from the state, not edited.
     bool writing_ = false;
 
-    std::array<QPushButton*, kMaxPartyEntries> party_{};
+    std::array<CaptionButton*, kMaxPartyEntries> party_{};
     struct FieldControls {
         QLabel* label = nullptr;
         QLineEdit* edit = nullptr;
         SpinButton* spin = nullptr;
     };
     std::array<FieldControls, kFormFields> fields_{};
-    QTreeWidget* list_ = nullptr;
+    EquipmentList* list_ = nullptr;
     QPushButton* setAllQty_ = nullptr;
     QPushButton* edit_ = nullptr;
     QPushButton* delete_ = nullptr;
