@@ -42,19 +42,25 @@ bool EditActions::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) return false;
     auto* target = static_cast<QWidget*>(watched);
     if (target->window() != &frame_) return false;
-    const bool fromMenuBar = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
-                             static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason;
-    if (event->type() == QEvent::FocusIn && !qobject_cast<QMenuBar*>(target)) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
         // Back from the menu bar: the selection the entries acted on.
-        if (fromMenuBar && menuSelection_.box == target && menuSelection_.start >= 0)
-            menuSelection_.box->setSelection(menuSelection_.start, menuSelection_.length);
-        menuSelection_ = {};
-    } else if (event->type() == QEvent::FocusOut && fromMenuBar) {
+        if (!qobject_cast<QMenuBar*>(target)) {
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
+                menuSelection_.box == target && menuSelection_.start >= 0)
+                menuSelection_.box->setSelection(menuSelection_.start, menuSelection_.length);
+            menuSelection_ = {};
+        }
+        return false;
+    case QEvent::FocusOut:
         // A line edit drops its selection when the menu bar takes the focus.
-        if (auto* edit = qobject_cast<QLineEdit*>(target))
-            menuSelection_ = {edit, edit->selectionStart(), int(edit->selectedText().size())};
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason)
+            if (auto* edit = qobject_cast<QLineEdit*>(target))
+                menuSelection_ = {edit, edit->selectionStart(), int(edit->selectedText().size())};
+        return false;
+    default:
+        return false;
     }
-    return false;
 }
 
 QLineEdit* EditActions::editField() const {

@@ -4,6 +4,7 @@
 #include "format/CharacterRecord.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace wh {
 
@@ -88,8 +89,7 @@ void EditSession::aboutToImport() {
 void EditSession::imported() {
     // The shown member is someone else now.
     editor_.noteEdit();
-    if (importBefore_) record("Import", *importBefore_);
-    importBefore_.reset();
+    if (const auto before = std::exchange(importBefore_, std::nullopt)) record("Import", *before);
 }
 
 } // namespace wh

@@ -37,7 +37,7 @@ bool leavesByKey(const QKeyEvent& key) {
 } // namespace
 
 FormFieldGuard::FormFieldGuard(QWidget* form, std::vector<Box> boxes, std::function<bool()> active)
-    : QObject(form), form_(form), boxes_(std::move(boxes)), active_(std::move(active)) {
+    : form_(form), boxes_(std::move(boxes)), active_(std::move(active)) {
     // Before the menu bar sees a box's Alt+letter (see boxForKey).
     qApp->installEventFilter(this);
 }
@@ -137,9 +137,9 @@ QLineEdit* FormFieldGuard::refusingBox() const {
     return nullptr;
 }
 
-bool FormFieldGuard::holdRefusingBox() {
+void FormFieldGuard::holdRefusingBox() {
     QLineEdit* box = refusingBox();
-    if (!box) return false;
+    if (!box) return;
     const int f = indexOf(box);
     holding_ = true;
     leftRefused_ = nullptr;
@@ -148,7 +148,6 @@ bool FormFieldGuard::holdRefusingBox() {
     // Shows the rule's own refusal and gives the box the focus back, its text selected.
     readField(box, *boxes_[size_t(f)].rule, v, appMessages());
     holding_ = false;
-    return true;
 }
 
 bool FormFieldGuard::leavesBox(const QWidget* target, const QLineEdit* box) const {

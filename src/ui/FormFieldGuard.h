@@ -46,8 +46,8 @@ private:
     // The box that has the focus (or just lost it to a press), when its rule
     // refuses what it holds.
     QLineEdit* refusingBox() const;
-    // True when the focused box refused: its refusal shown, the box focused again.
-    bool holdRefusingBox();
+    // A refusing box shows its refusal and takes the focus back.
+    void holdRefusingBox();
     // Whether a press on target would take the user out of box.
     bool leavesBox(const QWidget* target, const QLineEdit* box) const;
 

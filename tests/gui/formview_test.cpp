@@ -4,6 +4,8 @@
 
 #include "app/CMainFrame.h"
 #include "app/CWHEditApp.h"
+#include "catalog/InventoryPositions.h"
+#include "catalog/ItemCatalog.h"
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
@@ -155,6 +157,26 @@ private slots:
         QCOMPARE(cells(13), QStringList({"Quiv 1", "Missile", "40", "Arrow"}));
         QCOMPARE(cells(2), QStringList({"Shield", "", "", ""}));
         QVERIFY(messages.shown.empty());
+
+        // Position, Type and Qty are as narrow as their longest text allows, and Name takes the rest.
+        QTreeWidgetItem* header = list->headerItem();
+        QCOMPARE(list->columnCount(), 4);
+        QCOMPARE(QStringList({header->text(0), header->text(1), header->text(2), header->text(3)}),
+                 QStringList({"Position", "Type", "Qty", "Name"}));
+        const QFontMetrics fm(list->font());
+        QStringList texts[3] = {{"Position"}, {"Type"}, {"Qty", "65535"}};
+        for (const char* p : InventoryPositionNames)
+            texts[0] << p;
+        for (const char* t : ItemCategoryNames)
+            texts[1] << t;
+        for (int c = 0; c < 3; ++c) {
+            int longest = 0;
+            for (const QString& t : texts[c])
+                longest = std::max(longest, fm.horizontalAdvance(t));
+            QVERIFY2(list->columnWidth(c) > longest, qPrintable(header->text(c)));
+            QVERIFY2(list->columnWidth(c) <= std::max(50, longest + 20), qPrintable(header->text(c)));
+        }
+        QVERIFY(list->columnWidth(3) > list->viewport()->width() / 3);
     }
 
     void switchingMembersCommitsTheOneLeft() {
@@ -592,7 +614,9 @@ private slots:
         type(box(StrengthBonus), QStringLiteral("100"));
         QTest::mouseClick(view()->fieldSpin(StrengthBonus)->upButton(), Qt::LeftButton);
         QCOMPARE(box(StrengthBonus)->text(), QStringLiteral("100"));
-        QCOMPARE(view()->fieldSpin(Experience), nullptr);
+        // The seven abilities have arrows; Experience, Base HP and Gold none.
+        for (int row = Strength; row <= Gold; ++row)
+            QCOMPARE(view()->fieldSpin(row) != nullptr, row <= Charisma);
         QVERIFY(messages.shown.empty());
     }
 };
