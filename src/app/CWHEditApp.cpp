@@ -4,7 +4,6 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/DeferredIcons.h"
-#include "app/EditActions.h"
 #include "app/ProgramIcon.h"
 #include "app/ReadMe.h"
 #include "files/CharacterTravel.h"
@@ -76,7 +75,7 @@ bool CWHEditApp::initInstance() {
     doc_->setBackupRefused(BackupRefused::Ask);
     frame_ = std::make_unique<CMainFrame>();
     view_ = new CWHEditView(*doc_, frame_.get());
-    frame_->setCentralWidget(view_);
+    frame_->setForm(view_);
     doc_->setHost(view_);
     // A file that will not open may have a kept copy that does.
     doc_->setOpenFailureNote([this](const std::string& file) {
@@ -140,7 +139,6 @@ bool CWHEditApp::initInstance() {
     connect(frame_->aboutAction(), &QAction::triggered, this, &CWHEditApp::onAppAbout);
     connect(frame_->readMeAction(), &QAction::triggered, this, &openReadMe);
     connect(frame_->recordFieldsAction(), &QAction::triggered, view_, &CWHEditView::onViewRecordFields);
-    editActions_ = std::make_unique<EditActions>(*frame_, *view_);
 
     frame_->show();
     frame_->activateWindow();
@@ -162,7 +160,6 @@ int CWHEditApp::exitInstance(int code) {
         doc_->setHost(nullptr);
         doc_->ClearContents();
     }
-    editActions_.reset();
     frame_.reset();
     view_ = nullptr;
     files_.setReplaceHook(nullptr);

@@ -21,7 +21,6 @@ inline constexpr const char* kRestoreBackupNote =
 
 class CMainFrame;
 class CWHEditView;
-class EditActions;
 
 // The application: finds the game folder, makes the one document, the main
 // window and its form, answers About, Game Location and Exit, and keeps the
@@ -100,7 +99,6 @@ private:
     std::unique_ptr<CWHEditDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;
     CWHEditView* view_ = nullptr; // owned by the frame
-    std::unique_ptr<EditActions> editActions_;
     std::function<void()> firstPaint_;
     std::string startupFile_;
     bool startupOpened_ = false;

@@ -16,7 +16,8 @@ class EditSession;
 // the focused box first, then the session's steps; Cut, Copy and Paste act
 // on the focused box, or on the one the menu bar took the focus from. The
 // entries' texts and availability follow the focus, the typing and the
-// history. It holds the view's session: it must go before the view does.
+// history. It holds the view's session, so the frame that owns it lets it
+// go before the view.
 class EditActions : public QObject {
     Q_OBJECT
 public:

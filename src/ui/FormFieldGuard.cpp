@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace wh {
 
 namespace {
@@ -119,9 +121,8 @@ bool FormFieldGuard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int FormFieldGuard::indexOf(const QObject* o) const {
-    for (size_t f = 0; f < boxes_.size(); ++f)
-        if (boxes_[f].edit == o) return int(f);
-    return -1;
+    const auto at = std::find_if(boxes_.begin(), boxes_.end(), [o](const Box& b) { return b.edit == o; });
+    return at == boxes_.end() ? -1 : int(at - boxes_.begin());
 }
 
 bool FormFieldGuard::refuses(int f) const {

@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <limits>
+
 using namespace wh;
 using namespace wh::test;
 
@@ -177,6 +179,15 @@ private slots:
             QVERIFY2(list->columnWidth(c) <= std::max(50, longest + 20), qPrintable(header->text(c)));
         }
         QVERIFY(list->columnWidth(3) > list->viewport()->width() / 3);
+
+        // The boxes stand in one column, evenly spaced.
+        int gaps[2] = {std::numeric_limits<int>::max(), 0};
+        for (int row = Strength; row < Gold; ++row) {
+            const int gap = box(row + 1)->y() - box(row)->y();
+            gaps[0] = std::min(gaps[0], gap), gaps[1] = std::max(gaps[1], gap);
+            QCOMPARE(box(row)->x(), box(Gold)->x());
+        }
+        QVERIFY2(gaps[1] - gaps[0] <= 1, qPrintable(QStringLiteral("%1 to %2").arg(gaps[0]).arg(gaps[1])));
     }
 
     void switchingMembersCommitsTheOneLeft() {
