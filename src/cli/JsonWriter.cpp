@@ -221,7 +221,7 @@ void JsonWriter::path(std::string_view bytes) {
 }
 
 void JsonWriter::print() const {
-    outBytes(out_);
+    out(out_);
 }
 
 } // namespace wh::cli

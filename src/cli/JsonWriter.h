@@ -29,12 +29,16 @@ public:
     void null();
     void latin1(std::string_view text);
     void path(std::string_view bytes);
+    // Text already in UTF-8 (a typed name, a list's texts) goes out as a
+    // file name does.
+    void utf8(std::string_view text) { path(text); }
 
     // The common members, key and value in one call.
     void number(std::string_view name, int64_t value) { key(name).number(value); }
     void boolean(std::string_view name, bool value) { key(name).boolean(value); }
     void latin1(std::string_view name, std::string_view text) { key(name).latin1(text); }
     void path(std::string_view name, std::string_view bytes) { key(name).path(bytes); }
+    void utf8(std::string_view name, std::string_view text) { key(name).path(text); }
 
     // The whole document, ending in a line feed once the outermost value is closed.
     const std::string& text() const { return out_; }

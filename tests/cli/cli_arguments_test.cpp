@@ -55,9 +55,8 @@ TEST(CliArguments, TheParserReadsNoInputAndSilencesNothing) {
     ::dup2(savedInput, 0);
     ::close(savedInput);
     // Success is still said until the caller goes quiet.
-    EXPECT_EQ(printed([] { sayAbout("b.gam", QStringLiteral("File Saved.")); }),
-              "saveforge-cli: b.gam: File Saved.\n");
+    EXPECT_EQ(printed([] { sayAbout("b.gam", "File Saved."); }), "saveforge-cli: b.gam: File Saved.\n");
     setQuiet(true);
-    EXPECT_EQ(printed([] { sayAbout("b.gam", QStringLiteral("File Saved.")); }), "");
+    EXPECT_EQ(printed([] { sayAbout("b.gam", "File Saved."); }), "");
     setQuiet(false);
 }

@@ -315,3 +315,18 @@ TEST(CliConventions, ADashReadsStandardInputWhereverAFileIsOnlyRead) {
         EXPECT_FALSE(fs::exists(tmp.path().parent_path() / "-"));
     }
 }
+
+// A script runs it thousands of times, and a machine without a GUI toolkit
+// installs it alone: the program loads the C and C++ runtimes and no Qt.
+TEST(CliConventions, TheProgramLoadsNoQtLibrary) {
+    const std::string command = "ldd " + quoted(SAVEFORGE_CLI) + " 2>&1";
+    FILE* ldd = ::popen(command.c_str(), "r");
+    ASSERT_NE(ldd, nullptr);
+    std::string listed;
+    for (int c; (c = std::fgetc(ldd)) != EOF;)
+        listed += char(c);
+    ASSERT_EQ(::pclose(ldd), 0) << listed;
+    // ldd read the program: its C library is there.
+    ASSERT_NE(listed.find("libc.so"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("libQt"), std::string::npos) << listed;
+}
