@@ -317,7 +317,7 @@ TEST(CliConventions, ADashReadsStandardInputWhereverAFileIsOnlyRead) {
 }
 
 // A script runs it thousands of times, and a machine without a GUI toolkit
-// installs it alone: the program loads the C and C++ runtimes and no Qt.
+// installs it alone: the program loads the C library and no Qt.
 TEST(CliConventions, TheProgramLoadsNoQtLibrary) {
     const std::string command = "ldd " + quoted(SAVEFORGE_CLI) + " 2>&1";
     FILE* ldd = ::popen(command.c_str(), "r");

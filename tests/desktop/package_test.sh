@@ -72,7 +72,7 @@ for library in libqt6core6 libqt6gui6 libqt6widgets6 libc6 "saveforge-cli (= $re
 done
 # The command line installs without a GUI toolkit.
 cli_depends=$(cli_field Depends)
-for library in libc6 libstdc++6; do
+for library in libc6; do
     [[ $cli_depends =~ (^|, )"$library"( |,|$) ]] || fail "saveforge-cli's Depends lacks $library: $cli_depends"
 done
 [[ $cli_depends == *qt* ]] && fail "saveforge-cli depends on Qt: $cli_depends"
