@@ -61,6 +61,12 @@ private:
     void indent(size_t depth);
     void sortMembers(const Frame& frame);
     std::string_view keyOf(const Member& m) const { return {out_.data() + m.keyAt, m.keyLength}; }
+    // Byte order of the keys, most often told by their first bytes.
+    bool before(const Member& a, const Member& b) const {
+        if (a.keyLength && b.keyLength && out_[a.keyAt] != out_[b.keyAt])
+            return uint8_t(out_[a.keyAt]) < uint8_t(out_[b.keyAt]);
+        return keyOf(a) < keyOf(b);
+    }
 
     std::string out_;
     std::vector<Frame> frames_;
