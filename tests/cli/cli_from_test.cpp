@@ -4,6 +4,7 @@
 // against the checks themselves.
 
 #include "CliRunner.h"
+#include "catalog/SpellCatalog.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
 
@@ -581,7 +582,12 @@ TEST(CliFields, ListsEveryNameInBothForms) {
          {"areaName", "item.P", "spell+", "spell-", "classId", "racialEnemy", "animationLow"})
         EXPECT_TRUE(byName.count(name)) << name;
     EXPECT_NE(("|" + byName["item.P"] + "|").find("|RING06|"), std::string::npos);
-    EXPECT_NE(("|" + byName["spell+"] + "|").find("|SPWI104|"), std::string::npos);
+    // Every spell of the catalog, and not its closing row.
+    std::string spells;
+    for (int row = 0; row < kSpellCatalogRows; ++row)
+        spells += (row ? "|" : "") + std::string(spellResource(spellRow(row)));
+    EXPECT_EQ(byName["spell+"], spells);
+    EXPECT_EQ(byName["spell-"], spells);
     EXPECT_NE(("|" + byName["areaName"] + "|").find("|AR1807|"), std::string::npos);
     EXPECT_NE(("|" + byName["animationLow"] + "|").find("|Female Dwarf|"), std::string::npos);
 }
