@@ -13,7 +13,8 @@ std::string stdoutFailure;
 
 void write(FILE* stream, std::string_view bytes) {
     errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    // An empty view may hold no buffer at all, which fwrite must not be given.
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     const bool flushed = std::fflush(stream) == 0;
     if ((!written || !flushed) && stream == stdout && stdoutFailure.empty()) {
         stdoutFailure = errno ? std::strerror(errno) : "the write was cut short";
