@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CMainFrame.h"
 
+#include "app/EditActions.h"
+#include "ui/CWHEditView.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,7 +49,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     exit_ = addEntry(file, "fileExit", "E&xit");
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    // The view keeps these up to date with the focused field and the history.
+    // EditActions keeps these up to date with the focused field and the history.
     undo_ = addEntry(edit, "editUndo", "&Undo",
                      {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}, false);
     redo_ =
@@ -80,6 +83,13 @@ CMainFrame::CMainFrame(QWidget* parent)
     // A field takes some menu keys for itself (Ctrl+E is end of line in a
     // line edit); in this window the menu's own keys win.
     qApp->installEventFilter(this);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::setForm(CWHEditView* view) {
+    setCentralWidget(view);
+    editActions_ = std::make_unique<EditActions>(*this, *view);
 }
 
 bool CMainFrame::isMenuKey(const QKeyCombination& keys) const {

@@ -4,10 +4,14 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 
 namespace wh {
+
+class CWHEditView;
+class EditActions;
 
 // The main window: a menu and the form, nothing else. It can be moved and
 // minimized but not resized or maximized, and only the program sets its
@@ -16,6 +20,10 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The form in the middle, and the Edit menu acting on it and its session.
+    void setForm(CWHEditView* view);
 
     QAction* openSavedGameAction() const { return openSaved_; }
     QAction* openExportedAction() const { return openExported_; }
@@ -66,6 +74,8 @@ private:
     QAction* copy_;
     QAction* paste_;
     std::function<bool()> closeCheck_;
+    // A member, so it goes before the form it asks about.
+    std::unique_ptr<EditActions> editActions_;
 };
 
 } // namespace wh

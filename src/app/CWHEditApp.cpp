@@ -5,6 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/DeferredIcons.h"
 #include "app/ProgramIcon.h"
+#include "app/ReadMe.h"
 #include "files/CharacterTravel.h"
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
@@ -74,7 +75,7 @@ bool CWHEditApp::initInstance() {
     doc_->setBackupRefused(BackupRefused::Ask);
     frame_ = std::make_unique<CMainFrame>();
     view_ = new CWHEditView(*doc_, frame_.get());
-    frame_->setCentralWidget(view_);
+    frame_->setForm(view_);
     doc_->setHost(view_);
     // A file that will not open may have a kept copy that does.
     doc_->setOpenFailureNote([this](const std::string& file) {
@@ -136,10 +137,8 @@ bool CWHEditApp::initInstance() {
     frame_->setCloseCheck([doc] { return doc->SaveModified(); });
     connect(frame_->gameLocationAction(), &QAction::triggered, this, &CWHEditApp::onGameLocation);
     connect(frame_->aboutAction(), &QAction::triggered, this, &CWHEditApp::onAppAbout);
-    connect(frame_->readMeAction(), &QAction::triggered, view_, &CWHEditView::onViewReadMe);
+    connect(frame_->readMeAction(), &QAction::triggered, this, &openReadMe);
     connect(frame_->recordFieldsAction(), &QAction::triggered, view_, &CWHEditView::onViewRecordFields);
-    view_->setEditActions(frame_->undoAction(), frame_->redoAction(), frame_->cutAction(),
-                          frame_->copyAction(), frame_->pasteAction());
 
     frame_->show();
     frame_->activateWindow();

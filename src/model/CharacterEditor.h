@@ -77,6 +77,7 @@ public:
     CharacterEditor(CWHEditDoc& doc, CharacterForm& form) : doc_(doc), form_(&form) {}
 
     void setForm(CharacterForm& form) { form_ = &form; }
+    CharacterForm& form() const { return *form_; }
 
     // False when nothing was decoded. A record the editor cannot hold (tables
     // outside it, more spells or spell levels than the state has room for)

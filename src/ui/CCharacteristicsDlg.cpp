@@ -16,21 +16,19 @@ namespace wh {
 
 namespace {
 
-using D = CCharacteristicsDlg;
-
 // The specialty follows the class chosen here, so it carries no class gate
 // of the table: applyClassRule sees to it.
-constexpr FieldRow<D> kFields[] = {
-    {"&Sex", &fields::sex, member<&D::sex>()},
-    {"&Race", &fields::race, member<&D::race>()},
-    {"&Alignment", &fields::alignment, member<&D::alignment>()},
-    {"&Class", &fields::classId, member<&D::classId>()},
-    {"&Mage Specialty", &fields::mageSpecialty, member<&D::mageSpecialty>()},
+constexpr FieldRow kFields[] = {
+    {"&Sex", &fields::sex},
+    {"&Race", &fields::race},
+    {"&Alignment", &fields::alignment},
+    {"&Class", &fields::classId},
+    {"&Mage Specialty", &fields::mageSpecialty},
 };
 
 } // namespace
 
-std::span<const FieldRow<D>> CCharacteristicsDlg::fieldTable() {
+std::span<const FieldRow> CCharacteristicsDlg::fieldTable() {
     return kFields;
 }
 
@@ -50,10 +48,10 @@ void CCharacteristicsDlg::initDialog() {
     initialized_ = true;
     {
         const QSignalBlocker block(classList());
-        showFieldRows(*this, fieldTable(), boxes_);
+        showFieldRows(fieldTable(), values, boxes_);
     }
     // Judged on the stored values, before the class rule may pick "No Specialty".
-    for (const FieldRow<D>& row : fieldTable()) {
+    for (const FieldRow& row : fieldTable()) {
         if (boxes_.list(*row.rule)->currentIndex() < 0) {
             appMessages().warn("Unknown value, unable to save changes.");
             ok_->setEnabled(false);
@@ -86,14 +84,14 @@ void CCharacteristicsDlg::applyClassRule() {
 }
 
 void CCharacteristicsDlg::onOK() {
-    if (readFieldRows(*this, FieldEditor::Characteristics, fieldTable(), boxes_)) accept();
+    if (readFieldRows(FieldEditor::Characteristics, fieldTable(), boxes_, values)) accept();
 }
 
 bool editCharacteristics(QWidget* parent, CharacterEditState& state) {
     CCharacteristicsDlg dlg(parent);
-    loadFieldRows(dlg, D::fieldTable(), state);
+    dlg.values = fieldValues(CCharacteristicsDlg::fieldTable(), state);
     if (dlg.exec() != QDialog::Accepted) return false;
-    storeFieldRows(dlg, D::fieldTable(), state);
+    storeFieldRows(CCharacteristicsDlg::fieldTable(), dlg.values, state);
     return true;
 }
 

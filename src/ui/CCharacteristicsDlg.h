@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-#include <cstdint>
 #include <span>
 
 class QComboBox;
@@ -14,7 +13,7 @@ class QPushButton;
 namespace wh {
 
 // Sex, race, alignment, class and mage specialty, each chosen from its
-// vocabulary. The members are the input and, on OK, the result.
+// vocabulary.
 class CCharacteristicsDlg : public QDialog {
     Q_OBJECT
 public:
@@ -24,11 +23,8 @@ public:
     void initDialog();
     int exec() override;
 
-    uint8_t race = 0;
-    uint8_t classId = 0;
-    uint8_t sex = 0;
-    uint8_t alignment = 0;
-    uint16_t mageSpecialty = 0;
+    // The input and, on OK, the result: the table's members as the lists show them.
+    CharacterEditState values;
 
     QComboBox* sexList() const { return boxes_.list(fields::sex); }
     QComboBox* raceList() const { return boxes_.list(fields::race); }
@@ -38,7 +34,7 @@ public:
     QPushButton* okButton() const { return ok_; }
 
     // The lists top to bottom.
-    static std::span<const FieldRow<CCharacteristicsDlg>> fieldTable();
+    static std::span<const FieldRow> fieldTable();
 
 private:
     void applyClassRule();

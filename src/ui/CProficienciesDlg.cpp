@@ -11,20 +11,22 @@ namespace wh {
 
 namespace {
 
-using D = CProficienciesDlg;
-
-constexpr FieldRow<D> kFields[] = {
-    {"Base &THAC0", &fields::thac0, member<&D::thac0>()},
-    {"Base A&C", &fields::armorClass, member<&D::armorClass>()},
-    {"&Magic Resist", &fields::magicResistance, member<&D::magicResistance>()},
-    {"&Attacks", &fields::attacks, member<&D::attacks>(), TypedChoice},
-    {"&Racial Enemy", &fields::racialEnemy, member<&D::racialEnemy>(), ClassGated},
+constexpr FieldRow kFields[] = {
+    {"Base &THAC0", &fields::thac0},
+    {"Base A&C", &fields::armorClass},
+    {"&Magic Resist", &fields::magicResistance},
+    {"&Attacks", &fields::attacks, TypedChoice},
+    {"&Racial Enemy", &fields::racialEnemy, ClassGated},
 };
 
 } // namespace
 
-std::span<const FieldRow<D>> CProficienciesDlg::fieldTable() {
+std::span<const FieldRow> CProficienciesDlg::fieldTable() {
     return kFields;
+}
+
+int CProficienciesDlg::classId() const {
+    return int(valueFromState(fields::classId, values));
 }
 
 CProficienciesDlg::CProficienciesDlg(QWidget* parent) : QDialog(parent) {
@@ -39,7 +41,7 @@ CProficienciesDlg::CProficienciesDlg(QWidget* parent) : QDialog(parent) {
 void CProficienciesDlg::initDialog() {
     if (initialized_) return;
     initialized_ = true;
-    showFieldRows(*this, fieldTable(), boxes_, classId);
+    showFieldRows(fieldTable(), values, boxes_, classId());
 }
 
 int CProficienciesDlg::exec() {
@@ -48,15 +50,14 @@ int CProficienciesDlg::exec() {
 }
 
 void CProficienciesDlg::onOK() {
-    if (readFieldRows(*this, FieldEditor::Proficiencies, fieldTable(), boxes_, classId)) accept();
+    if (readFieldRows(FieldEditor::Proficiencies, fieldTable(), boxes_, values, classId())) accept();
 }
 
 bool editProficiencies(QWidget* parent, CharacterEditState& state) {
     CProficienciesDlg dlg(parent);
-    dlg.classId = uint8_t(state.classId);
-    loadFieldRows(dlg, D::fieldTable(), state);
+    dlg.values = fieldValues(CProficienciesDlg::fieldTable(), state);
     if (dlg.exec() != QDialog::Accepted) return false;
-    storeFieldRows(dlg, D::fieldTable(), state);
+    storeFieldRows(CProficienciesDlg::fieldTable(), dlg.values, state);
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-#include <cstdint>
 #include <span>
 
 class QComboBox;
@@ -24,12 +23,9 @@ public:
     void initDialog();
     int exec() override;
 
-    uint32_t thac0 = 0;
-    int32_t armorClass = 0;
-    uint32_t magicResistance = 0;
-    uint8_t classId = 0; // read only: decides whether the racial enemy is edited
-    uint8_t racialEnemy = 0;
-    uint8_t attacks = 0;
+    // The input and, on OK, the result: the table's members as the boxes
+    // show them. Its class, read only, decides whether the racial enemy is edited.
+    CharacterEditState values;
 
     QLineEdit* thac0Field() const { return boxes_.number(fields::thac0); }
     QLineEdit* armorClassField() const { return boxes_.number(fields::armorClass); }
@@ -39,9 +35,10 @@ public:
     QPushButton* okButton() const { return ok_; }
 
     // The fields top to bottom.
-    static std::span<const FieldRow<CProficienciesDlg>> fieldTable();
+    static std::span<const FieldRow> fieldTable();
 
 private:
+    int classId() const;
     void onOK();
 
     FieldBoxes boxes_;

@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace wh {
 
 namespace {
@@ -260,6 +262,61 @@ void CRecordFieldsDlg::onItemChanged(QTreeWidgetItem* item, int column) {
     }
     // The item is still the editor's until this signal returns.
     QMetaObject::invokeMethod(this, &CRecordFieldsDlg::fill, Qt::QueuedConnection);
+}
+
+bool RawFieldWriter::write(RawPlace place, size_t offset, const std::vector<uint8_t>& bytes) const {
+    return place == RawPlace::File ? setImageBytes(offset, bytes) : setRecordBytes(offset, bytes);
+}
+
+bool RawFieldWriter::setRecordBytes(size_t offset, const std::vector<uint8_t>& bytes) const {
+    const int i = member_;
+    // The rebuild writes the edit state over the header; the bytes go on top.
+    if (editor_.decodedIndex() != i || !form_.commit()) return false;
+    const std::vector<uint8_t> was = doc_.partyBuffers()[size_t(i)].data;
+    if (!fits(was.size(), offset, bytes.size())) return false;
+    std::vector<uint8_t> record = was;
+    std::copy(bytes.begin(), bytes.end(), record.begin() + std::ptrdiff_t(offset));
+    return take([&] { doc_.replacePartyBuffer(i, std::move(record)); },
+                [&] { doc_.replacePartyBuffer(i, was); },
+                [&] {
+                    const std::vector<uint8_t>& now = doc_.partyBuffers()[size_t(i)].data;
+                    return fits(now.size(), offset, bytes.size()) &&
+                           std::equal(bytes.begin(), bytes.end(), now.begin() + std::ptrdiff_t(offset));
+                });
+}
+
+bool RawFieldWriter::setImageBytes(size_t offset, const std::vector<uint8_t>& bytes) const {
+    // The member's edits (gold, location) go into the image first; the bytes go on top.
+    if (editor_.decodedIndex() != member_ || !form_.commit()) return false;
+    const std::vector<uint8_t>& image = doc_.image();
+    if (!fits(doc_.editedImageLength(), offset, bytes.size())) return false;
+    const std::vector<uint8_t> was(image.begin() + std::ptrdiff_t(offset),
+                                   image.begin() + std::ptrdiff_t(offset + bytes.size()));
+    return take([&] { doc_.setImageBytes(offset, bytes); }, [&] { doc_.setImageBytes(offset, was); },
+                [&] {
+                    return std::equal(bytes.begin(), bytes.end(),
+                                      doc_.image().begin() + std::ptrdiff_t(offset));
+                });
+}
+
+bool RawFieldWriter::take(const std::function<void()>& write, const std::function<void()>& undo,
+                          const std::function<bool()>& stillWritten) const {
+    write();
+    // A value the form refuses has had its say; a field the rebuild writes
+    // from other values (the copy of the hit points) would lose the change at
+    // Save. Either way it is not taken, and one message says why.
+    const bool decoded = form_.reshow();
+    const bool committed = decoded && form_.commit();
+    if (!committed || !stillWritten()) {
+        undo();
+        form_.reshow();
+        if (decoded && committed)
+            doc_.messages().warn("The editor writes this field from other values when it saves, so it cannot "
+                                 "be changed here.");
+        return false;
+    }
+    editor_.noteEdit();
+    return true;
 }
 
 } // namespace wh

@@ -3,6 +3,7 @@
 
 #include "format/RawFields.h"
 #include "model/CWHEditDoc.h"
+#include "model/CharacterEditor.h"
 
 #include <QDialog>
 
@@ -57,6 +58,37 @@ private:
     Apply apply_;
     QTreeWidget* tree_;
     bool filling_ = false;
+};
+
+// A change of the dialog's bytes to the shown member, as the form takes
+// any edit: its pending edits are committed first, the bytes written on top
+// and the member shown again from them.
+class RawFieldWriter {
+public:
+    // What it needs of the form that shows the member.
+    struct Form {
+        std::function<bool()> commit; // false when the form refused a value
+        std::function<bool()> reshow; // false when the record is refused
+    };
+    RawFieldWriter(CWHEditDoc& doc, CharacterEditor& editor, int member, Form form)
+        : doc_(doc), editor_(editor), member_(member), form_(std::move(form)) {}
+
+    // In the file's header and party entries, or over the member's record
+    // header; false when nothing was written (any refusal already told).
+    bool write(RawPlace place, size_t offset, const std::vector<uint8_t>& bytes) const;
+
+private:
+    bool setRecordBytes(size_t offset, const std::vector<uint8_t>& bytes) const;
+    bool setImageBytes(size_t offset, const std::vector<uint8_t>& bytes) const;
+    // Writes, shows it, and keeps it only when the member's next commit
+    // leaves it as written (stillWritten); else undo puts it back.
+    bool take(const std::function<void()>& write, const std::function<void()>& undo,
+              const std::function<bool()>& stillWritten) const;
+
+    CWHEditDoc& doc_;
+    CharacterEditor& editor_;
+    int member_;
+    Form form_;
 };
 
 } // namespace wh

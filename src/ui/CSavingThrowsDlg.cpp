@@ -11,19 +11,17 @@ namespace wh {
 
 namespace {
 
-using D = CSavingThrowsDlg;
-
-constexpr FieldRow<D> kFields[] = {
-    {"Paralyze/Poison/&Death", &fields::saveDeath, member<&D::saveDeath>()},
-    {"&Rod/Staff/Wand", &fields::saveWands, member<&D::saveWands>()},
-    {"&Petrify/Polymorph", &fields::savePolymorph, member<&D::savePolymorph>()},
-    {"&Breath Weapon", &fields::saveBreath, member<&D::saveBreath>()},
-    {"&Spells", &fields::saveSpells, member<&D::saveSpells>()},
+constexpr FieldRow kFields[] = {
+    {"Paralyze/Poison/&Death", &fields::saveDeath},
+    {"&Rod/Staff/Wand", &fields::saveWands},
+    {"&Petrify/Polymorph", &fields::savePolymorph},
+    {"&Breath Weapon", &fields::saveBreath},
+    {"&Spells", &fields::saveSpells},
 };
 
 } // namespace
 
-std::span<const FieldRow<D>> CSavingThrowsDlg::fieldTable() {
+std::span<const FieldRow> CSavingThrowsDlg::fieldTable() {
     return kFields;
 }
 
@@ -39,7 +37,7 @@ CSavingThrowsDlg::CSavingThrowsDlg(QWidget* parent) : QDialog(parent) {
 void CSavingThrowsDlg::initDialog() {
     if (initialized_) return;
     initialized_ = true;
-    showFieldRows(*this, fieldTable(), boxes_);
+    showFieldRows(fieldTable(), values, boxes_);
 }
 
 int CSavingThrowsDlg::exec() {
@@ -48,14 +46,14 @@ int CSavingThrowsDlg::exec() {
 }
 
 void CSavingThrowsDlg::onOK() {
-    if (readFieldRows(*this, FieldEditor::SavingThrows, fieldTable(), boxes_)) accept();
+    if (readFieldRows(FieldEditor::SavingThrows, fieldTable(), boxes_, values)) accept();
 }
 
 bool editSavingThrows(QWidget* parent, CharacterEditState& state) {
     CSavingThrowsDlg dlg(parent);
-    loadFieldRows(dlg, D::fieldTable(), state);
+    dlg.values = fieldValues(CSavingThrowsDlg::fieldTable(), state);
     if (dlg.exec() != QDialog::Accepted) return false;
-    storeFieldRows(dlg, D::fieldTable(), state);
+    storeFieldRows(CSavingThrowsDlg::fieldTable(), dlg.values, state);
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-#include <cstdint>
 #include <span>
 
 class QLineEdit;
@@ -22,11 +21,8 @@ public:
     void initDialog();
     int exec() override;
 
-    uint32_t saveDeath = 1;
-    uint32_t saveWands = 1;
-    uint32_t savePolymorph = 1;
-    uint32_t saveBreath = 1;
-    uint32_t saveSpells = 1;
+    // The input and, on OK, the result: the table's members as the boxes show them.
+    CharacterEditState values;
 
     QLineEdit* deathField() const { return boxes_.number(fields::saveDeath); }
     QLineEdit* wandsField() const { return boxes_.number(fields::saveWands); }
@@ -36,7 +32,7 @@ public:
     QPushButton* okButton() const { return ok_; }
 
     // The fields top to bottom.
-    static std::span<const FieldRow<CSavingThrowsDlg>> fieldTable();
+    static std::span<const FieldRow> fieldTable();
 
 private:
     void onOK();

@@ -42,12 +42,14 @@ constexpr int kFallbackDexterity = 18;
 
 using D = CThievingSkillsDlg;
 
-constexpr FieldRow<D> kFields[D::SkillCount] = {
-    {"&Pick Pockets", &fields::pickPockets, memberAt<&D::assigned, D::PickPockets>()},
-    {"&Open Locks", &fields::openLocks, memberAt<&D::assigned, D::OpenLocks>()},
-    {"&Detect Traps", &fields::findTraps, memberAt<&D::assigned, D::DetectTraps>()},
-    {"&Stealth", &fields::moveSilently, memberAt<&D::assigned, D::Stealth>()},
+// One column a skill, in Skill order.
+constexpr FieldRow kFields[] = {
+    {"&Pick Pockets", &fields::pickPockets},
+    {"&Open Locks", &fields::openLocks},
+    {"&Detect Traps", &fields::findTraps},
+    {"&Stealth", &fields::moveSilently},
 };
+static_assert(std::size(kFields) == D::SkillCount);
 
 int columnOf(const FieldRule* rule) {
     int s = 0;
@@ -58,8 +60,12 @@ int columnOf(const FieldRule* rule) {
 
 } // namespace
 
-std::span<const FieldRow<D>> CThievingSkillsDlg::fieldTable() {
+std::span<const FieldRow> CThievingSkillsDlg::fieldTable() {
     return kFields;
+}
+
+uint32_t CThievingSkillsDlg::assigned(Skill s) const {
+    return uint32_t(rowValue(kFields[s], values));
 }
 
 CThievingSkillsDlg::CThievingSkillsDlg(QWidget* parent) : QDialog(parent) {
@@ -112,8 +118,8 @@ void CThievingSkillsDlg::initDialog() {
     if (initialized_) return;
     initialized_ = true;
     // Outside the tables the bonuses fall back silently; the members stay as given.
-    const int race = raceCode >= 0 && raceCode <= 6 ? raceCode : kHuman;
-    const int dex = dexterity >= 1 && dexterity <= 25 ? dexterity : kFallbackDexterity;
+    const int race = values.race >= 0 && values.race <= 6 ? values.race : kHuman;
+    const int dex = values.dexterity >= 1 && values.dexterity <= 25 ? values.dexterity : kFallbackDexterity;
     base = kBaseValues;
     raceBonus = ThiefRaceBonusTable[race];
     dexBonus = ThiefDexterityBonusTable[dex - 1];
@@ -140,10 +146,10 @@ QLineEdit* CThievingSkillsDlg::readAssigned() {
         const auto typed = parseUnsignedField(field->text().toStdString());
         qint64 value = 0;
         if (!readField(field, *rule, value, appMessages())) {
-            if (typed) kFields[s].member.set(*this, *typed);
+            if (typed) setRowValue(kFields[s], *typed, values);
             return field;
         }
-        kFields[s].member.set(*this, value);
+        setRowValue(kFields[s], value, values);
     }
     return nullptr;
 }
@@ -153,7 +159,7 @@ void CThievingSkillsDlg::recompute() {
     busy_ = true;
     QLineEdit* refused = readAssigned();
     for (int s = 0; s < SkillCount; ++s)
-        actual[s] = int32_t(uint32_t(base[s] + raceBonus[s] + dexBonus[s]) + assigned[s]);
+        actual[s] = int32_t(uint32_t(base[s] + raceBonus[s] + dexBonus[s]) + assigned(Skill(s)));
     showFields();
     // Writing the old number back drops the selection the refusal made.
     if (refused) focusField(refused);
@@ -166,7 +172,7 @@ void CThievingSkillsDlg::showFields() {
         if (field->text() != text) field->setText(text);
     };
     for (int s = 0; s < SkillCount; ++s) {
-        put(assignedField_[s], QString::number(assigned[s]));
+        put(assignedField_[s], QString::number(assigned(Skill(s))));
         put(baseField_[s], QString::number(base[s]));
         put(raceField_[s], QString::number(raceBonus[s]));
         put(dexField_[s], QString::number(dexBonus[s]));
@@ -183,11 +189,9 @@ void CThievingSkillsDlg::onOK() {
 
 bool editThievingSkills(QWidget* parent, CharacterEditState& state) {
     CThievingSkillsDlg dlg(parent);
-    dlg.raceCode = state.race;
-    dlg.dexterity = state.dexterity;
-    loadFieldRows(dlg, D::fieldTable(), state);
+    dlg.values = fieldValues(D::fieldTable(), state);
     if (dlg.exec() != QDialog::Accepted) return false;
-    storeFieldRows(dlg, D::fieldTable(), state);
+    storeFieldRows(D::fieldTable(), dlg.values, state);
     return true;
 }
 

@@ -29,10 +29,11 @@ public:
     void initDialog();
     int exec() override;
 
-    // Input: race, dexterity and the assigned points; the points are the result.
-    int32_t raceCode = 1;
-    int32_t dexterity = 18;
-    std::array<uint32_t, SkillCount> assigned{};
+    // Input: race, dexterity and the assigned points of the table's members;
+    // the points are the result.
+    CharacterEditState values;
+    // The points of a skill as its column holds them.
+    uint32_t assigned(Skill s) const;
     std::array<int32_t, SkillCount> base{};
     std::array<int32_t, SkillCount> raceBonus{};
     std::array<int32_t, SkillCount> dexBonus{};
@@ -47,7 +48,7 @@ public:
     QPushButton* okButton() const { return ok_; }
 
     // The assigned points, one column each in Skill order.
-    static std::span<const FieldRow<CThievingSkillsDlg>> fieldTable();
+    static std::span<const FieldRow> fieldTable();
 
 private:
     QLineEdit* readAssigned();

@@ -5,48 +5,29 @@
 #include "catalog/ItemCatalog.h"
 #include "format/CharacterRecord.h"
 #include "model/Inventory.h"
+#include "model/StateMembers.h"
 #include "ui/CEditItemDlg.h"
 #include "ui/CRecordFieldsDlg.h"
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
+#include "ui/EquipmentList.h"
+#include "ui/FormFieldGuard.h"
+#include "ui/widgets/ButtonRow.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/Latin1.h"
 #include "ui/widgets/QtMessages.h"
-#include "ui/widgets/ReportList.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-#include <QTimer>
 #include <QTreeWidget>
-#include <QUrl>
-
-#ifdef _WIN32
-#include <QProcess>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -59,47 +40,26 @@ namespace {
 constexpr const char* kFirstCaption = "Wyrmhold Game Editor";
 constexpr const char* kNoMember = "None";
 
-// The ten value boxes in form order.
-enum FieldIndex {
-    fStrength,
-    fStrengthBonus,
-    fDexterity,
-    fConstitution,
-    fIntelligence,
-    fWisdom,
-    fCharisma,
-    fExperience,
-    fHitPoints,
-    fGold
-};
-
+// A box shows the state member of its rule.
 struct FieldLayout {
     const char* label;
     int y;
     const FieldRule* rule;
     bool spin;
-    // The state member the box shows: an int one, or an unsigned 32-bit one.
-    int CharacterEditState::*member;
-    uint32_t CharacterEditState::*wide;
 };
 
-using S = CharacterEditState;
 // The labels' letters clash neither with each other nor with the command
 // buttons' (C M A T O P D L R) or the menus' (F E S V H). No letter of
 // Intelligence is free, so it has none: a key that meant Edit with no file
 // open and Intelligence with one would be worse than Tab.
-constexpr FieldLayout kFields[10] = {
-    {"Stre&ngth", 20, &fields::strength, true, &S::strength, nullptr},
-    {"Strength &+", 36, &fields::strengthBonus, true, &S::strengthBonus, nullptr},
-    {"Dexterit&y", 52, &fields::dexterity, true, &S::dexterity, nullptr},
-    {"Constit&ution", 68, &fields::constitution, true, &S::constitution, nullptr},
-    {"Intelligence", 84, &fields::intelligence, true, &S::intelligence, nullptr},
-    {"&Wisdom", 100, &fields::wisdom, true, &S::wisdom, nullptr},
-    {"Char&isma", 116, &fields::charisma, true, &S::charisma, nullptr},
-    {"E&xperience", 132, &fields::experience, false, nullptr, &S::experience},
-    {"&Base HP", 148, &fields::hitPoints, false, &S::hitPoints, nullptr},
-    {"&Gold", 164, &fields::gold, false, nullptr, &S::gold},
+constexpr FieldLayout kFields[] = {
+    {"Stre&ngth", 20, &fields::strength, true},        {"Strength &+", 36, &fields::strengthBonus, true},
+    {"Dexterit&y", 52, &fields::dexterity, true},      {"Constit&ution", 68, &fields::constitution, true},
+    {"Intelligence", 84, &fields::intelligence, true}, {"&Wisdom", 100, &fields::wisdom, true},
+    {"Char&isma", 116, &fields::charisma, true},       {"E&xperience", 132, &fields::experience, false},
+    {"&Base HP", 148, &fields::hitPoints, false},      {"&Gold", 164, &fields::gold, false},
 };
+static_assert(std::size(kFields) == CWHEditView::kFormFields);
 
 // A label's text as a screen reader says it.
 QString plainLabel(const char* label) {
@@ -107,16 +67,11 @@ QString plainLabel(const char* label) {
 }
 
 uint32_t fieldValue(const CharacterEditState& s, int f) {
-    const FieldLayout& l = kFields[f];
-    return l.wide ? s.*l.wide : uint32_t(s.*l.member);
+    return uint32_t(stateMember(*kFields[f].rule)->get(s));
 }
 
 void setFieldValue(CharacterEditState& s, int f, uint32_t v) {
-    const FieldLayout& l = kFields[f];
-    if (l.wide)
-        s.*l.wide = v;
-    else
-        s.*l.member = int(v);
+    stateMember(*kFields[f].rule)->set(s, v);
 }
 
 struct PartyButtonPlace {
@@ -181,225 +136,31 @@ private:
     double widen_ = 1.0;
 };
 
-QString slotText(const char* field, size_t width) {
-    return QString::fromLatin1(field, qsizetype(strnlen(field, width)));
-}
-
-// A party button keeps its whole caption as its text. Where the row cannot
-// give it the room, it draws the name shortened in the middle, so the
-// selection's brackets stay in sight.
-class PartyButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-    // The pixels the caption may take.
-    int textRoom() const {
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).width() - 4;
-    }
-    QString shownText() const {
-        const QString t = text();
-        const QFontMetrics fm(font());
-        const int room = textRoom();
-        if (fm.horizontalAdvance(t) <= room) return t;
-        const bool bracketed =
-            t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'));
-        if (!bracketed) return fm.elidedText(t, Qt::ElideMiddle, room);
-        const QString name = t.mid(1, t.size() - 2);
-        return QLatin1Char('[') +
-               fm.elidedText(name, Qt::ElideMiddle, room - fm.horizontalAdvance(QStringLiteral("[]"))) +
-               QLatin1Char(']');
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        opt.text = shownText();
-        p.drawControl(QStyle::CE_PushButton, opt);
-    }
-};
-
 } // namespace
 
 // A fresh state has empty spell tables and every number 0.
-CWHEditView::CWHEditView(CWHEditDoc& doc, QWidget* parent) : QWidget(parent), doc_(doc), editor_(doc, *this) {
+CWHEditView::CWHEditView(CWHEditDoc& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc), editor_(doc, *this), session_(doc, editor_, *this) {
     buildForm();
-    // Before the menu bar sees a field's Alt+letter (see fieldForKey).
-    qApp->installEventFilter(this);
 }
 
-QLineEdit* CWHEditView::fieldForKey(const QKeyEvent& key) const {
-    // Shift is how some keyboards reach the '+'.
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (mods != Qt::AltModifier) return nullptr;
-    for (int f = 0; f < 10; ++f) {
-        const QKeySequence letter = QKeySequence::mnemonic(QString::fromLatin1(kFields[f].label));
-        if (!letter.isEmpty() && letter[0].key() == Qt::Key(key.key())) return fields_[size_t(f)].edit;
-    }
-    return nullptr;
-}
-
-namespace {
-
-// Keys that take the user out of a box: Tab, Enter (it finishes the value)
-// and Alt with a mnemonic's key, a menu title's among them.
-bool leavesByKey(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return mods == Qt::NoModifier;
-    default:
-        return mods == Qt::AltModifier && key.key() > Qt::Key_Space && key.key() <= Qt::Key_AsciiTilde;
-    }
-}
-
-} // namespace
-
-bool CWHEditView::eventFilter(QObject* watched, QEvent* event) {
-    if (!watched->isWidgetType()) return false;
-    auto* target = static_cast<QWidget*>(watched);
-    if (target->window() != window()) return false;
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // Seen before any shortcut: a refused value is answered before a
-        // menu or a dialog opens over it.
-        if (leavesByKey(*key) && refusingField()) {
-            key->accept();
-            if (event->type() == QEvent::KeyPress) holdRefusingField();
-            return true;
-        }
-        // A field's letter moves the focus to it while the form is in use;
-        // taken here, so no other owner of the letter takes turns with it.
-        QLineEdit* field = fieldForKey(*key);
-        if (!field || !field->isEnabled()) return false;
-        if (event->type() == QEvent::ShortcutOverride) {
-            // Taken as a key press: no shortcut sees it.
-            key->accept();
-            return true;
-        }
-        field->setFocus(Qt::ShortcutFocusReason);
-        return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        QLineEdit* field = refusingField();
-        if (!field || !leavesField(target, field)) return false;
-        holdRefusingField();
-        return true;
-    }
-    case QEvent::FocusIn:
-        // Back from the menu bar: the selection the Edit menu acts on.
-        if (!qobject_cast<QMenuBar*>(target)) {
-            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
-                menuSelection_.box == target && menuSelection_.start >= 0)
-                menuSelection_.box->setSelection(menuSelection_.start, menuSelection_.length);
-            menuSelection_ = {};
-        }
-        return false;
-    case QEvent::FocusOut: {
-        // A line edit drops its selection when the menu bar takes the focus.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason)
-            if (auto* edit = qobject_cast<QLineEdit*>(target))
-                menuSelection_ = {edit, edit->selectionStart(), int(edit->selectedText().size())};
-        const int f = formField(target);
-        if (f < 0 || holding_ || !refuses(f)) return false;
-        QLineEdit* edit = fields_[size_t(f)].edit;
-        switch (static_cast<QFocusEvent*>(event)->reason()) {
-        case Qt::MouseFocusReason:
-            // A press gives the focus away before anyone sees it; it comes next.
-            leftRefused_ = edit;
-            QTimer::singleShot(0, this, [this] { leftRefused_ = nullptr; });
-            break;
-        case Qt::MenuBarFocusReason:
-            // Alt alone hands the focus to the menu bar with no key of its own.
-            QTimer::singleShot(0, this, [this, box = QPointer<QLineEdit>(edit)] {
-                QWidget* focus = QApplication::focusWidget();
-                if (!box || QApplication::activePopupWidget() || !qobject_cast<QMenuBar*>(focus) ||
-                    focus->window() != window())
-                    return;
-                leftRefused_ = box;
-                holdRefusingField();
-            });
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-    default:
-        return false;
-    }
-}
-
-int CWHEditView::formField(const QObject* o) const {
-    for (size_t f = 0; f < std::size(kFields); ++f)
-        if (fields_[f].edit == o) return int(f);
-    return -1;
-}
-
-bool CWHEditView::refuses(int f) const {
-    QLineEdit* edit = fields_[size_t(f)].edit;
-    if (holding_ || writing_ || !memberEditable() || !edit->isEnabled()) return false;
-    int64_t v = 0;
-    return kFields[f].rule->read(edit->text().toStdString(), v).has_value();
-}
-
-QLineEdit* CWHEditView::refusingField() const {
-    for (const int f : {formField(leftRefused_), formField(QApplication::focusWidget())})
-        if (f >= 0 && refuses(f)) return fields_[size_t(f)].edit;
-    return nullptr;
-}
-
-bool CWHEditView::holdRefusingField() {
-    QLineEdit* field = refusingField();
-    if (!field) return false;
-    const int f = formField(field);
-    holding_ = true;
-    leftRefused_ = nullptr;
-    field->setFocus(Qt::OtherFocusReason);
-    qint64 v = 0;
-    // Shows the rule's own refusal and gives the box the focus back, its text selected.
-    readField(field, *kFields[f].rule, v, appMessages());
-    holding_ = false;
-    return true;
-}
-
-bool CWHEditView::leavesField(const QWidget* target, const QLineEdit* field) const {
-    if (target == field || field->isAncestorOf(target)) return false;
-    // The box's own arrows step it back into its range.
-    for (const FieldControls& c : fields_)
-        if (c.edit == field && c.spin && (target == c.spin || c.spin->isAncestorOf(target))) return false;
-    if (qobject_cast<const QMenuBar*>(target) || qobject_cast<const QAbstractButton*>(target)) return true;
-    if (target->focusPolicy() & Qt::ClickFocus) return true;
-    // A list's rows are drawn on its viewport, which takes no focus itself.
-    auto* area = qobject_cast<const QAbstractScrollArea*>(target->parentWidget());
-    return area && area->viewport() == target;
-}
+CWHEditView::~CWHEditView() = default;
 
 void CWHEditView::buildForm() {
     const FormUnits du(this);
     setFixedSize(du.x(324), du.y(232));
 
     for (int i = 0; i < kMaxPartyEntries; ++i) {
-        auto* b = new PartyButton(QString::fromLatin1(kNoMember), this);
+        auto* b = new CaptionButton(QString::fromLatin1(kNoMember), this);
         b->setObjectName(QStringLiteral("member%1").arg(i));
         du.place(b, kPartyButtons[i].x, 0, kPartyButtons[i].w, 14);
         connect(b, &QPushButton::clicked, this, [this, i] { selectMember(i); });
         party_[size_t(i)] = b;
     }
 
-    for (int f = 0; f < 10; ++f) {
+    for (size_t f = 0; f < kFormFields; ++f) {
         const FieldLayout& layout = kFields[f];
-        FieldControls& c = fields_[size_t(f)];
+        FieldControls& c = fields_[f];
         c.label = new QLabel(QString::fromLatin1(layout.label), this);
         du.place(c.label, 4, layout.y + 2, 40, 8);
         c.edit = new QLineEdit(this);
@@ -409,11 +170,11 @@ void CWHEditView::buildForm() {
         connect(c.edit, &QLineEdit::textChanged, this, [this, f] {
             if (writing_) return;
             // Not typed (the spin buttons with the focus elsewhere): finished as it is.
-            if (!fields_[size_t(f)].edit->hasFocus()) fieldLeft(f);
+            if (!fields_[f].edit->hasFocus()) fieldLeft(int(f));
             noteChange();
-            updateEditActions();
+            emit editingChanged();
         });
-        connect(c.edit, &QLineEdit::editingFinished, this, [this, f] { fieldLeft(f); });
+        connect(c.edit, &QLineEdit::editingFinished, this, [this, f] { fieldLeft(int(f)); });
         du.place(c.edit, 44, layout.y, 32, 12);
         formControls_.push_back(c.label);
         formControls_.push_back(c.edit);
@@ -423,15 +184,14 @@ void CWHEditView::buildForm() {
         }
     }
 
-    list_ = new QTreeWidget(this);
-    list_->setObjectName(QStringLiteral("inventory"));
-    // It has no label of its own.
-    list_->setAccessibleName(QStringLiteral("Equipment"));
+    std::vector<FormFieldGuard::Box> boxes;
+    for (size_t f = 0; f < kFormFields; ++f)
+        boxes.push_back({fields_[f].edit, fields_[f].spin, kFields[f].rule, kFields[f].label});
+    guard_ = std::make_unique<FormFieldGuard>(this, std::move(boxes),
+                                              [this] { return !writing_ && memberEditable(); });
+
+    list_ = new EquipmentList(this);
     du.place(list_, 84, 20, 236, 144);
-    list_->setColumnCount(4);
-    list_->setHeaderLabels(
-        {QStringLiteral("Position"), QStringLiteral("Type"), QStringLiteral("Qty"), QStringLiteral("Name")});
-    makeReportList(list_);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { editPosition(); });
     formControls_.push_back(list_);
 
@@ -475,7 +235,7 @@ void CWHEditView::buildForm() {
 }
 
 QString CWHEditView::shownPartyCaption(int i) const {
-    return static_cast<const PartyButton*>(party_[size_t(i)])->shownText();
+    return party_[size_t(i)]->shownText();
 }
 
 QPushButton* CWHEditView::commandButton(const QString& caption) const {
@@ -501,26 +261,7 @@ void CWHEditView::firstDisplay() {
     setCaption(kFirstCaption);
     if (QWidget* frame = window(); frame != this) frame->setFixedSize(frame->sizeHint());
 
-    // Three narrow columns wide enough for their longest text; Name takes
-    // what they leave, less room for the scroll bar.
-    const QFontMetrics fm(list_->font());
-    auto widest = [&](QStringList texts) {
-        int w = 50;
-        for (const QString& t : texts)
-            w = std::max(w, fm.horizontalAdvance(t) + 14);
-        return w;
-    };
-    QStringList positions = {QStringLiteral("Position")}, types = {QStringLiteral("Type")};
-    for (const char* p : InventoryPositionNames)
-        positions << QString::fromLatin1(p);
-    for (const char* t : ItemCategoryNames)
-        types << QString::fromLatin1(t);
-    list_->setColumnWidth(0, widest(positions));
-    list_->setColumnWidth(1, widest(types));
-    list_->setColumnWidth(2, widest({QStringLiteral("Qty"), QStringLiteral("65535")}));
-    const int narrow = list_->columnWidth(0) + list_->columnWidth(1) + list_->columnWidth(2);
-    list_->setColumnWidth(3, std::max(50, list_->contentsRect().width() - narrow -
-                                              list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2));
+    list_->fitColumns();
     list_->clear();
     resetForm();
 }
@@ -547,51 +288,16 @@ void CWHEditView::noteChange() {
     window()->setWindowModified(editor_.hasChanges());
 }
 
-void CWHEditView::documentSaved() {
-    editor_.markSaved();
-    history_.markSaved();
+void CWHEditView::showMember(int member) {
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    showPartyAt(member);
+    loadMember(selectedCharacter_);
+    if (focus && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
+}
+
+void CWHEditView::historyChanged() {
     noteChange();
-}
-
-void CWHEditView::aboutToImport() {
-    importBefore_ = captureState();
-}
-
-DocumentState CWHEditView::captureState() {
-    // The state is the truth here: a box's value counts once the box is left.
-    // A record the rebuild would refuse (and say so) is taken as it stands.
-    const EditBuffer& shown =
-        doc_.partyBuffers()[size_t(std::clamp(selectedCharacter_, 0, kMaxPartyEntries - 1))];
-    if (RecordLength(Bytes(shown.data)) == shown.size()) {
-        editor_.setForm(noForm_);
-        editor_.RebuildCharacter(selectedCharacter_);
-        editor_.setForm(*this);
-    }
-    DocumentState s;
-    // Only the part the editor changes in place: a copy of a large file per
-    // step would double the editor's memory for a moment.
-    const std::vector<uint8_t>& image = doc_.image();
-    s.image.assign(image.begin(), image.begin() + std::ptrdiff_t(doc_.editedImageLength()));
-    for (size_t i = 0; i < s.buffers.size(); ++i)
-        s.buffers[i] = doc_.partyBuffers()[i].data;
-    s.member = selectedCharacter_;
-    return s;
-}
-
-void CWHEditView::recordStep(const std::string& name, const std::function<void()>& change) {
-    if (!doc_.isOpen()) {
-        change();
-        return;
-    }
-    const DocumentState before = captureState();
-    change();
-    recordStep(name, before);
-}
-
-void CWHEditView::recordStep(const std::string& name, const DocumentState& before) {
-    history_.record(name, before, captureState());
-    noteChange();
-    updateEditActions();
+    emit editingChanged();
 }
 
 void CWHEditView::fieldLeft(int f) {
@@ -599,12 +305,12 @@ void CWHEditView::fieldLeft(int f) {
     if (writing_ || !memberEditable()) return;
     int64_t v = 0;
     // Read as the commit reads it: every value it takes, the bounds too, is a
-    // step. A refused one keeps the focus (holdRefusingField), and its typing
+    // step. A refused one keeps the focus (FormFieldGuard), and its typing
     // stays for Ctrl+Z to take back to the last value taken.
     if (kFields[f].rule->read(edit->text().toStdString(), v)) return;
     if (uint32_t(v) != fieldValue(editor_.state, f))
-        recordStep(plainLabel(kFields[f].label).toStdString(),
-                   [&] { setFieldValue(editor_.state, f, uint32_t(v)); });
+        session_.record(plainLabel(kFields[f].label).toStdString(),
+                        [&] { setFieldValue(editor_.state, f, uint32_t(v)); });
     // Its typing is a step now, or nothing: Ctrl+Z no longer reaches it.
     if (!edit->isUndoAvailable() && !edit->isRedoAvailable()) return;
     // The selection stays for the Edit menu that may have taken the focus.
@@ -618,114 +324,20 @@ void CWHEditView::fieldLeft(int f) {
     else
         edit->setCursorPosition(cursor);
     writing_ = false;
-    updateEditActions();
+    emit editingChanged();
 }
 
 void CWHEditView::finishTyping() {
     // A value typed into the focused box is a step of its own.
-    for (int f = 0; f < 10; ++f)
-        if (fields_[size_t(f)].edit->hasFocus()) fieldLeft(f);
-}
-
-void CWHEditView::setEditActions(QAction* undo, QAction* redo, QAction* cut, QAction* copy, QAction* paste) {
-    undo_ = undo;
-    redo_ = redo;
-    cut_ = cut;
-    copy_ = copy;
-    paste_ = paste;
-    connect(undo_, &QAction::triggered, this, &CWHEditView::undo);
-    connect(redo_, &QAction::triggered, this, &CWHEditView::redo);
-    auto onField = [this](auto act) {
-        return [this, act] {
-            if (QLineEdit* edit = editField()) act(edit);
-        };
-    };
-    connect(cut_, &QAction::triggered, this, onField([](QLineEdit* e) { e->cut(); }));
-    connect(copy_, &QAction::triggered, this, onField([](QLineEdit* e) { e->copy(); }));
-    connect(paste_, &QAction::triggered, this, onField([](QLineEdit* e) { e->paste(); }));
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (auto* edit = qobject_cast<QLineEdit*>(now); edit && edit->window() == window())
-            lastField_ = edit;
-        else if (now && now->window() == window() && !qobject_cast<QMenuBar*>(now))
-            lastField_ = nullptr;
-        updateEditActions();
-    });
-    updateEditActions();
-}
-
-QLineEdit* CWHEditView::editField() const {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* edit = qobject_cast<QLineEdit*>(focus)) return edit->window() == window() ? edit : nullptr;
-    // Opened from the keyboard, the menu bar has the focus while its menus are up.
-    if (!focus || qobject_cast<QMenuBar*>(focus) || qobject_cast<QMenu*>(focus)) return lastField_;
-    return nullptr;
-}
-
-void CWHEditView::updateEditActions() {
-    if (!undo_) return;
-    QLineEdit* field = editField();
-    const bool open = doc_.isOpen();
-    if (field && field->isUndoAvailable()) {
-        undo_->setText(QStringLiteral("&Undo Typing"));
-        undo_->setEnabled(true);
-    } else {
-        undo_->setEnabled(open && history_.canUndo());
-        undo_->setText(undo_->isEnabled() ? QStringLiteral("&Undo ") + fromLatin1(history_.undoName())
-                                          : QStringLiteral("&Undo"));
-    }
-    if (field && field->isRedoAvailable()) {
-        redo_->setText(QStringLiteral("&Redo Typing"));
-        redo_->setEnabled(true);
-    } else {
-        redo_->setEnabled(open && history_.canRedo());
-        redo_->setText(redo_->isEnabled() ? QStringLiteral("&Redo ") + fromLatin1(history_.redoName())
-                                          : QStringLiteral("&Redo"));
-    }
-    cut_->setEnabled(field && !field->isReadOnly());
-    copy_->setEnabled(field != nullptr);
-    paste_->setEnabled(field && !field->isReadOnly());
-}
-
-void CWHEditView::undo() {
-    if (QLineEdit* field = editField(); field && field->isUndoAvailable()) {
-        field->undo();
-        return;
-    }
-    stepHistory(true);
-}
-
-void CWHEditView::redo() {
-    if (QLineEdit* field = editField(); field && field->isRedoAvailable()) {
-        field->redo();
-        return;
-    }
-    stepHistory(false);
-}
-
-void CWHEditView::stepHistory(bool back) {
-    if (!doc_.isOpen() || !(back ? history_.canUndo() : history_.canRedo())) return;
-    DocumentState s = captureState();
-    const int member = back ? history_.undo(s) : history_.redo(s);
-    if (!doc_.restoreState(s.image, s.buffers)) return;
-
-    // The names and the gold may be the step's; the step's member is shown.
-    const QPointer<QWidget> focus = QApplication::focusWidget();
-    showPartyAt(member);
-    loadMember(selectedCharacter_);
-    if (history_.atSaved())
-        editor_.markSaved();
-    else
-        editor_.noteEdit();
-    if (focus && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
-    noteChange();
-    updateEditActions();
+    for (size_t f = 0; f < kFormFields; ++f)
+        if (fields_[f].edit->hasFocus()) fieldLeft(int(f));
 }
 
 bool CWHEditView::showsState(const CharacterEditState& state) {
-    for (int f = 0; f < 10; ++f) {
+    for (size_t f = 0; f < kFormFields; ++f) {
         bool ok = false;
-        const qint64 shown = fields_[size_t(f)].edit->text().trimmed().toLongLong(&ok);
-        if (!ok || shown != qint64(fieldValue(state, f))) return false;
+        const qint64 shown = fields_[f].edit->text().trimmed().toLongLong(&ok);
+        if (!ok || shown != qint64(fieldValue(state, int(f)))) return false;
     }
     return true;
 }
@@ -733,21 +345,20 @@ bool CWHEditView::showsState(const CharacterEditState& state) {
 bool CWHEditView::updateViews(UpdateHint hint) {
     switch (hint) {
     case hintOpened:
-        history_.clear();
+        session_.clear();
         showParty();
         loadMember(selectedCharacter_);
         noteChange();
-        updateEditActions();
+        emit editingChanged();
         return true;
     case hintSaving:
         finishTyping();
         return commitMember(selectedCharacter_);
     case hintEmptied:
-        history_.clear();
-        importBefore_.reset();
+        session_.clear();
         resetForm();
         noteChange();
-        updateEditActions();
+        emit editingChanged();
         return true;
     case hintImported: {
         // The shown member is someone else now: its button, its values, and the caption's marker.
@@ -756,9 +367,7 @@ bool CWHEditView::updateViews(UpdateHint hint) {
         party_[size_t(i)]->setText(fromLatin1(name));
         markSelected(i, true);
         loadMember(i);
-        editor_.noteEdit();
-        if (importBefore_) recordStep("Import", *importBefore_);
-        importBefore_.reset();
+        session_.imported();
         noteChange();
         return true;
     }
@@ -773,7 +382,7 @@ void CWHEditView::resetForm() {
         b->setText(QString::fromLatin1(kNoMember));
     fitPartyButtons();
     fillPositionRows(editor_.state);
-    for (size_t f = 0; f < std::size(kFields); ++f)
+    for (size_t f = 0; f < kFormFields; ++f)
         if (kFields[f].spin) fields_[f].spin->setRange(int(kFields[f].rule->lo), int(kFields[f].rule->hi));
     editor_.state.gold = 0;
     editor_.state.experience = 0;
@@ -831,7 +440,7 @@ void CWHEditView::showParty() {
         markSelected(b, false);
     markSelected(0, true);
     selectedCharacter_ = 0;
-    fields_[fStrength].edit->setFocus(Qt::OtherFocusReason);
+    fields_.front().edit->setFocus(Qt::OtherFocusReason);
 }
 
 void CWHEditView::selectMember(int i) {
@@ -870,7 +479,7 @@ void CWHEditView::renameMember(int i) {
     const QByteArray bytes = answer->left(int(kNameChars)).toLatin1();
     const std::string stored(bytes.constData(), strnlen(bytes.constData(), size_t(bytes.size())));
     if (stored != current.substr(0, 20)) editor_.noteEdit();
-    recordStep("Rename", [&] {
+    session_.record("Rename", [&] {
         if (doc_.isExportedCharacter()) {
             if (auto h = doc_.exportHeader()) h->setExportName(stored);
         } else if (auto e = doc_.partyEntry(i)) {
@@ -902,73 +511,21 @@ void CWHEditView::loadMember(int i) {
 void CWHEditView::onViewRecordFields() {
     const int i = selectedCharacter_;
     if (!doc_.isOpen() || refused_ || editor_.decodedIndex() != i) return;
+    const RawFieldWriter writer(doc_, editor_, i,
+                                {[this, i] { return commitMember(i); },
+                                 [this, i] {
+                                     showPartyAt(i);
+                                     loadMember(i);
+                                     return !refused_;
+                                 }});
     // Each change taken is a step of its own, undone like any other edit.
-    auto apply = [this](RawPlace place, size_t offset, const std::vector<uint8_t>& bytes) {
+    auto apply = [&](RawPlace place, size_t offset, const std::vector<uint8_t>& bytes) {
         bool taken = false;
-        recordStep("Record Field", [&] {
-            taken = place == RawPlace::File ? setImageBytes(offset, bytes) : setRecordBytes(offset, bytes);
-        });
+        session_.record("Record Field", [&] { taken = writer.write(place, offset, bytes); });
         return taken;
     };
     CRecordFieldsDlg dlg(doc_, i, apply, window());
     dlg.exec();
-}
-
-bool CWHEditView::setRecordBytes(size_t offset, const std::vector<uint8_t>& bytes) {
-    const int i = selectedCharacter_;
-    // The rebuild writes the edit state over the header; the bytes go on top.
-    if (editor_.decodedIndex() != i || !commitMember(i)) return false;
-    const std::vector<uint8_t> was = doc_.partyBuffers()[size_t(i)].data;
-    if (!fits(was.size(), offset, bytes.size())) return false;
-    std::vector<uint8_t> record = was;
-    std::copy(bytes.begin(), bytes.end(), record.begin() + std::ptrdiff_t(offset));
-    return takeRawChange(
-        [&] { doc_.replacePartyBuffer(i, std::move(record)); }, [&] { doc_.replacePartyBuffer(i, was); },
-        [&] {
-            const std::vector<uint8_t>& now = doc_.partyBuffers()[size_t(i)].data;
-            return fits(now.size(), offset, bytes.size()) &&
-                   std::equal(bytes.begin(), bytes.end(), now.begin() + std::ptrdiff_t(offset));
-        });
-}
-
-bool CWHEditView::setImageBytes(size_t offset, const std::vector<uint8_t>& bytes) {
-    const int i = selectedCharacter_;
-    // The member's edits (gold, location) go into the image first; the bytes go on top.
-    if (editor_.decodedIndex() != i || !commitMember(i)) return false;
-    const std::vector<uint8_t>& image = doc_.image();
-    if (!fits(doc_.editedImageLength(), offset, bytes.size())) return false;
-    const std::vector<uint8_t> was(image.begin() + std::ptrdiff_t(offset),
-                                   image.begin() + std::ptrdiff_t(offset + bytes.size()));
-    return takeRawChange([&] { doc_.setImageBytes(offset, bytes); }, [&] { doc_.setImageBytes(offset, was); },
-                         [&] {
-                             return std::equal(bytes.begin(), bytes.end(),
-                                               doc_.image().begin() + std::ptrdiff_t(offset));
-                         });
-}
-
-bool CWHEditView::takeRawChange(const std::function<void()>& write, const std::function<void()>& undo,
-                                const std::function<bool()>& stillWritten) {
-    const int i = selectedCharacter_;
-    write();
-    showPartyAt(i);
-    loadMember(i);
-    // A value the form refuses has had its say; a field the rebuild writes
-    // from other values (the copy of the hit points) would lose the change at
-    // Save. Either way it is not taken, and one message says why.
-    const bool decoded = !refused_;
-    const bool committed = decoded && commitMember(i);
-    if (!committed || !stillWritten()) {
-        undo();
-        showPartyAt(i);
-        loadMember(i);
-        if (decoded && committed)
-            doc_.messages().warn("The editor writes this field from other values when it saves, so it cannot "
-                                 "be changed here.");
-        return false;
-    }
-    editor_.noteEdit();
-    noteChange();
-    return true;
 }
 
 bool CWHEditView::commitMember(int i) {
@@ -987,49 +544,14 @@ void CWHEditView::markSelected(int button, bool on) {
 }
 
 void CWHEditView::fitPartyButtons() {
-    // Each button asks for its name in brackets, so a selection never moves
-    // the row, and short names give up room to long ones: a name of 20 of
-    // the widest letters shows whole beside five short ones. What the row
-    // cannot give is shared out evenly and drawn shortened.
+    // A name of 20 of the widest letters shows whole beside five short ones.
     const FormUnits du(this);
-    const int left = du.x(kPartyButtons[0].x);
-    const int total =
-        du.x(kPartyButtons[kMaxPartyEntries - 1].x + kPartyButtons[kMaxPartyEntries - 1].w) - left;
-    std::array<int, kMaxPartyEntries> base{}, want{}, width{};
-    int baseSum = 0;
-    for (int i = 0; i < kMaxPartyEntries; ++i) {
-        auto* b = static_cast<PartyButton*>(party_[size_t(i)]);
-        QString name = b->text();
-        if (name.startsWith(QLatin1Char('['))) name = name.mid(1, name.size() - 2);
-        const int pad = b->width() - b->textRoom();
-        base[size_t(i)] = du.x(kPartyButtons[i].x + kPartyButtons[i].w) - du.x(kPartyButtons[i].x);
-        want[size_t(i)] = std::max(
-            du.x(kNarrowestPartyButton),
-            QFontMetrics(b->font()).horizontalAdvance(QLatin1Char('[') + name + QLatin1Char(']')) + pad);
-        baseSum += base[size_t(i)];
-    }
-    // Narrowest first, each takes what it asks for or an even share of
-    // what is left, whichever is less.
-    std::array<int, kMaxPartyEntries> order{};
+    std::array<int, kMaxPartyEntries> base{};
     for (int i = 0; i < kMaxPartyEntries; ++i)
-        order[size_t(i)] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return want[size_t(a)] < want[size_t(b)]; });
-    int remaining = total;
-    for (int n = 0; n < kMaxPartyEntries; ++n) {
-        const size_t i = size_t(order[size_t(n)]);
-        width[i] = std::min(want[i], remaining / (kMaxPartyEntries - n));
-        remaining -= width[i];
-    }
-    // What is left goes out in the drawn proportions, so the row keeps its span.
-    int x = left;
-    for (int i = 0; i < kMaxPartyEntries; ++i) {
-        int w = width[size_t(i)] + remaining * base[size_t(i)] / baseSum;
-        if (i == kMaxPartyEntries - 1) w = left + total - x;
-        QPushButton* b = party_[size_t(i)];
-        b->setGeometry(x, b->y(), w, b->height());
-        x += w;
-    }
+        base[size_t(i)] = du.x(kPartyButtons[i].x + kPartyButtons[i].w) - du.x(kPartyButtons[i].x);
+    const PartyButtonPlace& last = kPartyButtons[kMaxPartyEntries - 1];
+    const int left = du.x(kPartyButtons[0].x);
+    shareButtonRow(party_, left, du.x(last.x + last.w) - left, base, du.x(kNarrowestPartyButton));
 }
 
 void CWHEditView::updateEnabling() {
@@ -1052,123 +574,68 @@ void CWHEditView::runDialog(Command command) {
     std::string name;
     for (const CommandLayout& c : kCommands)
         if (c.run == command) name = plainLabel(c.caption).toStdString();
-    recordStep(name, [&] { command(this, editor_.state); });
+    session_.record(name, [&] { command(this, editor_.state); });
 }
 
 void CWHEditView::writeForm(const CharacterEditState& state) {
     writing_ = true;
-    for (int f = 0; f < 10; ++f)
-        fields_[size_t(f)].edit->setText(QString::number(fieldValue(state, f)));
+    for (size_t f = 0; f < kFormFields; ++f)
+        fields_[f].edit->setText(QString::number(fieldValue(state, int(f))));
     writing_ = false;
 }
 
 bool CWHEditView::readForm(CharacterEditState& state) {
-    RuleBox boxes[std::size(kFields)];
-    for (size_t f = 0; f < std::size(kFields); ++f)
+    RuleBox boxes[kFormFields];
+    for (size_t f = 0; f < kFormFields; ++f)
         boxes[f] = {kFields[f].rule, fields_[f].edit};
-    qint64 read[std::size(kFields)] = {};
+    qint64 read[kFormFields] = {};
     if (!readFields(FieldEditor::Form, boxes, read, appMessages())) return false;
-    for (size_t f = 0; f < std::size(kFields); ++f)
+    for (size_t f = 0; f < kFormFields; ++f)
         setFieldValue(state, int(f), uint32_t(read[f]));
     return true;
 }
 
 void CWHEditView::fillPositionRows(const CharacterEditState&) {
-    list_->clear();
-    QList<QTreeWidgetItem*> rows;
-    for (int p = 0; p < kListedPositions; ++p) {
-        auto* row = new QTreeWidgetItem({QString::fromLatin1(InventoryPositionNames[p])});
-        row->setData(0, Qt::UserRole, p);
-        rows.push_back(row);
-    }
-    list_->addTopLevelItems(rows);
-    // Each member's list starts at its first position, not where the last one was left.
-    list_->scrollToTop();
+    list_->fillRows();
 }
 
 void CWHEditView::refreshPositionRow(const CharacterEditState& state, int slot) {
-    if (slot < 0 || slot >= kListedPositions) return;
-    QTreeWidgetItem* row = list_->topLevelItem(slot);
-    if (!row) return;
-    const InventorySlot& s = state.inventory[size_t(slot)];
-    if (s.empty()) {
-        for (int c = 1; c < 4; ++c)
-            row->setText(c, QString());
-        return;
-    }
-    const int category =
-        s.category >= 0 && s.category <= kItemCategoryUnknown ? s.category : kItemCategoryUnknown;
-    row->setText(1, QString::fromLatin1(ItemCategoryNames[category]));
-    row->setText(2, QString::number(s.quantity));
-    row->setText(3, slotText(s.displayName, sizeof s.displayName));
-}
-
-int CWHEditView::selectedPosition() const {
-    const QList<QTreeWidgetItem*> chosen = list_->selectedItems();
-    return chosen.isEmpty() ? -1 : chosen.front()->data(0, Qt::UserRole).toInt();
+    if (slot >= 0 && slot < kListedPositions) list_->showSlot(state.inventory[size_t(slot)], slot);
 }
 
 void CWHEditView::editPosition() {
-    const int p = selectedPosition();
+    const int p = list_->selectedPosition();
     if (!memberEditable() || p < 0) return;
 
     CEditItemDlg dlg(this);
     if (!dlg.presetForPosition(p)) return;
     InventorySlot& slot = editor_.state.inventory[size_t(p)];
     if (!slot.empty()) {
-        if (auto row = findItem(slotText(slot.resPrefix, sizeof slot.resPrefix).toStdString(),
-                                slotText(slot.resSuffix, sizeof slot.resSuffix).toStdString())) {
+        if (auto row = findItem(fromLatin1Field(slot.resPrefix, sizeof slot.resPrefix).toStdString(),
+                                fromLatin1Field(slot.resSuffix, sizeof slot.resSuffix).toStdString())) {
             dlg.chosenRow = *row;
             dlg.quantity = slot.quantity;
         }
     }
     if (dlg.exec() != QDialog::Accepted || dlg.chosenRow == -1) return;
 
-    recordStep("Item", [&] { putCatalogItem(slot, dlg.chosenRow, dlg.quantity); });
+    session_.record("Item", [&] { putCatalogItem(slot, dlg.chosenRow, dlg.quantity); });
     refreshPositionRow(editor_.state, p);
 }
 
 void CWHEditView::deletePosition() {
-    const int p = selectedPosition();
+    const int p = list_->selectedPosition();
     if (!memberEditable() || p < 0) return;
-    recordStep("Delete", [&] { editor_.state.inventory[size_t(p)] = InventorySlot{}; });
+    session_.record("Delete", [&] { editor_.state.inventory[size_t(p)] = InventorySlot{}; });
     refreshPositionRow(editor_.state, p);
 }
 
 void CWHEditView::setAllQuantities() {
     if (!memberEditable()) return;
     std::vector<int> changed;
-    recordStep("Set All Qty", [&] { changed = wh::setAllQuantities(editor_.state); });
+    session_.record("Set All Qty", [&] { changed = wh::setAllQuantities(editor_.state); });
     for (int p : changed)
         refreshPositionRow(editor_.state, p);
-}
-
-QStringList readMeFolders() {
-    const QString program = QCoreApplication::applicationDirPath();
-    return {QDir::currentPath(),
-            QDir::cleanPath(program + QStringLiteral("/../") + QStringLiteral(SAVEFORGE_DOCDIR)), program};
-}
-
-QString findReadMe(const QStringList& folders) {
-    for (const QString& folder : folders) {
-        const QFileInfo file(QDir(folder), QString::fromLatin1(kReadMeName));
-        if (file.isFile()) return file.absoluteFilePath();
-    }
-    return {};
-}
-
-void CWHEditView::onViewReadMe() {
-    // A menu entry or a shell rarely starts the editor in the read-me's folder,
-    // so the installed copy and the one beside the program are tried after it.
-    // With none anywhere the current folder's name goes to the viewer as
-    // before, and its outcome is not checked.
-    QString path = findReadMe(readMeFolders());
-    if (path.isEmpty()) path = QDir::current().absoluteFilePath(QString::fromLatin1(kReadMeName));
-#ifdef _WIN32
-    QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(path)});
-#else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-#endif
 }
 
 } // namespace wh

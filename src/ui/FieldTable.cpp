@@ -55,7 +55,32 @@ void valueToState(const FieldRule& rule, int64_t value, CharacterEditState& stat
     m.set(state, value & ((int64_t(1) << (8 * m.width)) - 1));
 }
 
-namespace detail {
+int64_t rowValue(const FieldRow& row, const CharacterEditState& values) {
+    return memberOf(*row.rule).get(values);
+}
+
+void setRowValue(const FieldRow& row, int64_t value, CharacterEditState& values) {
+    memberOf(*row.rule).set(values, value);
+}
+
+CharacterEditState fieldValues(std::span<const FieldRow> rows, const CharacterEditState& state) {
+    CharacterEditState values = state;
+    for (const FieldRow& row : rows)
+        setRowValue(row, valueFromState(*row.rule, state), values);
+    return values;
+}
+
+void storeFieldRows(std::span<const FieldRow> rows, const CharacterEditState& values,
+                    CharacterEditState& state) {
+    for (const FieldRow& row : rows)
+        valueToState(*row.rule, rowValue(row, values), state);
+}
+
+bool closedToClass(const FieldRow& row, int classId) {
+    return (row.flags & ClassGated) && !openToClass(*row.rule, classId);
+}
+
+namespace {
 
 QWidget* addFieldRow(QWidget* dialog, const DialogUnits& du, const RowLayout& layout, int index,
                      const char* label, const FieldRule& rule, unsigned flags) {
@@ -114,6 +139,37 @@ bool readFieldBoxes(FieldEditor editor, std::span<const FieldRule* const> rules,
     return true;
 }
 
-} // namespace detail
+} // namespace
+
+FieldBoxes addFieldRows(QWidget* dialog, const DialogUnits& du, const RowLayout& layout,
+                        std::span<const FieldRow> rows) {
+    FieldBoxes boxes;
+    for (size_t i = 0; i < rows.size(); ++i)
+        boxes.add(*rows[i].rule,
+                  addFieldRow(dialog, du, layout, int(i), rows[i].label, *rows[i].rule, rows[i].flags));
+    return boxes;
+}
+
+void showFieldRows(std::span<const FieldRow> rows, const CharacterEditState& values, const FieldBoxes& boxes,
+                   int classId) {
+    for (const FieldRow& row : rows)
+        showFieldBox(boxes.box(*row.rule), *row.rule, rowValue(row, values), closedToClass(row, classId));
+}
+
+bool readFieldRows(FieldEditor editor, std::span<const FieldRow> rows, const FieldBoxes& boxes,
+                   CharacterEditState& values, int classId) {
+    // A closed row has no box to read.
+    std::vector<const FieldRule*> rules;
+    std::vector<QWidget*> open;
+    for (const FieldRow& row : rows) {
+        rules.push_back(row.rule);
+        open.push_back(closedToClass(row, classId) ? nullptr : boxes.box(*row.rule));
+    }
+    std::vector<int64_t> read(rows.size());
+    if (!readFieldBoxes(editor, rules, open, read)) return false;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (open[i]) setRowValue(rows[i], read[i], values);
+    return true;
+}
 
 } // namespace wh

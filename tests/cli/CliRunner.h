@@ -4,6 +4,7 @@
 // Runs the built saveforge-cli as a process on files in a temporary folder.
 
 #include "format/Bytes.h"
+#include "support/DiskFiles.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,17 +36,6 @@ inline std::string readText(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-inline std::vector<uint8_t> readBytes(const fs::path& p) {
-    const std::string s = readText(p);
-    return std::vector<uint8_t>(s.begin(), s.end());
-}
-
-inline void writeBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
 // "equal", or where two byte strings first part: for readable failures.
 inline std::string firstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     const size_t n = std::min(a.size(), b.size());
@@ -73,7 +63,7 @@ public:
     fs::path operator/(const std::string& rel) const { return path_ / rel; }
 
     fs::path file(const std::string& rel, const std::vector<uint8_t>& bytes) const {
-        writeBytes(path_ / rel, bytes);
+        writeAll(path_ / rel, bytes);
         return path_ / rel;
     }
 

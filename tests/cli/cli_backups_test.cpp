@@ -31,9 +31,9 @@ TEST(CliBackups, SetKeepsTheFileFirstAndRestorePutsItBack) {
     EXPECT_EQ(r.out, "[\n]\n");
 
     ASSERT_EQ(data.run({"set", game.string(), "strength=19"}).code, 0);
-    const std::vector<uint8_t> first = readBytes(game);
+    const std::vector<uint8_t> first = readAll(game);
     ASSERT_EQ(data.run({"set", game.string(), "strength=20"}).code, 0);
-    const std::vector<uint8_t> second = readBytes(game);
+    const std::vector<uint8_t> second = readAll(game);
 
     r = data.run({"backups", game.string()});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -51,44 +51,44 @@ TEST(CliBackups, SetKeepsTheFileFirstAndRestorePutsItBack) {
     // The oldest (2) is the file as it first was; the current one is kept before it goes.
     r = data.run({"restore", game.string(), "--backup", "2"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(readBytes(game), original);
+    EXPECT_EQ(readAll(game), original);
     r = data.run({"restore", game.string()});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(readBytes(game), second);
+    EXPECT_EQ(readAll(game), second);
 }
 
 TEST(CliBackups, RestoreRefusesWhatIsNotThere) {
     Isolated data;
     TempFolder tmp;
     const fs::path game = tmp.file("Wyrmhold.gam", buildSavedGame(typicalGame(2, 1)));
-    const std::vector<uint8_t> before = readBytes(game);
+    const std::vector<uint8_t> before = readAll(game);
 
     CliResult r = data.run({"restore", game.string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("there is no backup of this file"), std::string::npos) << r.err;
 
     ASSERT_EQ(data.run({"set", game.string(), "gold=9"}).code, 0);
-    const std::vector<uint8_t> edited = readBytes(game);
+    const std::vector<uint8_t> edited = readAll(game);
     for (const char* bad : {"0", "2", "x"}) {
         r = data.run({"restore", game.string(), "--backup", bad});
         EXPECT_EQ(r.code, 2) << bad;
         EXPECT_NE(r.err.find("--backup"), std::string::npos) << r.err;
     }
-    EXPECT_EQ(readBytes(game), edited);
+    EXPECT_EQ(readAll(game), edited);
     EXPECT_NE(before, edited);
 }
 
 TEST(CliBackups, ABackupThatCannotBeWrittenStopsSet) {
     TempFolder tmp;
     const fs::path game = tmp.file("Wyrmhold.gam", buildSavedGame(typicalGame(2, 1)));
-    const std::vector<uint8_t> before = readBytes(game);
+    const std::vector<uint8_t> before = readAll(game);
     // The data folder is a file: no backup folder can be made in it.
     const fs::path blocker = tmp.file("not-a-folder", {});
     const CliResult r = runCli({"set", game.string(), "gold=9"}, "", {"XDG_DATA_HOME=" + blocker.string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("its backup could not be written"), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("File Saved."), std::string::npos);
-    EXPECT_EQ(readBytes(game), before);
+    EXPECT_EQ(readAll(game), before);
 }
 
 TEST(CliBackups, ARelativeDataHomeIsIgnored) {
@@ -129,5 +129,5 @@ TEST(CliBackups, ElevenSavesKeepTheFirstCopyAndBackupsMarksIt) {
         << r.out;
     EXPECT_EQ(r.out.find("\"index\": 11"), std::string::npos) << r.out;
     ASSERT_EQ(data.run({"restore", game.string(), "--backup", "10"}).code, 0);
-    EXPECT_EQ(readBytes(game), original);
+    EXPECT_EQ(readAll(game), original);
 }

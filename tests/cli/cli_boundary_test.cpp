@@ -84,9 +84,9 @@ TEST_P(CliAtTheBoundary, EveryFileCommandRefusesAtOnceOrWorks) {
         } else {
             EXPECT_EQ(b.result.code, 0) << what << "\n" << b.result.err;
             if (args[0] == "set") {
-                EXPECT_NE(readBytes(p), good) << what;
+                EXPECT_NE(readAll(p), good) << what;
             } else if (args[0] == "repair") {
-                EXPECT_EQ(readBytes(fs::path(p).replace_extension(".bak")), good) << what;
+                EXPECT_EQ(readAll(fs::path(p).replace_extension(".bak")), good) << what;
             } else {
                 EXPECT_EQ(tree(t.path()), before) << what;
             }
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Edge, CliAtTheBoundary, testing::ValuesIn(specialCases(
 // refused by whatever opens it.
 TEST(CliListings, AFifoIsNamedAndNeverWaitedOn) {
     TempFolder t;
-    writeBytes(t / "Characters/hero.chr", characterBytes());
+    writeAll(t / "Characters/hero.chr", characterBytes());
     ASSERT_EQ(::mkfifo((t / "Characters/zz.chr").c_str(), 0644), 0);
     const BoundedResult chars = runCliBounded({"characters", t.path().string()});
     EXPECT_FALSE(chars.timedOut);
@@ -166,7 +166,7 @@ TEST(CliPaths, ALatin1NameListedBySavesIsGivenBackToEveryCommand) {
     TempFolder t;
     const std::string folder = "000000001-Caf\xe9 du Nord";
     const auto original = gameBytes();
-    writeBytes(t / "save" / folder / "Wyrmhold.gam", original);
+    writeAll(t / "save" / folder / "Wyrmhold.gam", original);
 
     const CliResult saves = runCli({"saves", t.path().string()});
     ASSERT_EQ(saves.code, 0) << saves.err;
@@ -180,7 +180,7 @@ TEST(CliPaths, ALatin1NameListedBySavesIsGivenBackToEveryCommand) {
     EXPECT_EQ(runCli({"show", path}).code, 0);
     const CliResult set = runCli({"set", path, "--yes", "strength=9"});
     EXPECT_EQ(set.code, 0) << set.err;
-    EXPECT_NE(readBytes(path), original);
+    EXPECT_NE(readAll(path), original);
     // A message about the file names it in the bytes it has on disk.
     const CliResult refused = runCli({"info", path + ".missing"});
     EXPECT_NE(refused.err.find(path + ".missing"), std::string::npos) << refused.err;
@@ -198,7 +198,7 @@ TEST(CliPaths, AFailedSaveSaysWhy) {
     EXPECT_NE(r.err.find("Unable to open the file (" + f.string() + ": The file is marked read-only)."),
               std::string::npos)
         << r.err;
-    EXPECT_EQ(readBytes(f), original);
+    EXPECT_EQ(readAll(f), original);
 }
 
 } // namespace

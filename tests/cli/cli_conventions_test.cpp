@@ -109,7 +109,7 @@ TEST_P(CliErrors, NameWhatWasTypedInOneLineAndSayWhatWasMeant) {
     EXPECT_EQ(r.err.find("Commands:"), std::string::npos) << r.err;
     const size_t usage = args[0] == "set" ? 4 : 1;
     EXPECT_LE(lines(r.err), c.err.size() + usage) << r.err;
-    EXPECT_EQ(readBytes(f), game);
+    EXPECT_EQ(readAll(f), game);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,7 +184,7 @@ TEST(CliConventions, AStateFromStandardInputIsAppliedAndOneThatChangesNothingWri
     CliResult r = runCli({"set", f.string(), "--member", "1", "--from", "-"}, shown.out, env);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "saveforge-cli: " + f.string() + ": Nothing was saved (the state changes nothing).\n");
-    EXPECT_EQ(readBytes(f), game);
+    EXPECT_EQ(readAll(f), game);
     EXPECT_EQ(fs::last_write_time(f), before);
     EXPECT_EQ(filesBelow(data.path()), 0u);
 
@@ -287,7 +287,7 @@ TEST(CliConventions, ACheckNamesTheEffectEntriesARepairWouldNotKeep) {
             expected += "saveforge-cli: " + f.string() + ": " + line + "\n";
         EXPECT_EQ(r.out, expected);
         EXPECT_EQ(r.err, "");
-        EXPECT_EQ(readBytes(f), bytes);
+        EXPECT_EQ(readAll(f), bytes);
     }
 }
 

@@ -74,7 +74,7 @@ TEST_P(CliDiffAfterSet, NamesWhatTheEditChanged) {
     // Both sides in the editor's layout, so only the edit tells them apart.
     const fs::path a = tmp.file("a.gam", game());
     ASSERT_EQ(runCli({"set", a.string(), "-q", "--member", std::to_string(c.member)}).code, 0);
-    const fs::path b = tmp.file("b.gam", readBytes(a));
+    const fs::path b = tmp.file("b.gam", readAll(a));
     std::vector<std::string> args = {"set", b.string(), "-q", "--member", std::to_string(c.member)};
     args.insert(args.end(), c.assignments.begin(), c.assignments.end());
     const CliResult set = runCli(args);

@@ -42,7 +42,7 @@ TEST(CliFrom, TheRoundTripChangesNothing) {
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         if (!entry.is_regular_file()) continue;
         const fs::path f = entry.path();
-        const std::vector<uint8_t> before = readBytes(f);
+        const std::vector<uint8_t> before = readAll(f);
         const bool exported = f.extension() == ".chr";
         const int count = exported ? 1 : int(GameHeaderView(Bytes(before)).partyCount());
         for (int m = 0; m < count; ++m, ++members) {
@@ -50,7 +50,7 @@ TEST(CliFrom, TheRoundTripChangesNothing) {
             const CliResult r =
                 runCli({"set", f.string(), "--member", std::to_string(m), "--from", state.string()});
             ASSERT_EQ(r.code, 0) << f << " member " << m << r.err;
-            EXPECT_EQ(firstDifference(readBytes(f), before), "equal") << f << " member " << m;
+            EXPECT_EQ(firstDifference(readAll(f), before), "equal") << f << " member " << m;
         }
     }
     EXPECT_GE(members, 10);
@@ -105,8 +105,8 @@ TEST_P(CliFromEdit, MatchesTheAssignment) {
     const CliResult r = runCli(
         {"set", viaState.string(), "--member", std::to_string(c.member), "--from", stateFile.string()});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(firstDifference(readBytes(viaState), readBytes(viaAssignment)), "equal");
-    EXPECT_NE(readBytes(viaState), game);
+    EXPECT_EQ(firstDifference(readAll(viaState), readAll(viaAssignment)), "equal");
+    EXPECT_NE(readAll(viaState), game);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,7 +243,7 @@ TEST_P(CliFromRefused, SaysWhyAndChangesNothing) {
         for (size_t at = err.find(key); at != std::string::npos; at = err.find(key, at + path.size()))
             err.replace(at, key.size(), path);
     EXPECT_EQ(r.err, err);
-    EXPECT_EQ(readBytes(f), game);
+    EXPECT_EQ(readAll(f), game);
     // Not even the copy a save keeps.
     EXPECT_FALSE(fs::exists(data) && !fs::is_empty(data));
 }
@@ -445,7 +445,7 @@ TEST(CliFrom, TheLetterCaseOfAResourceIsNoEdit) {
     const CliResult r = runCli({"set", f.string(), "--from", s.string()});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "saveforge-cli: " + f.string() + ": Nothing was saved (the state changes nothing).\n");
-    EXPECT_EQ(readBytes(f), game);
+    EXPECT_EQ(readAll(f), game);
 }
 
 // A state file is small: 16 MiB is the most taken, from a file or from
@@ -475,7 +475,7 @@ TEST(CliFrom, AStateFileOfAtMost16MiBIsRead) {
             }
         }
     }
-    EXPECT_EQ(readBytes(f), game);
+    EXPECT_EQ(readAll(f), game);
 }
 
 // A file that is no JSON is refused with where the reading stopped, in the
@@ -508,7 +508,7 @@ TEST(CliFrom, NotJsonSaysWhyAndWhere) {
         const CliResult r = runCli({"set", f.string(), "--from", s.string()});
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.err, "saveforge-cli: " + s.string() + ": " + says + "\n");
-        EXPECT_EQ(readBytes(f), game);
+        EXPECT_EQ(readAll(f), game);
     }
     const std::string deepest = nested(1024);
     const fs::path s = tmp.file("s.json", std::vector<uint8_t>(deepest.begin(), deepest.end()));
@@ -528,7 +528,7 @@ TEST(CliFrom, AWholeNumberInAnyFormIsThatNumber) {
         const fs::path s = tmp.file("s.json", rawText(shown(f, 0), "gold", text));
         const CliResult r = runCli({"set", f.string(), "-q", "--from", s.string()});
         EXPECT_EQ(r.code, 0) << text << r.err;
-        EXPECT_EQ(firstDifference(readBytes(f), readBytes(expected)), "equal") << text;
+        EXPECT_EQ(firstDifference(readAll(f), readAll(expected)), "equal") << text;
     }
 }
 
@@ -541,7 +541,7 @@ TEST(CliFrom, AMissingStateFileIsBadUsage) {
     EXPECT_EQ(
         r.err.rfind("saveforge-cli: " + (tmp / "none.json").string() + ": Unable to open the file (", 0), 0u)
         << r.err;
-    EXPECT_EQ(readBytes(f), game);
+    EXPECT_EQ(readAll(f), game);
 }
 
 // fields: one NAME<TAB>VALUES line per name, the same names in --json, and
@@ -629,7 +629,7 @@ TEST(CliFields, AreTheRulesSetChecks) {
         const CliResult r = runCli(args);
         EXPECT_EQ(r.code, 0) << texts.back() << r.err;
     }
-    EXPECT_EQ(readBytes(f), game);
+    EXPECT_EQ(readAll(f), game);
 }
 
 } // namespace

@@ -68,14 +68,14 @@ TEST_P(CliDamaged, RefusesWithAReasonAndLeavesTheFile) {
         const CliResult r = runCli(args);
         EXPECT_EQ(r.code, 1) << args[0] << " " << args.back();
         EXPECT_NE(r.err, "") << args[0] << " " << args.back();
-        EXPECT_EQ(readBytes(f), bytes) << args[0] << " " << args.back();
+        EXPECT_EQ(readAll(f), bytes) << args[0] << " " << args.back();
     }
     const CliResult info = runCli({"info", f.string()});
     EXPECT_EQ(info.code, c.infoCode);
     if (c.infoCode != 0) {
         EXPECT_NE(info.err, "");
     }
-    EXPECT_EQ(readBytes(f), bytes);
+    EXPECT_EQ(readAll(f), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,7 +186,7 @@ TEST(CliInput, AMemberOutsideTheFileIsBadUsage) {
         EXPECT_EQ(runCli({"show", f.string(), "--member", m}).code, 2) << m;
         EXPECT_EQ(runCli({"set", f.string(), "--member", m, "strength=10"}).code, 2) << m;
     }
-    EXPECT_EQ(readBytes(f), bytes);
+    EXPECT_EQ(readAll(f), bytes);
 }
 
 // Paths on standard input: a line longer than any path is refused by its
@@ -222,7 +222,7 @@ TEST(CliInput, AnOverlongLineOfFilesIsRefusedByItsNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
-        writeBytes(f, bytes);
+        writeAll(f, bytes);
         // Written without holding it: the child starts as a copy of this
         // process, and its peak counts whatever this one holds.
         const fs::path in = tmp / "in";
@@ -241,7 +241,7 @@ TEST(CliInput, AnOverlongLineOfFilesIsRefusedByItsNumber) {
         EXPECT_EQ(b.result.code, c.code) << b.result.err.substr(0, 300);
         EXPECT_NE(b.result.err.find(c.err), std::string::npos) << b.result.err.substr(0, 300);
         EXPECT_LT(b.maxRssKb, 100 * 1024);
-        EXPECT_EQ(readBytes(f) != bytes, c.edited);
+        EXPECT_EQ(readAll(f) != bytes, c.edited);
     }
 }
 
@@ -281,7 +281,7 @@ TEST(CliInput, AnEndlessListOfFilesIsWorkedThroughAsItComes) {
         EXPECT_LT(b.sampledPeakKb, 96 * 1024);
         EXPECT_EQ(b.result.out.rfind("saveforge-cli: " + f.string() + ": File Saved.\n", 0), 0u)
             << b.result.out;
-        const std::vector<uint8_t> after = readBytes(f);
+        const std::vector<uint8_t> after = readAll(f);
         EXPECT_EQ(after[PartyEntryView(partyEntryBytes(Bytes(after), 0)).recordOffset() + rec::strength], 12);
         EXPECT_EQ(b.result.err.rfind("saveforge-cli: " + none + ": Unable to open the file (", 0), 0u)
             << b.result.err.substr(0, 300);

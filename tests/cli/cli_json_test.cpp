@@ -523,10 +523,10 @@ protected:
         // A party member whose record is longer than its counts call for.
         GameSpec g = typicalGame(3, 1);
         g.party[1].record.resize(g.party[1].record.size() + 12, 0);
-        writeBytes(game / "save/000000099-Long Record/Wyrmhold.gam", buildSavedGame(g));
+        writeAll(game / "save/000000099-Long Record/Wyrmhold.gam", buildSavedGame(g));
         std::vector<uint8_t> record = buildRecord(typicalRecord(0));
         record.resize(record.size() + 12, 0);
-        writeBytes(game / "Characters/long.chr", buildExportedCharacter(record, "Hero"));
+        writeAll(game / "Characters/long.chr", buildExportedCharacter(record, "Hero"));
         fs::create_directories(game / "save/no hyphen");
         fs::create_directories(game / "mpsave/7-short number");
     }

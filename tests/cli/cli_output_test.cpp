@@ -223,7 +223,7 @@ TEST_P(CliManyFiles, GoOnAfterAFailureAndExitWithTheWorst) {
 
     for (size_t i = 0; i < paths.size(); ++i) {
         const std::string prefix = "saveforge-cli: " + paths[i].string() + ": ";
-        const std::vector<uint8_t> after = readBytes(paths[i]);
+        const std::vector<uint8_t> after = readAll(paths[i]);
         if (c.files[i] == Kind::Good) {
             EXPECT_NE(r.out.find(prefix + "File Saved.\n"), std::string::npos) << r.out;
             const uint32_t at = PartyEntryView(partyEntryBytes(Bytes(after), 2)).recordOffset();
@@ -295,7 +295,7 @@ TEST_P(CliReadOnly, ReportsTheLengthDisagreementWithoutAsking) {
     EXPECT_EQ(d[QStringLiteral("member")].toInt(), c.exported ? 0 : 1);
     EXPECT_EQ(d[QStringLiteral("recordSize")].toInteger(), qint64(length + 12));
     EXPECT_EQ(d[QStringLiteral("recordLength")].toInteger(), qint64(length));
-    EXPECT_EQ(readBytes(f), bytes);
+    EXPECT_EQ(readAll(f), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliReadOnly,

@@ -182,12 +182,12 @@ TEST(CliRaw, AChangeTouchesExactlyItsBytes) {
         SCOPED_TRACE(c.args.front());
         TempFolder tmp;
         const fs::path f = normalizedFile(tmp, game(), "party.gam");
-        const std::vector<uint8_t> before = readBytes(f);
+        const std::vector<uint8_t> before = readAll(f);
         std::vector<std::string> args = {"set", f.string(), "--member", "1", "--no-backup"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const CliResult r = runCli(args);
         ASSERT_EQ(r.code, 0) << r.err;
-        const std::vector<uint8_t> after = readBytes(f);
+        const std::vector<uint8_t> after = readAll(f);
         ASSERT_EQ(after.size(), before.size());
         const size_t at = recordOffset(before, 1) + c.offset;
         std::vector<uint8_t> expected = before;
@@ -223,7 +223,7 @@ TEST(CliRaw, StructuralAndMidFieldOffsetsAreRefusedByName) {
         const CliResult r = runCli({"set", f.string(), "--member", "1", c.arg});
         EXPECT_EQ(r.code, 2);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        EXPECT_EQ(firstDifference(readBytes(f), bytes), "equal");
+        EXPECT_EQ(firstDifference(readAll(f), bytes), "equal");
     }
 }
 

@@ -57,9 +57,9 @@ TEST(CliRepair, MendsTheFileAndKeepsABackup) {
     const std::string prefix = "saveforge-cli: " + f.string() + ": ";
     EXPECT_EQ(r.out.find(prefix + kCountReport), 0u) << r.out;
     EXPECT_NE(r.out.find(prefix + kDone), std::string::npos);
-    EXPECT_EQ(readBytes(f.parent_path() / "Wyrmhold.bak"), damaged);
+    EXPECT_EQ(readAll(f.parent_path() / "Wyrmhold.bak"), damaged);
 
-    const std::vector<uint8_t> repaired = readBytes(f);
+    const std::vector<uint8_t> repaired = readAll(f);
     PartyEntryView e(partyEntryBytes(Bytes(repaired), 0));
     const Bytes record = Bytes(repaired).subspan(e.recordOffset(), e.recordSize());
     EXPECT_EQ(CharacterRecordView(record).knownSpellsCount(), 3u);
@@ -86,7 +86,7 @@ TEST(CliRepair, RefusesWhenTheBackupWouldBeTheFileItself) {
                   std::string::npos)
             << kind << r.err;
         EXPECT_EQ(r.out.find(kDone), std::string::npos) << kind;
-        EXPECT_EQ(readBytes(bak), damaged) << kind;
+        EXPECT_EQ(readAll(bak), damaged) << kind;
         EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), {}), f == bak ? 1 : 2) << kind;
     }
 }
@@ -99,7 +99,7 @@ TEST(CliRepair, ARepairedFileIsOneTheCheckLeavesAlone) {
     wr32(MutableBytes(damaged), 0x38, 0);
     const fs::path f = tmp.file("Wyrmhold.gam", damaged);
     ASSERT_EQ(runCli({"repair", f.string(), "--yes", "-q"}).code, 0);
-    const std::vector<uint8_t> repaired = readBytes(f);
+    const std::vector<uint8_t> repaired = readAll(f);
     const CliResult check = runCli({"repair", "--check", f.string()});
     EXPECT_EQ(check.code, 0) << check.err;
     EXPECT_EQ(check.out, "saveforge-cli: " + f.string() + ": repair would leave the file as it is.\n");
@@ -107,7 +107,7 @@ TEST(CliRepair, ARepairedFileIsOneTheCheckLeavesAlone) {
     const CliResult again = runCli({"repair", f.string(), "--yes"});
     EXPECT_EQ(again.code, 0) << again.err;
     EXPECT_EQ(again.out.find("Bad Data"), std::string::npos) << again.out;
-    EXPECT_EQ(readBytes(f), repaired);
+    EXPECT_EQ(readAll(f), repaired);
 }
 
 struct ConfirmCase {
@@ -131,7 +131,7 @@ TEST_P(CliRepairConfirm, AsksOnTheTerminal) {
     const CliResult r = runCli({"repair", f.string()}, c.typed);
     EXPECT_EQ(r.code, c.code) << r.err;
     EXPECT_NE(r.err.find(kConfirm), std::string::npos);
-    EXPECT_EQ(readBytes(f) != damaged, c.rebuilt);
+    EXPECT_EQ(readAll(f) != damaged, c.rebuilt);
     EXPECT_EQ(fs::exists(tmp / "Wyrmhold.bak"), c.rebuilt);
 }
 
@@ -153,7 +153,7 @@ TEST(CliRepair, AnErrorLeavesTheFileAsItWas) {
     EXPECT_EQ(res.code, 1);
     EXPECT_NE(res.err.find("Reconstruction Error: Unknown spell type. Can't repair.\n"), std::string::npos)
         << res.err;
-    EXPECT_EQ(readBytes(f), bytes);
+    EXPECT_EQ(readAll(f), bytes);
 }
 
 // --check: the walk in memory, its reports, and nothing written.
@@ -197,7 +197,7 @@ TEST_P(CliRepairCheck, ReportsAndWritesNothing) {
         }
     EXPECT_EQ(r.out, out);
     EXPECT_EQ(r.err, err);
-    EXPECT_EQ(readBytes(f), bytes);
+    EXPECT_EQ(readAll(f), bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1);
 }
 
@@ -273,10 +273,10 @@ void expectCheckAgreesWithRepair(const std::vector<uint8_t>& bytes, const std::s
     const Verdict check = verdictOf(runCli({"repair", "--check", checked.string()}), checked, true);
     const Verdict repair = verdictOf(runCli({"repair", repaired.string(), "--yes"}), repaired, false);
     EXPECT_EQ(check.reports, repair.reports);
-    const bool changed = readBytes(repaired) != bytes;
+    const bool changed = readAll(repaired) != bytes;
     const int expected = repair.code != 0 ? 1 : changed ? 3 : 0;
     EXPECT_EQ(check.code, expected) << "repair exited " << repair.code << (changed ? ", changed" : "");
-    EXPECT_EQ(readBytes(checked), bytes);
+    EXPECT_EQ(readAll(checked), bytes);
 }
 
 MutableBytes recordIn(std::vector<uint8_t>& game, int member) {
@@ -320,7 +320,7 @@ TEST(CliRepair, CheckListsWhatRepairPrintsOnTheSample) {
     for (const auto& entry : fs::recursive_directory_iterator(tmp.path()))
         if (entry.path().filename() == "Wyrmhold.gam") {
             ++games;
-            expectCheckAgreesWithRepair(readBytes(entry.path()), entry.path().string());
+            expectCheckAgreesWithRepair(readAll(entry.path()), entry.path().string());
         }
     EXPECT_GE(games, 3);
 }

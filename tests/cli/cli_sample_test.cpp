@@ -71,7 +71,7 @@ TEST_F(CliSample, EveryMemberOpensCleanlyAndSavesUnchanged) {
         const QJsonObject o = json(info).object();
         const int members =
             o.contains(QLatin1String("party")) ? int(o[QLatin1String("party")].toArray().size()) : 1;
-        const std::vector<uint8_t> before = readBytes(f);
+        const std::vector<uint8_t> before = readAll(f);
         for (int m = 0; m < members; ++m) {
             const CliResult show = runCli({"show", f, "--member", std::to_string(m)});
             EXPECT_EQ(show.code, 0) << f << " member " << m;
@@ -79,7 +79,7 @@ TEST_F(CliSample, EveryMemberOpensCleanlyAndSavesUnchanged) {
             EXPECT_EQ(show.out.find("Unknown"), std::string::npos) << f << " member " << m;
             const CliResult set = runCli({"set", f, "--member", std::to_string(m)});
             EXPECT_EQ(set.code, 0) << f << " member " << m << set.err;
-            EXPECT_EQ(readBytes(f), before) << f << " member " << m;
+            EXPECT_EQ(readAll(f), before) << f << " member " << m;
         }
     }
 }
@@ -93,7 +93,7 @@ TEST_F(CliSample, HoldsTheGamesItPromises) {
             fullParty = !s[QLatin1String("knownSpells")].toArray().isEmpty() &&
                         !s[QLatin1String("inventory")].toArray().isEmpty();
             // Effects leave room in the record beyond its tables.
-            const std::vector<uint8_t> bytes = readBytes(f);
+            const std::vector<uint8_t> bytes = readAll(f);
             uint32_t effects = 0;
             for (int i = 0; i < 6; ++i) {
                 PartyEntryView e(partyEntryBytes(Bytes(bytes), i));
@@ -111,13 +111,13 @@ TEST_F(CliSample, HoldsTheGamesItPromises) {
 TEST_F(CliSample, KeepsFilesThatAreThereAndStoresTheGamePathApart) {
     const std::string save = listedPaths({"saves", dir.string()}).front();
     ASSERT_EQ(runCli({"set", save, "--member", "1", "strength=21"}).code, 0);
-    const std::vector<uint8_t> edited = readBytes(save);
+    const std::vector<uint8_t> edited = readAll(save);
 
     const fs::path config = tmp / "config";
     const CliResult again =
         runCli({"sample", dir.string(), "--store-game-path"}, "", {"XDG_CONFIG_HOME=" + config.string()});
     ASSERT_EQ(again.code, 0) << again.err;
-    EXPECT_EQ(readBytes(save), edited);
+    EXPECT_EQ(readAll(save), edited);
     const std::string conf = readText(config / "Quillon" / "Saveforge.conf");
     EXPECT_NE(conf.find("[Settings]\nGame%20Path=" + fs::absolute(dir).lexically_normal().string() + "\n"),
               std::string::npos)

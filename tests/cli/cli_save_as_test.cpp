@@ -26,7 +26,7 @@ struct SaveFolder {
     fs::path file = source / "Wyrmhold.gam";
     Image bytes = buildSavedGame(typicalGame(3, 1));
 
-    SaveFolder() { writeBytes(file, bytes); }
+    SaveFolder() { writeAll(file, bytes); }
 };
 
 pid_t spawnCli(const std::vector<std::string>& args) {
@@ -102,7 +102,7 @@ TEST(CliSaveAs, AKillLeavesNoHalfMadeSave) {
     Image large(24u << 20);
     for (size_t i = 0; i < large.size(); ++i)
         large[i] = uint8_t(i * 7 + (i >> 12));
-    writeBytes(s.source / "Quick.sav", large);
+    writeAll(s.source / "Quick.sav", large);
 
     // How long one whole Save As takes here: the kills are spread over it.
     const auto began = std::chrono::steady_clock::now();
@@ -113,7 +113,7 @@ TEST(CliSaveAs, AKillLeavesNoHalfMadeSave) {
     auto checkWhole = [&](const std::string& context) {
         for (const std::string& name : listedSaves(s.saves)) {
             SCOPED_TRACE(context + ": " + name);
-            EXPECT_EQ(readBytes(s.saves / name / "Wyrmhold.gam"), s.bytes);
+            EXPECT_EQ(readAll(s.saves / name / "Wyrmhold.gam"), s.bytes);
             std::error_code missing;
             EXPECT_EQ(fs::file_size(s.saves / name / "Quick.sav", missing), large.size());
         }
@@ -151,7 +151,7 @@ TEST(CliSaveAs, AKillLeavesNoHalfMadeSave) {
 // Several at once never share a number, and none of them fails for it.
 TEST(CliSaveAs, SaveAsRunTogetherTakeNumbersOfTheirOwn) {
     SaveFolder s;
-    writeBytes(s.source / "Quick.sav", Image(1u << 20, 0x33));
+    writeAll(s.source / "Quick.sav", Image(1u << 20, 0x33));
     for (int attempt = 0; attempt < 3; ++attempt) {
         std::vector<pid_t> pids;
         for (int i = 0; i < 4; ++i)
@@ -170,7 +170,7 @@ TEST(CliSaveAs, SaveAsRunTogetherTakeNumbersOfTheirOwn) {
     }
     EXPECT_EQ(listedSaves(s.saves), want);
     for (const std::string& name : want)
-        EXPECT_EQ(readBytes(s.saves / name / "Wyrmhold.gam"), s.bytes) << name;
+        EXPECT_EQ(readAll(s.saves / name / "Wyrmhold.gam"), s.bytes) << name;
 }
 
 // The path is resolved before it is judged: from inside the save's folder,
@@ -185,10 +185,10 @@ TEST(CliSaveAs, ARelativePathIsTheSaveItNames) {
     });
     ASSERT_EQ(above.code, 0) << above.err;
     EXPECT_EQ(above.out, (s.saves / "000000003-Above/Wyrmhold.gam").string() + "\n");
-    EXPECT_EQ(readBytes(s.saves / "000000003-Above/Wyrmhold.gam"), s.bytes);
+    EXPECT_EQ(readAll(s.saves / "000000003-Above/Wyrmhold.gam"), s.bytes);
 
-    writeBytes(s.game / "Characters/model.chr",
-               buildExportedCharacter(buildRecord(typicalRecord(7)), "Ysolde"));
+    writeAll(s.game / "Characters/model.chr",
+             buildExportedCharacter(buildRecord(typicalRecord(7)), "Ysolde"));
     const CliResult exported = runIn(s.source, [] {
         return runCli({"export", "Wyrmhold.gam", "--member", "1"});
     });
@@ -199,7 +199,7 @@ TEST(CliSaveAs, ARelativePathIsTheSaveItNames) {
     const fs::path out =
         exported.out.substr(at + key.size(), exported.out.find('"', at + key.size()) - at - key.size());
     EXPECT_EQ(out.parent_path(), s.game / "Characters");
-    EXPECT_EQ(recordOfExport(readBytes(out)), recordOf(s.bytes, 1));
+    EXPECT_EQ(recordOfExport(readAll(out)), recordOf(s.bytes, 1));
 }
 
 // What is not a regular file is left out, said on standard error; the path

@@ -49,7 +49,7 @@ std::vector<uint8_t> normalized(const TempFolder& tmp, const std::vector<uint8_t
     const fs::path f = tmp.file(name, bytes);
     const CliResult r = runCli({"set", f.string(), "--member", std::to_string(member)});
     EXPECT_EQ(r.code, 0) << r.err;
-    return readBytes(f);
+    return readAll(f);
 }
 
 struct Change {
@@ -90,7 +90,7 @@ TEST_P(SetScalar, ChangesExactlyItsBytes) {
     args.insert(args.end(), c.assignments.begin(), c.assignments.end());
     const CliResult r = runCli(args);
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::vector<uint8_t> after = readBytes(f);
+    const std::vector<uint8_t> after = readAll(f);
     ASSERT_EQ(after.size(), before.size());
 
     std::map<size_t, uint8_t> expected;
@@ -199,7 +199,7 @@ TEST_P(SetTwin, MatchesTheGameBuiltWithTheEdit) {
     args.insert(args.end(), c.assignments.begin(), c.assignments.end());
     const CliResult r = runCli(args);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(firstDifference(readBytes(f), expected), "equal");
+    EXPECT_EQ(firstDifference(readAll(f), expected), "equal");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,7 +269,7 @@ TEST(CliSet, LocationMovesTheWholePartyAndNothingElse) {
     const CliResult r =
         runCli({"set", f.string(), "--member", "4", "areaName=AR1807", "positionX=202", "positionY=289"});
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::vector<uint8_t> after = readBytes(f);
+    const std::vector<uint8_t> after = readAll(f);
     ASSERT_EQ(after.size(), before.size());
 
     for (int i = 0; i < 6; ++i) {
@@ -295,7 +295,7 @@ TEST(CliSet, RenamesAnExportedCharacterInItsHeader) {
     const fs::path f = tmp.file("hero.chr", buildExportedCharacter(buildRecord(typicalRecord(1)), "Hero"));
     const CliResult r = runCli({"set", f.string(), "name=Séverine", "gold=250"});
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::vector<uint8_t> after = readBytes(f);
+    const std::vector<uint8_t> after = readAll(f);
     // Latin-1 in the file, whatever the terminal's encoding.
     EXPECT_EQ(rdText(after, 8, 21), "S\xE9verine");
     EXPECT_EQ(rd32(after, kExportHeaderSize + rec::gold), 250u);
@@ -332,7 +332,7 @@ TEST_P(SetRefused, NamesTheFieldAndChangesNothing) {
     EXPECT_EQ(r.code, 2);
     const std::string prefix = c.aboutFile ? "saveforge-cli: " + f.string() + ": " : "saveforge-cli: ";
     EXPECT_EQ(r.err, prefix + c.message + "\n");
-    EXPECT_EQ(readBytes(f), bytes);
+    EXPECT_EQ(readAll(f), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -424,17 +424,17 @@ TEST(CliSet, AFailedCommitWritesNothing) {
     EXPECT_EQ(no.code, 1);
     EXPECT_NE(no.err.find("File Format Warning: WARNING! There is a record length disagreement"),
               std::string::npos);
-    EXPECT_EQ(readBytes(f), bytes);
+    EXPECT_EQ(readAll(f), bytes);
 
     const CliResult yes = runCli({"set", f.string(), "--yes", "strength=12"});
     EXPECT_EQ(yes.code, 1);
     EXPECT_NE(yes.err.find("Unable to save the changes."), std::string::npos) << yes.err;
-    EXPECT_EQ(readBytes(f), bytes);
+    EXPECT_EQ(readAll(f), bytes);
 
     // Another member still commits; the long record is carried as it was.
     const CliResult other = runCli({"set", f.string(), "--yes", "--member", "1", "strength=12"});
     ASSERT_EQ(other.code, 0) << other.err;
-    const std::vector<uint8_t> after = readBytes(f);
+    const std::vector<uint8_t> after = readAll(f);
     const uint32_t at = recordOffset(after, 1);
     EXPECT_EQ(after[at + rec::strength], 12);
     EXPECT_TRUE(std::equal(g.party[0].record.begin(), g.party[0].record.end(),
@@ -455,7 +455,7 @@ TEST(CliSet, SavesWithoutABackupOnlyWhenTold) {
     EXPECT_EQ(refused.code, 1);
     EXPECT_NE(refused.err.find("its backup could not be written"), std::string::npos) << refused.err;
     EXPECT_EQ(refused.out.find("File Saved."), std::string::npos);
-    EXPECT_EQ(readBytes(f), bytes);
+    EXPECT_EQ(readAll(f), bytes);
 
     const CliResult saved = runCli({"set", f.string(), "--no-backup", "gold=9"}, "", {data});
     EXPECT_EQ(saved.code, 0) << saved.err;
@@ -463,9 +463,9 @@ TEST(CliSet, SavesWithoutABackupOnlyWhenTold) {
     EXPECT_EQ(saved.err, "");
     const fs::path expected = tmp.file("expected.gam", bytes);
     ASSERT_EQ(runCli({"set", expected.string(), "gold=9"}).code, 0);
-    EXPECT_EQ(firstDifference(readBytes(f), readBytes(expected)), "equal");
-    EXPECT_NE(readBytes(f), bytes);
-    EXPECT_EQ(readBytes(blocker), std::vector<uint8_t>{});
+    EXPECT_EQ(firstDifference(readAll(f), readAll(expected)), "equal");
+    EXPECT_NE(readAll(f), bytes);
+    EXPECT_EQ(readAll(blocker), std::vector<uint8_t>{});
 
     // With a backup folder at hand, --no-backup leaves it alone.
     const fs::path home = tmp / "home";
@@ -504,7 +504,7 @@ TEST(CliSet, ValuesTheFileHoldsWriteNothingAndKeepNoCopy) {
         const fs::path f = tmp.file(k.name, k.bytes);
         // Once, the member is put in the editor's own layout.
         ASSERT_EQ(runCli({"set", f.string(), "-q", "--no-backup"}).code, 0);
-        const std::vector<uint8_t> laidOut = readBytes(f);
+        const std::vector<uint8_t> laidOut = readAll(f);
         ASSERT_NE(laidOut, k.bytes);
         struct stat st {};
         ASSERT_EQ(::stat(f.c_str(), &st), 0);
@@ -520,7 +520,7 @@ TEST(CliSet, ValuesTheFileHoldsWriteNothingAndKeepNoCopy) {
             EXPECT_EQ(r.out,
                       "saveforge-cli: " + f.string() + ": Nothing was saved (the values are unchanged).\n");
             EXPECT_EQ(r.err, "");
-            EXPECT_EQ(readBytes(f), laidOut);
+            EXPECT_EQ(readAll(f), laidOut);
             ASSERT_EQ(::stat(f.c_str(), &st), 0);
             EXPECT_EQ(st.st_ino, ino) << "the file was replaced";
             EXPECT_FALSE(fs::exists(data)) << "a copy was kept";
@@ -530,7 +530,7 @@ TEST(CliSet, ValuesTheFileHoldsWriteNothingAndKeepNoCopy) {
                                        "", {"XDG_DATA_HOME=" + data.string()});
         EXPECT_EQ(saved.code, 0) << saved.err;
         EXPECT_EQ(saved.out, "saveforge-cli: " + f.string() + ": File Saved.\n");
-        EXPECT_NE(readBytes(f), laidOut);
+        EXPECT_NE(readAll(f), laidOut);
         EXPECT_TRUE(fs::exists(data) && !fs::is_empty(data));
     }
 }
@@ -608,7 +608,7 @@ TEST(CliSet, EveryListedRangeHoldsOnBothSides) {
             EXPECT_EQ(r.code, 0) << name << "=" << v << " " << r.err;
             EXPECT_EQ(shownValue(f, name), v) << name;
         }
-        const std::vector<uint8_t> before = readBytes(f);
+        const std::vector<uint8_t> before = readAll(f);
         const std::string between =
             "Please enter an integer between " + std::to_string(lo) + " and " + std::to_string(hi) + ".";
         const bool isSigned = name == "armorClass" || name.starts_with("memorized.");
@@ -618,7 +618,7 @@ TEST(CliSet, EveryListedRangeHoldsOnBothSides) {
             const std::string text = v < 0 && !isSigned ? "Please enter a positive integer." : between;
             EXPECT_EQ(r.err, "saveforge-cli: " + f.string() + ": " + name + ": " + text + "\n") << v;
         }
-        EXPECT_EQ(readBytes(f), before) << name;
+        EXPECT_EQ(readAll(f), before) << name;
     }
 }
 
@@ -651,13 +651,13 @@ TEST(CliSet, TheOtherBoundsHoldOnBothSides) {
         args.insert(args.end(), c.taken.begin(), c.taken.end());
         const CliResult taken = runCli(args);
         EXPECT_EQ(taken.code, 0) << c.taken.back() << " " << taken.err;
-        const std::vector<uint8_t> before = readBytes(f);
+        const std::vector<uint8_t> before = readAll(f);
         args.back() = c.refused;
         const CliResult refused = runCli(args);
         EXPECT_EQ(refused.code, 2) << c.refused;
         EXPECT_EQ(refused.err.substr(0, refused.err.find('\n') + 1),
                   "saveforge-cli: " + (c.aboutTheFile ? f.string() + ": " : "") + c.err + "\n");
-        EXPECT_EQ(readBytes(f), before) << c.refused;
+        EXPECT_EQ(readAll(f), before) << c.refused;
     }
 }
 
@@ -690,7 +690,7 @@ TEST_P(SetFilesEnd, AtTheFirstAssignment) {
     if (const size_t at = err.find("{W}"); at != std::string::npos) err.replace(at, 3, c.word);
     EXPECT_EQ(r.err, err);
     // Either both files took the assignment or neither did.
-    EXPECT_EQ(readBytes(a) == game, readBytes(b) == game);
+    EXPECT_EQ(readAll(a) == game, readAll(b) == game);
 }
 
 INSTANTIATE_TEST_SUITE_P(

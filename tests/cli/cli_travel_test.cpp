@@ -58,7 +58,7 @@ struct GameFolder {
         road = tmp.file("Wyrmhold/save/000000002-Thornwick Road/Wyrmhold.gam", roadBytes);
         modelBytes = gameWrittenModel();
         model = tmp.path() / "Wyrmhold/Characters/quillane.chr";
-        if (withModel) writeBytes(model, modelBytes);
+        if (withModel) writeAll(model, modelBytes);
     }
     fs::path characters() const { return tmp.path() / "Wyrmhold/Characters"; }
 };
@@ -82,9 +82,9 @@ TEST(CliExport, AnUnchangedMemberIsItsRecordBehindTheModelsHeader) {
     f.setExportRecordSize(uint32_t(recordOf(g.quickBytes, 1).size()));
     const Image record = recordOf(g.quickBytes, 1);
     expected.insert(expected.end(), record.begin(), record.end());
-    const Image written = readBytes(out);
+    const Image written = readAll(out);
     EXPECT_EQ(written, expected) << firstDifference(written, expected);
-    EXPECT_EQ(readBytes(g.quick), g.quickBytes);
+    EXPECT_EQ(readAll(g.quick), g.quickBytes);
 }
 
 TEST(CliExport, ShowOfTheExportIsShowOfTheMemberApartFromPlaceAndFile) {
@@ -135,9 +135,9 @@ TEST(CliExport, ALatin1NameIsAUtf8FileAndADamagedModelIsPassedOver) {
     GameFolder g;
     GameSpec spec = typicalGame(2, 0);
     spec.party[1].entryName = "\xC6lfric";
-    writeBytes(g.quick, buildSavedGame(spec));
+    writeAll(g.quick, buildSavedGame(spec));
     const fs::path cut = g.characters() / "aaron.chr";
-    writeBytes(cut, Image(g.modelBytes.begin(), g.modelBytes.begin() + 50));
+    writeAll(cut, Image(g.modelBytes.begin(), g.modelBytes.begin() + 50));
 
     const CliResult r = runCli({"export", g.quick.string(), "--member", "1"});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -149,23 +149,23 @@ TEST(CliExport, ALatin1NameIsAUtf8FileAndADamagedModelIsPassedOver) {
     EXPECT_EQ(r.err, "saveforge-cli: " + g.quick.string() + ": " + cut.string() +
                          " cannot give its header to an export: The file is too short to be an exported "
                          "character. It was passed over.\n");
-    EXPECT_EQ(ExportedCharacterFileView(Bytes(readBytes(out))).exportName(), "\xC6lfric");
+    EXPECT_EQ(ExportedCharacterFileView(Bytes(readAll(out))).exportName(), "\xC6lfric");
 }
 
 TEST(CliExport, AnExistingFileNeedsYes) {
     GameFolder g;
     const fs::path out = g.tmp.path() / "taken.chr";
     const Image old = buildExportedCharacter(buildRecord(typicalRecord(5)), "Taken");
-    writeBytes(out, old);
+    writeAll(out, old);
 
     CliResult r = runCli({"export", g.quick.string(), "--member", "1", out.string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("already exists. Overwrite it?"), std::string::npos) << r.err;
-    EXPECT_EQ(readBytes(out), old);
+    EXPECT_EQ(readAll(out), old);
 
     r = runCli({"export", g.quick.string(), "--member", "1", out.string(), "--yes"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(recordOfExport(readBytes(out)), recordOf(g.quickBytes, 1));
+    EXPECT_EQ(recordOfExport(readAll(out)), recordOf(g.quickBytes, 1));
 }
 
 TEST(CliExport, OutsideAGameFolderOutAndModelMustBeGiven) {
@@ -184,7 +184,7 @@ TEST(CliExport, OutsideAGameFolderOutAndModelMustBeGiven) {
     r = runCli(
         {"export", loose.string(), "--member", "1", (tmp / "x.chr").string(), "--model=" + model.string()});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(recordOfExport(readBytes(tmp / "x.chr")), recordOf(readBytes(loose), 1));
+    EXPECT_EQ(recordOfExport(readAll(tmp / "x.chr")), recordOf(readAll(loose), 1));
 }
 
 TEST(CliImport, ExportThenImportIntoAnotherSlotGivesTheSameRecord) {
@@ -195,7 +195,7 @@ TEST(CliImport, ExportThenImportIntoAnotherSlotGivesTheSameRecord) {
     const CliResult r = runCli({"import", g.road.string(), "--member", "1", out.string()});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("\"name\": \"Hero2\""), std::string::npos) << r.out;
-    const Image road = readBytes(g.road);
+    const Image road = readAll(g.road);
     EXPECT_EQ(recordOf(road, 1), recordOf(g.quickBytes, 2));
     EXPECT_EQ(recordOf(road, 0), recordOf(g.roadBytes, 0));
     const PartyEntryView was(partyEntryBytes(Bytes(g.roadBytes), 1)), now(partyEntryBytes(Bytes(road), 1));
@@ -236,7 +236,7 @@ TEST(CliImport, AHostileCharacterChangesNothing) {
         EXPECT_NE(r.err.find("cannot be opened as an exported character"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(readBytes(g.road), g.roadBytes);
+        EXPECT_EQ(readAll(g.road), g.roadBytes);
         EXPECT_EQ(std::distance(fs::directory_iterator(g.road.parent_path()), fs::directory_iterator()), 1);
     }
 }
@@ -255,7 +255,7 @@ TEST(CliImport, ARecordTheEditorRefusesChangesNothingAndKeepsNoCopy) {
             EXPECT_EQ(r.code, 1) << yes;
             EXPECT_NE(r.err.find(h.reason), std::string::npos) << r.err;
             EXPECT_EQ(r.out, "");
-            EXPECT_EQ(readBytes(g.road), g.roadBytes);
+            EXPECT_EQ(readAll(g.road), g.roadBytes);
             EXPECT_FALSE(fs::exists(data)) << "a backup was taken";
         }
     }
@@ -290,7 +290,7 @@ TEST(CliTravel, StandardInputAndOutputAreNoFilesOfTheirs) {
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.err, c.says);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(readBytes(g.road), g.roadBytes);
+        EXPECT_EQ(readAll(g.road), g.roadBytes);
         EXPECT_TRUE(fs::is_empty(cwd)) << "a file named - was made";
     }
 }
@@ -301,15 +301,15 @@ TEST(CliSaveAs, MakesTheNextNumberedSaveAndPrintsItsPath) {
     fs::create_directories(saves / "000000007-Later");
     fs::create_directories(saves / "notes-and-things");
     fs::create_directories(saves / "000000099"); // no hyphen: no save
-    writeBytes(g.quick.parent_path() / "QUICK.SAV", {9, 8, 7});
+    writeAll(g.quick.parent_path() / "QUICK.SAV", {9, 8, 7});
 
     const CliResult r = runCli({"save-as", g.quick.string(), "Before the Fen"});
     ASSERT_EQ(r.code, 0) << r.err;
     const fs::path made = saves / "000000008-Before the Fen" / "Wyrmhold.gam";
     EXPECT_EQ(r.out, made.string() + "\n");
-    EXPECT_EQ(readBytes(made), g.quickBytes);
-    EXPECT_EQ(readBytes(made.parent_path() / "QUICK.SAV"), (Image{9, 8, 7}));
-    EXPECT_EQ(readBytes(g.quick), g.quickBytes);
+    EXPECT_EQ(readAll(made), g.quickBytes);
+    EXPECT_EQ(readAll(made.parent_path() / "QUICK.SAV"), (Image{9, 8, 7}));
+    EXPECT_EQ(readAll(g.quick), g.quickBytes);
 
     for (const std::string& bad : {std::string(), std::string("a/b"), std::string(246, 'n')}) {
         const CliResult refused = runCli({"save-as", g.quick.string(), bad});

@@ -96,7 +96,7 @@ TEST_P(CliTwoSavers, NeverBothSavedWithAChangeLostNorAFalseReason) {
         const fs::path f = tmp.file("reference.gam", original);
         for (const std::string& c : changes)
             EXPECT_EQ(runCli({"set", f.string(), c}).code, 0) << c;
-        return readBytes(f);
+        return readAll(f);
     };
     const std::vector<uint8_t> strengthOnly = after({strength}), goldOnly = after({gold}),
                                both = after({strength, gold});
@@ -109,12 +109,12 @@ TEST_P(CliTwoSavers, NeverBothSavedWithAChangeLostNorAFalseReason) {
     int round = 0;
     for (; round < 40 && std::chrono::steady_clock::now() < deadline; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        writeBytes(game, original);
+        writeAll(game, original);
         const pid_t a = startCli({"set", game.string(), strength}, tmp / "a.out", tmp / "a.err", firstEnv());
         const pid_t b = startCli({"set", game.string(), gold}, tmp / "b.out", tmp / "b.err");
         const int codeA = exitCode(a), codeB = exitCode(b);
         const std::string errA = readText(tmp / "a.err"), errB = readText(tmp / "b.err");
-        const std::vector<uint8_t> now = readBytes(game);
+        const std::vector<uint8_t> now = readAll(game);
 
         EXPECT_EQ(errA.find("No such file or directory"), std::string::npos) << errA;
         EXPECT_EQ(errB.find("No such file or directory"), std::string::npos) << errB;

@@ -5,6 +5,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CWHEditApp.h"
+#include "app/ReadMe.h"
 #include "catalog/ItemCatalog.h"
 #include "support/DesktopUser.h"
 #include "support/Fakes.h"

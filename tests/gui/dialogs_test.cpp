@@ -145,7 +145,8 @@ private slots:
 
     void listsAreSortedWithCodesAsData() {
         CCharacteristicsDlg dlg;
-        dlg.sex = 3, dlg.race = 5, dlg.alignment = 0x22, dlg.classId = kClassMage, dlg.mageSpecialty = 0x0800;
+        dlg.values.sex = 3, dlg.values.race = 5, dlg.values.alignment = 0x22, dlg.values.classId = kClassMage,
+        dlg.values.mageSpecialty = 0x0800;
         dlg.initDialog();
         const std::pair<QComboBox*, Vocabulary> lists[] = {
             {dlg.sexList(), SexVocabulary},
@@ -196,7 +197,8 @@ private slots:
 
     void classRuleForcesNoSpecialty() {
         CCharacteristicsDlg dlg;
-        dlg.sex = 1, dlg.race = 1, dlg.alignment = 0x11, dlg.classId = kClassMage, dlg.mageSpecialty = 0x0800;
+        dlg.values.sex = 1, dlg.values.race = 1, dlg.values.alignment = 0x11, dlg.values.classId = kClassMage,
+        dlg.values.mageSpecialty = 0x0800;
         dlg.initDialog();
         QComboBox* specialty = dlg.specialtyList();
 
@@ -215,8 +217,8 @@ private slots:
 
         QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(dlg.classId, kClassMage);
-        QCOMPARE(dlg.mageSpecialty, kNoSpecialty);
+        QCOMPARE(dlg.values.classId, int(kClassMage));
+        QCOMPARE(dlg.values.mageSpecialty, int(kNoSpecialty));
         QVERIFY(recorder.shown.empty());
     }
 
@@ -395,9 +397,9 @@ private slots:
         QFETCH(QList<int>, dexBonus);
         QFETCH(QList<int>, actual);
         CThievingSkillsDlg dlg;
-        dlg.raceCode = race, dlg.dexterity = dexterity;
+        dlg.values.race = race, dlg.values.dexterity = dexterity;
         for (int s = 0; s < 4; ++s)
-            dlg.assigned[size_t(s)] = uint32_t(assigned[s]);
+            setRowValue(CThievingSkillsDlg::fieldTable()[size_t(s)], assigned[s], dlg.values);
         dlg.initDialog();
         static const QList<int> base = {15, 10, 5, 10};
         for (int s = 0; s < 4; ++s) {
@@ -410,14 +412,14 @@ private slots:
             QVERIFY(dlg.assignedField(skill)->isReadOnly() == false);
             QVERIFY(dlg.actualField(skill)->isReadOnly());
         }
-        QCOMPARE(dlg.raceCode, race); // the fallbacks only show
-        QCOMPARE(dlg.dexterity, dexterity);
+        QCOMPARE(dlg.values.race, race); // the fallbacks only show
+        QCOMPARE(dlg.values.dexterity, dexterity);
         QVERIFY(recorder.shown.empty());
     }
 
     void thievingSkillsFollowTyping() {
         CThievingSkillsDlg dlg;
-        dlg.raceCode = 5, dlg.dexterity = 18;
+        dlg.values.race = 5, dlg.values.dexterity = 18;
         dlg.initDialog();
         QVERIFY(showActive(dlg));
         QLineEdit* pp = dlg.assignedField(Skill::PickPockets);
@@ -444,14 +446,14 @@ private slots:
 
         QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(dlg.assigned[Skill::PickPockets], 20u);
-        QCOMPARE(dlg.assigned[Skill::Stealth], 99u);
+        QCOMPARE(dlg.assigned(Skill::PickPockets), 20u);
+        QCOMPARE(dlg.assigned(Skill::Stealth), 99u);
     }
 
     void thievingSkillsRefuseWhileTyping() {
         CThievingSkillsDlg dlg;
-        dlg.raceCode = 1, dlg.dexterity = 13;
-        dlg.assigned = {5, 0, 0, 0};
+        dlg.values.race = 1, dlg.values.dexterity = 13;
+        dlg.values.pickPockets = 5;
         dlg.initDialog();
         QVERIFY(showActive(dlg));
         QLineEdit* pp = dlg.assignedField(Skill::PickPockets);
@@ -659,7 +661,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, field);
         CProficienciesDlg dlg;
-        dlg.classId = 2, dlg.attacks = 1;
+        dlg.values.classId = 2, dlg.values.attacks = 1;
         dlg.initDialog();
         QVERIFY(showActive(dlg));
         dlg.thac0Field()->setText(thac0);
@@ -711,8 +713,8 @@ private slots:
 
     void proficienciesListsRefuseSilently() {
         CProficienciesDlg dlg;
-        dlg.classId = kClassRanger, dlg.racialEnemy = 105, dlg.attacks = 11;
-        dlg.thac0 = 0; // would be refused with a message if the lists let OK get that far
+        dlg.values.classId = kClassRanger, dlg.values.racialEnemy = 105, dlg.values.attacks = 11;
+        dlg.values.thac0 = 0; // would be refused with a message if the lists let OK get that far
         dlg.initDialog();
         QVERIFY(dlg.racialEnemyList()->isEnabled());
         QCOMPARE(dlg.racialEnemyList()->currentIndex(), -1);
@@ -731,8 +733,8 @@ private slots:
         dlg.thac0Field()->setText("20");
         dlg.okButton()->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(dlg.attacks, uint8_t(6));
-        QCOMPARE(dlg.racialEnemy, uint8_t(112));
+        QCOMPARE(dlg.values.attacks, 6);
+        QCOMPARE(dlg.values.racialEnemy, 112);
     }
 
     void attacksFromVocabulary() {
@@ -1074,7 +1076,8 @@ private slots:
         switch (row) {
         case 0: {
             auto* d = new CCharacteristicsDlg;
-            d->sex = 1, d->race = 1, d->alignment = 0x11, d->classId = 1, d->mageSpecialty = 0x40;
+            d->values.sex = 1, d->values.race = 1, d->values.alignment = 0x11, d->values.classId = 1,
+            d->values.mageSpecialty = 0x40;
             dlg.reset(d);
             d->initDialog();
             expected = d->specialtyList();

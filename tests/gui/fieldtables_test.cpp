@@ -9,6 +9,7 @@
 #include "ui/CThievingSkillsDlg.h"
 #include "ui/FieldTable.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -54,16 +55,15 @@ template <class Dlg> void checkTable(FieldEditor editor) {
         mnemonics += key;
     }
 
-    // Each row has a member of its own, and both copies meet the rule's state member.
+    // Each row has a member of its own, and the copy in and out meets the rule's state member.
     CharacterEditState state;
     for (size_t i = 0; i < rows.size(); ++i)
         valueToState(*rows[i].rule, int64_t(i + 1), state);
-    Dlg dlg;
-    loadFieldRows(dlg, rows, state);
+    const CharacterEditState values = fieldValues(rows, state);
     for (size_t i = 0; i < rows.size(); ++i)
-        QCOMPARE(rows[i].member.get(dlg), int64_t(i + 1));
+        QCOMPARE(rowValue(rows[i], values), int64_t(i + 1));
     CharacterEditState back;
-    storeFieldRows(dlg, rows, back);
+    storeFieldRows(rows, values, back);
     for (size_t i = 0; i < rows.size(); ++i)
         QCOMPARE(stateMember(*rows[i].rule)->get(back), int64_t(i + 1));
 }
@@ -79,13 +79,16 @@ private slots:
     void proficiencies() { checkTable<CProficienciesDlg>(FieldEditor::Proficiencies); }
     void thievingSkills() {
         checkTable<CThievingSkillsDlg>(FieldEditor::ThievingSkills);
-        // Column s shows and reads assigned[s].
+        // Column s shows the member of row s.
         CThievingSkillsDlg dlg;
-        dlg.assigned = {11, 22, 33, 44};
+        dlg.values.pickPockets = 11, dlg.values.openLocks = 22, dlg.values.findTraps = 33,
+        dlg.values.moveSilently = 44;
+        dlg.initDialog();
         const auto rows = CThievingSkillsDlg::fieldTable();
         QCOMPARE(int(rows.size()), int(CThievingSkillsDlg::SkillCount));
         for (size_t s = 0; s < rows.size(); ++s)
-            QCOMPARE(rows[s].member.get(dlg), int64_t(dlg.assigned[s]));
+            QCOMPARE(dlg.assignedField(CThievingSkillsDlg::Skill(s))->text(),
+                     QString::number(rowValue(rows[s], dlg.values)));
     }
 
     // A signed byte opens sign-extended and goes back as the byte.

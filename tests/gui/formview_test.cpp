@@ -4,6 +4,8 @@
 
 #include "app/CMainFrame.h"
 #include "app/CWHEditApp.h"
+#include "catalog/InventoryPositions.h"
+#include "catalog/ItemCatalog.h"
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
@@ -31,6 +33,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <limits>
 
 using namespace wh;
 using namespace wh::test;
@@ -155,6 +159,35 @@ private slots:
         QCOMPARE(cells(13), QStringList({"Quiv 1", "Missile", "40", "Arrow"}));
         QCOMPARE(cells(2), QStringList({"Shield", "", "", ""}));
         QVERIFY(messages.shown.empty());
+
+        // Position, Type and Qty are as narrow as their longest text allows, and Name takes the rest.
+        QTreeWidgetItem* header = list->headerItem();
+        QCOMPARE(list->columnCount(), 4);
+        QCOMPARE(QStringList({header->text(0), header->text(1), header->text(2), header->text(3)}),
+                 QStringList({"Position", "Type", "Qty", "Name"}));
+        const QFontMetrics fm(list->font());
+        QStringList texts[3] = {{"Position"}, {"Type"}, {"Qty", "65535"}};
+        for (const char* p : InventoryPositionNames)
+            texts[0] << p;
+        for (const char* t : ItemCategoryNames)
+            texts[1] << t;
+        for (int c = 0; c < 3; ++c) {
+            int longest = 0;
+            for (const QString& t : texts[c])
+                longest = std::max(longest, fm.horizontalAdvance(t));
+            QVERIFY2(list->columnWidth(c) > longest, qPrintable(header->text(c)));
+            QVERIFY2(list->columnWidth(c) <= std::max(50, longest + 20), qPrintable(header->text(c)));
+        }
+        QVERIFY(list->columnWidth(3) > list->viewport()->width() / 3);
+
+        // The boxes stand in one column, evenly spaced.
+        int gaps[2] = {std::numeric_limits<int>::max(), 0};
+        for (int row = Strength; row < Gold; ++row) {
+            const int gap = box(row + 1)->y() - box(row)->y();
+            gaps[0] = std::min(gaps[0], gap), gaps[1] = std::max(gaps[1], gap);
+            QCOMPARE(box(row)->x(), box(Gold)->x());
+        }
+        QVERIFY2(gaps[1] - gaps[0] <= 1, qPrintable(QStringLiteral("%1 to %2").arg(gaps[0]).arg(gaps[1])));
     }
 
     void switchingMembersCommitsTheOneLeft() {
@@ -592,7 +625,9 @@ private slots:
         type(box(StrengthBonus), QStringLiteral("100"));
         QTest::mouseClick(view()->fieldSpin(StrengthBonus)->upButton(), Qt::LeftButton);
         QCOMPARE(box(StrengthBonus)->text(), QStringLiteral("100"));
-        QCOMPARE(view()->fieldSpin(Experience), nullptr);
+        // The seven abilities have arrows; Experience, Base HP and Gold none.
+        for (int row = Strength; row <= Gold; ++row)
+            QCOMPARE(view()->fieldSpin(row) != nullptr, row <= Charisma);
         QVERIFY(messages.shown.empty());
     }
 };

@@ -157,6 +157,33 @@ private slots:
         QVERIFY(!shownTitle(frame()).endsWith(QLatin1Char('*')));
     }
 
+    // Typing not yet left (the menu opened with the mouse) is taken with the change.
+    void theTypingInABoxGoesAlongWithAChange() {
+        QVERIFY(openSampleSave(QStringLiteral("Quick Save")));
+        QTest::mouseClick(view()->partyButton(2), Qt::LeftButton);
+        QLineEdit* strength = view()->fieldEdit(Strength);
+        strength->setFocus();
+        strength->selectAll();
+        QTest::keyClicks(strength, QStringLiteral("19"));
+        whenOpens<CRecordFieldsDlg>([&](CRecordFieldsDlg& dlg) {
+            QTreeWidgetItem* lore = dlg.rowItem(QStringLiteral("recordHeader"), rec::lore);
+            QVERIFY(lore);
+            focusValue(dlg, lore);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.tree()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        frame()->recordFieldsAction()->trigger();
+        QVERIFY(modalHandled());
+        QCOMPARE(strength->text(), QStringLiteral("19"));
+        QCOMPARE(int(doc().partyBuffers()[2].data.at(rec::strength)), 19);
+        QCOMPARE(int(doc().partyBuffers()[2].data.at(rec::lore)), 42);
+    }
+
     void aFieldOfTheGameHeaderIsChangedTooAndUndone() {
         QVERIFY(openSampleSave(QStringLiteral("Quick Save")));
         QTest::mouseClick(view()->partyButton(2), Qt::LeftButton);

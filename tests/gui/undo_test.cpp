@@ -140,8 +140,15 @@ private slots:
         QVERIFY(!frame()->isWindowModified());
 
         retype(QStringLiteral("7"));
+        QCOMPARE(entry("editUndo")->text(), QStringLiteral("&Undo Typing"));
+        QVERIFY(entry("editUndo")->isEnabled());
         key(Qt::Key_Z, Qt::ControlModifier); // the typing, as the field undoes it
         QVERIFY(strength->text() != QStringLiteral("7"));
+        // Nothing in the history to redo, and the typing is redone all the same.
+        QCOMPARE(entry("editRedo")->text(), QStringLiteral("&Redo Typing"));
+        QVERIFY(entry("editRedo")->isEnabled());
+        key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(strength->text(), QStringLiteral("7"));
         retype(QStringLiteral("7"));
         key(Qt::Key_Tab); // left: one step
         QVERIFY(QApplication::focusWidget() != strength);

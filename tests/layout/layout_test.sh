@@ -3,6 +3,7 @@
 # layout_test.sh SOURCE_DIR: the build's own bookkeeping holds.
 # - Each library under src/ declares (DEPENDS) exactly the project libraries
 #   its files include, and the README's table of links says the same.
+# - No include names a library's header by a path through another's folder.
 # - Every test source is listed in tests/CMakeLists.txt, so none is left unbuilt.
 set -u
 top=$1
@@ -25,6 +26,12 @@ for lib in $libs; do
   [ "$(echo $readme)" = "$(echo $declared)" ] ||
     fail "README.md: the row of $lib/ names [$(echo $readme)], DEPENDS lists [$(echo $declared)]"
 done
+
+# The build's tree of a library's headers links the libraries it declares
+# beside them; a path through such a link would get round the compiler.
+names=$(echo $libs | tr ' ' '|')
+through=$(grep -rnE "^#include \"[a-z]+/(.*/)?($names)/" "$src" "$top/tests" "$top/fuzz" "$top/bench")
+[ -z "$through" ] || fail "includes through another library's folder: $through"
 
 listed=$(sed -e 's/#.*//' "$top/tests/CMakeLists.txt")
 for f in "$top"/tests/core/*_test.cpp "$top"/tests/gui/*_test.cpp "$top"/tests/cli/*_test.cpp \

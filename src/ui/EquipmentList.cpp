@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/EquipmentList.h"
+
+#include "catalog/InventoryPositions.h"
+#include "catalog/ItemCatalog.h"
+#include "ui/widgets/Latin1.h"
+#include "ui/widgets/ReportList.h"
+
+#include <QFontMetrics>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace wh {
+
+EquipmentList::EquipmentList(QWidget* parent) : QTreeWidget(parent) {
+    setObjectName(QStringLiteral("inventory"));
+    // It has no label of its own.
+    setAccessibleName(QStringLiteral("Equipment"));
+    setColumnCount(4);
+    setHeaderLabels(
+        {QStringLiteral("Position"), QStringLiteral("Type"), QStringLiteral("Qty"), QStringLiteral("Name")});
+    makeReportList(this);
+}
+
+void EquipmentList::fitColumns() {
+    const QFontMetrics fm(font());
+    auto widest = [&](QStringList texts) {
+        int w = 50;
+        for (const QString& t : texts)
+            w = std::max(w, fm.horizontalAdvance(t) + 14);
+        return w;
+    };
+    QStringList positions = {QStringLiteral("Position")}, types = {QStringLiteral("Type")};
+    for (const char* p : InventoryPositionNames)
+        positions << QString::fromLatin1(p);
+    for (const char* t : ItemCategoryNames)
+        types << QString::fromLatin1(t);
+    setColumnWidth(0, widest(positions));
+    setColumnWidth(1, widest(types));
+    setColumnWidth(2, widest({QStringLiteral("Qty"), QStringLiteral("65535")}));
+    const int narrow = columnWidth(0) + columnWidth(1) + columnWidth(2);
+    setColumnWidth(3, std::max(50, contentsRect().width() - narrow -
+                                       style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2));
+}
+
+void EquipmentList::fillRows() {
+    clear();
+    QList<QTreeWidgetItem*> rows;
+    for (int p = 0; p < kListedPositions; ++p) {
+        auto* row = new QTreeWidgetItem({QString::fromLatin1(InventoryPositionNames[p])});
+        row->setData(0, Qt::UserRole, p);
+        rows.push_back(row);
+    }
+    addTopLevelItems(rows);
+    // Each member's list starts at its first position, not where the last one was left.
+    scrollToTop();
+}
+
+void EquipmentList::showSlot(const InventorySlot& s, int position) {
+    if (position < 0 || position >= kListedPositions) return;
+    QTreeWidgetItem* row = topLevelItem(position);
+    if (!row) return;
+    if (s.empty()) {
+        for (int c = 1; c < 4; ++c)
+            row->setText(c, QString());
+        return;
+    }
+    const int category =
+        s.category >= 0 && s.category <= kItemCategoryUnknown ? s.category : kItemCategoryUnknown;
+    row->setText(1, QString::fromLatin1(ItemCategoryNames[category]));
+    row->setText(2, QString::number(s.quantity));
+    row->setText(3, fromLatin1Field(s.displayName, sizeof s.displayName));
+}
+
+int EquipmentList::selectedPosition() const {
+    const QList<QTreeWidgetItem*> chosen = selectedItems();
+    return chosen.isEmpty() ? -1 : chosen.front()->data(0, Qt::UserRole).toInt();
+}
+
+} // namespace wh
