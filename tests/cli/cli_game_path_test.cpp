@@ -134,6 +134,21 @@ TEST(CliGamePath, NotFoundExitsOne) {
     EXPECT_NE(r.err.find("blank"), std::string::npos) << r.err;
 }
 
+// A value that is no text (QSettings' @Variant form, which the editor never
+// writes) is no setting: the search goes on, and nothing else is said.
+TEST(CliGamePath, AValueThatIsNoTextIsNoSetting) {
+    FakeHome home;
+    home.file(".config/Quillon/Saveforge.conf", "[Settings]\nGame%20Path=@Variant(garbage)\n");
+    const CliResult r = gamePath(home);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "saveforge-cli: no game folder: the settings hold none and no Wine prefix holds the "
+                     "game's registration.\n");
+    home.prefix(".wine");
+    EXPECT_EQ(gamePath(home, {"--json"}).code, 0);
+    EXPECT_EQ(text(json(gamePath(home, {"--json"})), "source"), "homeWine");
+}
+
 TEST(CliGamePath, TakesNoArguments) {
     FakeHome home;
     for (const std::vector<std::string>& args :
