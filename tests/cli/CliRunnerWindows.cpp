@@ -12,9 +12,9 @@ namespace wh::test {
 
 namespace {
 
-// Wine now and then cannot load a system DLL into a process when many start
-// at once: none of the program ran, so its start is tried again. Its
-// imports are the system's alone (cli_conventions_test).
+// Wine now and then cannot start a process, or load a system DLL into it,
+// when many start at once: none of the program ran, so its start is tried
+// again. Its imports are the system's alone (cli_conventions_test).
 constexpr int kStarts = 3;
 
 std::wstring wide(const std::string& s) {
@@ -91,6 +91,7 @@ struct CliProcess::Impl {
     bool ended = false;
     bool killed = false;
     bool neverRan = false;
+    DWORD startError = 0;
 };
 
 CliProcess::CliProcess(const CliStart& start) : impl_(std::make_unique<Impl>()) {
@@ -111,6 +112,7 @@ CliProcess::CliProcess(const CliStart& start) : impl_(std::make_unique<Impl>()) 
     impl_->started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
                                     CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, block.data(),
                                     cwd.empty() ? nullptr : cwd.c_str(), &si, &impl_->pi) != 0;
+    if (!impl_->started) impl_->startError = GetLastError();
     for (HANDLE h : {in, out, err})
         if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
 }
@@ -126,7 +128,11 @@ CliProcess::~CliProcess() {
 }
 
 int CliProcess::wait() {
-    if (!impl_->started) return -1;
+    if (!impl_->started) {
+        std::fprintf(stderr, "saveforge-cli did not start (error %lu)\n", impl_->startError);
+        impl_->neverRan = true;
+        return -1;
+    }
     WaitForSingleObject(impl_->pi.hProcess, INFINITE);
     impl_->ended = true;
     DWORD code = 0;
