@@ -15,7 +15,7 @@
 namespace wh {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About WHEdit"));
+    setWindowTitle(tr("About WHEdit"));
     const DialogUnits du(this);
 
     auto* icon = new QLabel(this);
@@ -41,7 +41,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     const int width = std::max(du.x(235), du.x(40) + buildWidth + du.x(7));
     setFixedSize(width, du.y(55));
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setDefault(true);
     ok_->setGeometry(width - du.x(57), du.y(7), du.x(50), du.y(14));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

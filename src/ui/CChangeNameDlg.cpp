@@ -54,10 +54,10 @@ private:
 };
 
 CChangeNameDlg::CChangeNameDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Change Name"));
+    setWindowTitle(tr("Change Name"));
     const DialogUnits du(this);
     name_ = new QLineEdit(this);
-    addLabel(this, du, "&Name", name_, 7, 7, 40);
+    addLabel(this, du, tr("&Name"), name_, 7, 7, 40);
     du.place(name_, 7, 17, 126, 12);
     input_ = new NameInput(name_, kMaxNameLength);
     name_->setValidator(input_);

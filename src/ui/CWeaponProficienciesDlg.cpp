@@ -10,7 +10,7 @@
 namespace wh {
 
 CWeaponProficienciesDlg::CWeaponProficienciesDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Weapon Proficiencies"));
+    setWindowTitle(tr("Weapon Proficiencies"));
     const DialogUnits du(this);
     fields_ = addWeaponFields(this, du, 7, 7, fields::proficiency);
     ok_ = addOkCancel(this, du, 29, 93, 82);
