@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>&amp;Dual Only - First Class</source>
-        <translation>&amp;Nur Doppelklasse - Erste Klasse</translation>
+        <translation>&amp;Nur Doppelklasse - 1. Klasse</translation>
     </message>
     <message>
         <source>Party &amp;Location</source>
@@ -1579,7 +1579,7 @@ Inventar: Gab es Meldungen zum Inventar, müssen Sie Ihre Ausrüstung im Spiel n
     </message>
     <message>
         <source>Dual Only - First Class</source>
-        <translation>Nur Doppelklasse - Erste Klasse</translation>
+        <translation>Nur Doppelklasse - 1. Klasse</translation>
     </message>
     <message>
         <source>Party Location</source>

@@ -4,6 +4,7 @@
 #include "app/ProgramIcon.h"
 #include "settings/Version.h"
 #include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QFontMetrics>
 #include <QIcon>
@@ -45,6 +46,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     ok_->setDefault(true);
     ok_->setGeometry(width - du.x(57), du.y(7), du.x(50), du.y(14));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    fitTexts(this);
 }
 
 } // namespace wh

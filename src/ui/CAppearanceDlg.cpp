@@ -5,6 +5,7 @@
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -27,6 +28,7 @@ CAppearanceDlg::CAppearanceDlg(QWidget* parent) : QDialog(parent) {
     ok_ = addOkCancel(this, du, 23, 89, 65);
     setFixedSize(du.x(163), du.y(86));
     connect(ok_, &QPushButton::clicked, this, &CAppearanceDlg::onOK);
+    fitTexts(this);
 }
 
 void CAppearanceDlg::initDialog() {

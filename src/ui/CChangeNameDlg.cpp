@@ -6,6 +6,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,6 +65,7 @@ CChangeNameDlg::CChangeNameDlg(QWidget* parent) : QDialog(parent) {
     ok_ = addOkCancel(this, du, 13, 77, 37);
     setFixedSize(du.x(140), du.y(58));
     connect(ok_, &QPushButton::clicked, this, &CChangeNameDlg::onOK);
+    fitTexts(this);
 }
 
 void CChangeNameDlg::initDialog() {

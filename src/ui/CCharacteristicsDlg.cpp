@@ -7,6 +7,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -41,6 +42,7 @@ CCharacteristicsDlg::CCharacteristicsDlg(QWidget* parent) : QDialog(parent) {
 
     connect(classList(), &QComboBox::currentIndexChanged, this, &CCharacteristicsDlg::applyClassRule);
     connect(ok_, &QPushButton::clicked, this, &CCharacteristicsDlg::onOK);
+    fitTexts(this);
 }
 
 void CCharacteristicsDlg::initDialog() {

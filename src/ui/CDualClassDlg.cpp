@@ -5,6 +5,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -25,6 +26,7 @@ CDualClassDlg::CDualClassDlg(QWidget* parent) : QDialog(parent) {
     ok_ = addOkCancel(this, du, 35, 101, 120);
     setFixedSize(du.x(186), du.y(141));
     connect(ok_, &QPushButton::clicked, this, &CDualClassDlg::onOK);
+    fitTexts(this);
 }
 
 void CDualClassDlg::initDialog() {

@@ -9,6 +9,7 @@
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/QtMessages.h"
 #include "ui/widgets/ReportList.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -222,6 +223,7 @@ CEditItemDlg::CEditItemDlg(QWidget* parent) : QDialog(parent) {
     connect(cancel_, &QPushButton::clicked, this, &CEditItemDlg::reject);
     connect(all_, &QPushButton::clicked, this, [this] { setAll(1); });
     connect(none_, &QPushButton::clicked, this, [this] { setAll(0); });
+    fitTexts(this);
 }
 
 QTreeWidget* CEditItemDlg::list() const {

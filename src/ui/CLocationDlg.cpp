@@ -7,6 +7,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/Latin1.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -75,6 +76,7 @@ CLocationDlg::CLocationDlg(QWidget* parent) : QDialog(parent) {
     connect(location_, &QComboBox::currentIndexChanged, this, &CLocationDlg::onLocationChanged);
     connect(ok_, &QPushButton::clicked, this, &CLocationDlg::onOK);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    fitTexts(this);
 }
 
 int CLocationDlg::exec() {

@@ -9,6 +9,7 @@
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/Latin1.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -150,6 +151,7 @@ CMagicalAbilitiesDlg::CMagicalAbilitiesDlg(SpellBook& book, QWidget* parent) : Q
     connect(memorizeAll_, &QPushButton::clicked, this, &CMagicalAbilitiesDlg::onMemorizeAll);
     connect(ok_, &QPushButton::clicked, this, &CMagicalAbilitiesDlg::onOK);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    fitTexts(this);
 }
 
 void CMagicalAbilitiesDlg::fillLevels() {

@@ -4,6 +4,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,7 @@ CMemorizeCountDlg::CMemorizeCountDlg(const QString& title, int initial, QWidget*
 
     connect(ok_, &QPushButton::clicked, this, &CMemorizeCountDlg::onOK);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    fitTexts(this);
 }
 
 void CMemorizeCountDlg::onOK() {

@@ -4,6 +4,7 @@
 #include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FormControls.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QPushButton>
 
@@ -36,6 +37,7 @@ CProficienciesDlg::CProficienciesDlg(QWidget* parent) : QDialog(parent) {
     ok_ = addOkCancel(this, du, 22, 90, 101);
     setFixedSize(du.x(167), du.y(122));
     connect(ok_, &QPushButton::clicked, this, &CProficienciesDlg::onOK);
+    fitTexts(this);
 }
 
 void CProficienciesDlg::initDialog() {

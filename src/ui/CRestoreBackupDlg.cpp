@@ -2,6 +2,7 @@
 #include "ui/CRestoreBackupDlg.h"
 
 #include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -51,6 +52,7 @@ CRestoreBackupDlg::CRestoreBackupDlg(const std::string& name, std::vector<Backup
     connect(restore_, &QPushButton::clicked, this, &CRestoreBackupDlg::accept);
     connect(cancel_, &QPushButton::clicked, this, &CRestoreBackupDlg::reject);
     setFixedSize(du.x(261), du.y(126));
+    fitTexts(this);
 }
 
 void CRestoreBackupDlg::accept() {

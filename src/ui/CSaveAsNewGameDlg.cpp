@@ -5,6 +5,7 @@
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,7 @@ CSaveAsNewGameDlg::CSaveAsNewGameDlg(const QString& suggestion, Save save, QWidg
     ok_->move(cancel->x() - du.x(4) - ok_->width(), ok_->y());
     connect(ok_, &QPushButton::clicked, this, &CSaveAsNewGameDlg::accept);
     setFixedSize(width, du.y(58));
+    fitTexts(this);
 }
 
 void CSaveAsNewGameDlg::accept() {

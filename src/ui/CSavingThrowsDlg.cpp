@@ -4,6 +4,7 @@
 #include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FormControls.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QPushButton>
 
@@ -32,6 +33,7 @@ CSavingThrowsDlg::CSavingThrowsDlg(QWidget* parent) : QDialog(parent) {
     ok_ = addOkCancel(this, du, 17, 83, 100);
     setFixedSize(du.x(150), du.y(121));
     connect(ok_, &QPushButton::clicked, this, &CSavingThrowsDlg::onOK);
+    fitTexts(this);
 }
 
 void CSavingThrowsDlg::initDialog() {

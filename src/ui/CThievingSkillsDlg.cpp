@@ -6,6 +6,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -113,6 +114,7 @@ CThievingSkillsDlg::CThievingSkillsDlg(QWidget* parent) : QDialog(parent) {
     ok_ = addOkCancel(this, du, 85, 153, 110);
     setFixedSize(du.x(kColumnX + 3 * kColumnStep + kColumnWidth + 7), du.y(131));
     connect(ok_, &QPushButton::clicked, this, &CThievingSkillsDlg::onOK);
+    fitTexts(this);
 }
 
 void CThievingSkillsDlg::initDialog() {

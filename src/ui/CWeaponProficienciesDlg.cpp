@@ -3,6 +3,7 @@
 
 #include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@ CWeaponProficienciesDlg::CWeaponProficienciesDlg(QWidget* parent) : QDialog(pare
     ok_ = addOkCancel(this, du, 29, 93, 82);
     setFixedSize(du.x(172), du.y(103));
     connect(ok_, &QPushButton::clicked, this, &CWeaponProficienciesDlg::onOK);
+    fitTexts(this);
 }
 
 void CWeaponProficienciesDlg::initDialog() {

@@ -4,6 +4,7 @@
 #include "files/GamePath.h"
 #include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,7 @@ CGameLocationDlg::CGameLocationDlg(QWidget* parent) : QDialog(parent), chooseFil
     connect(browse_, &QPushButton::clicked, this, &CGameLocationDlg::onBrowse);
 
     setFixedSize(du.x(236), du.y(59));
+    fitTexts(this);
 }
 
 void CGameLocationDlg::initDialog() {

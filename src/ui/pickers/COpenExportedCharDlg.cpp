@@ -5,6 +5,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/QtMessages.h"
 #include "ui/widgets/ReportList.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -51,6 +52,7 @@ COpenExportedCharDlg::COpenExportedCharDlg(DiskFileStore& store, const std::stri
     connect(cancel_, &QPushButton::clicked, this, &COpenExportedCharDlg::reject);
 
     setFixedSize(du.x(262), du.y(152));
+    fitTexts(this);
 }
 
 bool COpenExportedCharDlg::initDialog() {

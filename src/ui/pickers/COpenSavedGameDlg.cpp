@@ -6,6 +6,7 @@
 #include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -49,6 +50,7 @@ COpenSavedGameDlg::COpenSavedGameDlg(FileStore& store, const std::string& gamePa
     connect(cancel_, &QPushButton::clicked, this, &COpenSavedGameDlg::reject);
 
     setFixedSize(du.x(271), du.y(134));
+    fitTexts(this);
 }
 
 bool COpenSavedGameDlg::initDialog() {
