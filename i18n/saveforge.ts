@@ -1643,4 +1643,355 @@ Inventory: If you had any messages related to inventory you will have to reposit
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>wh::Vocabulary</name>
+    <message>
+        <source>Helm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gauntlet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amulet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weap 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weap 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weap 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weap 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiv 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiv 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiv 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Potion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-Elf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dwarf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halfling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gnome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paladin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fighter/Mage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fighter/Cleric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fighter/Thief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fighter/Mage/Thief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mage/Thief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleric/Mage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleric/Thief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fighter/Druid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fighter/Mage/Cleric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleric/Ranger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lawful Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutral Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chaotic Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lawful Neutral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True Neutral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chaotic Neutral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lawful Evil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutral Evil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chaotic Evil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abjurer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conjurer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diviner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enchanter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illusionist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necromancer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmuter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Specialty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carrion Crawler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ettercap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghoul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gibberling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gnoll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hobgoblin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kobold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ogre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Innate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

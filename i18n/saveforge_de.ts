@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>&amp;Mage Specialty</source>
-        <translation>&amp;Magierschule</translation>
+        <translation>Spe&amp;zialisierung</translation>
     </message>
     <message>
         <source>Characteristics</source>
@@ -1649,6 +1649,357 @@ Inventar: Gab es Meldungen zum Inventar, müssen Sie Ihre Ausrüstung im Spiel n
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>wh::Vocabulary</name>
+    <message>
+        <source>Helm</source>
+        <translation>Helm</translation>
+    </message>
+    <message>
+        <source>Armor</source>
+        <translation>Rüstung</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Schild</translation>
+    </message>
+    <message>
+        <source>Gauntlet</source>
+        <translation>Handschuhe</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Amulet</source>
+        <translation>Amulett</translation>
+    </message>
+    <message>
+        <source>Belt</source>
+        <translation>Gürtel</translation>
+    </message>
+    <message>
+        <source>Boots</source>
+        <translation>Stiefel</translation>
+    </message>
+    <message>
+        <source>Weap 1</source>
+        <translation>Waffe 1</translation>
+    </message>
+    <message>
+        <source>Weap 2</source>
+        <translation>Waffe 2</translation>
+    </message>
+    <message>
+        <source>Weap 3</source>
+        <translation>Waffe 3</translation>
+    </message>
+    <message>
+        <source>Weap 4</source>
+        <translation>Waffe 4</translation>
+    </message>
+    <message>
+        <source>Quiv 1</source>
+        <translation>Köcher 1</translation>
+    </message>
+    <message>
+        <source>Quiv 2</source>
+        <translation>Köcher 2</translation>
+    </message>
+    <message>
+        <source>Quiv 3</source>
+        <translation>Köcher 3</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Unbenutzt</translation>
+    </message>
+    <message>
+        <source>Cloak</source>
+        <translation>Umhang</translation>
+    </message>
+    <message>
+        <source>Quick 1</source>
+        <translation>Schnell 1</translation>
+    </message>
+    <message>
+        <source>Quick 2</source>
+        <translation>Schnell 2</translation>
+    </message>
+    <message>
+        <source>Quick 3</source>
+        <translation>Schnell 3</translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Weapon</source>
+        <translation>Waffe</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Geschoss</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Stiefel</translation>
+    </message>
+    <message>
+        <source>Potion</source>
+        <translation>Trank</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Zauberstab</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>Schriftrolle</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Versch.</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Anderes</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Elf</translation>
+    </message>
+    <message>
+        <source>Half-Elf</source>
+        <translation>Halbelf</translation>
+    </message>
+    <message>
+        <source>Dwarf</source>
+        <translation>Zwerg</translation>
+    </message>
+    <message>
+        <source>Halfling</source>
+        <translation>Halbling</translation>
+    </message>
+    <message>
+        <source>Gnome</source>
+        <translation>Gnom</translation>
+    </message>
+    <message>
+        <source>Mage</source>
+        <translation>Magier</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>Kämpfer</translation>
+    </message>
+    <message>
+        <source>Cleric</source>
+        <translation>Kleriker</translation>
+    </message>
+    <message>
+        <source>Thief</source>
+        <translation>Dieb</translation>
+    </message>
+    <message>
+        <source>Bard</source>
+        <translation>Barde</translation>
+    </message>
+    <message>
+        <source>Paladin</source>
+        <translation>Paladin</translation>
+    </message>
+    <message>
+        <source>Fighter/Mage</source>
+        <translation>Kämpfer/Magier</translation>
+    </message>
+    <message>
+        <source>Fighter/Cleric</source>
+        <translation>Kämpfer/Kleriker</translation>
+    </message>
+    <message>
+        <source>Fighter/Thief</source>
+        <translation>Kämpfer/Dieb</translation>
+    </message>
+    <message>
+        <source>Fighter/Mage/Thief</source>
+        <translation>Kämpfer/Magier/Dieb</translation>
+    </message>
+    <message>
+        <source>Druid</source>
+        <translation>Druide</translation>
+    </message>
+    <message>
+        <source>Ranger</source>
+        <translation>Waldläufer</translation>
+    </message>
+    <message>
+        <source>Mage/Thief</source>
+        <translation>Magier/Dieb</translation>
+    </message>
+    <message>
+        <source>Cleric/Mage</source>
+        <translation>Kleriker/Magier</translation>
+    </message>
+    <message>
+        <source>Cleric/Thief</source>
+        <translation>Kleriker/Dieb</translation>
+    </message>
+    <message>
+        <source>Fighter/Druid</source>
+        <translation>Kämpfer/Druide</translation>
+    </message>
+    <message>
+        <source>Fighter/Mage/Cleric</source>
+        <translation>Kämpfer/Magier/Kleriker</translation>
+    </message>
+    <message>
+        <source>Cleric/Ranger</source>
+        <translation>Kleriker/Waldläufer</translation>
+    </message>
+    <message>
+        <source>Lawful Good</source>
+        <translation>Rechtschaffen gut</translation>
+    </message>
+    <message>
+        <source>Neutral Good</source>
+        <translation>Neutral gut</translation>
+    </message>
+    <message>
+        <source>Chaotic Good</source>
+        <translation>Chaotisch gut</translation>
+    </message>
+    <message>
+        <source>Lawful Neutral</source>
+        <translation>Rechtschaffen neutral</translation>
+    </message>
+    <message>
+        <source>True Neutral</source>
+        <translation>Absolut neutral</translation>
+    </message>
+    <message>
+        <source>Chaotic Neutral</source>
+        <translation>Chaotisch neutral</translation>
+    </message>
+    <message>
+        <source>Lawful Evil</source>
+        <translation>Rechtschaffen böse</translation>
+    </message>
+    <message>
+        <source>Neutral Evil</source>
+        <translation>Neutral böse</translation>
+    </message>
+    <message>
+        <source>Chaotic Evil</source>
+        <translation>Chaotisch böse</translation>
+    </message>
+    <message>
+        <source>Abjurer</source>
+        <translation>Bannmagier</translation>
+    </message>
+    <message>
+        <source>Conjurer</source>
+        <translation>Beschwörer</translation>
+    </message>
+    <message>
+        <source>Diviner</source>
+        <translation>Erkenntnismagier</translation>
+    </message>
+    <message>
+        <source>Enchanter</source>
+        <translation>Verzauberer</translation>
+    </message>
+    <message>
+        <source>Illusionist</source>
+        <translation>Illusionist</translation>
+    </message>
+    <message>
+        <source>Invoker</source>
+        <translation>Hervorrufer</translation>
+    </message>
+    <message>
+        <source>Necromancer</source>
+        <translation>Nekromant</translation>
+    </message>
+    <message>
+        <source>Transmuter</source>
+        <translation>Verwandler</translation>
+    </message>
+    <message>
+        <source>No Specialty</source>
+        <translation>Keine Spezialisierung</translation>
+    </message>
+    <message>
+        <source>Carrion Crawler</source>
+        <translation>Aaskriecher</translation>
+    </message>
+    <message>
+        <source>Ettercap</source>
+        <translation>Ettercap</translation>
+    </message>
+    <message>
+        <source>Ghoul</source>
+        <translation>Ghul</translation>
+    </message>
+    <message>
+        <source>Gibberling</source>
+        <translation>Gibberling</translation>
+    </message>
+    <message>
+        <source>Gnoll</source>
+        <translation>Gnoll</translation>
+    </message>
+    <message>
+        <source>Hobgoblin</source>
+        <translation>Hobgoblin</translation>
+    </message>
+    <message>
+        <source>Kobold</source>
+        <translation>Kobold</translation>
+    </message>
+    <message>
+        <source>Ogre</source>
+        <translation>Oger</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>Skelett</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>Spinne</translation>
+    </message>
+    <message>
+        <source>Innate</source>
+        <translation>Angeboren</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Magier</translation>
+    </message>
+    <message>
+        <source>Priest</source>
+        <translation>Priester</translation>
     </message>
 </context>
 </TS>

@@ -8,8 +8,9 @@
 #include <vector>
 
 // The core's texts are English; the window translates them where they reach
-// it. lupdate finds them by this name, as Qt spells it (an identical
-// definition, so either header may come first).
+// it (the messages in wh::CoreText, the game's terms the lists show in
+// wh::Vocabulary). lupdate finds them by this name, as Qt spells it (an
+// identical definition, so either header may come first).
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif

@@ -12,6 +12,7 @@
 #include "ui/widgets/TextFit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -302,8 +303,9 @@ void CEditItemDlg::fillItemRows() {
         const ItemCatalogEntry& e = ItemCatalog[r];
         const int f = filterOfCategory(e.category);
         if (f < 0 || !categoryFilter[size_t(f)]) continue;
-        auto* row = new QTreeWidgetItem({rowText(e.displayName, sizeof e.displayName),
-                                         QString::fromLatin1(ItemCategoryNames[e.category])});
+        auto* row = new QTreeWidgetItem(
+            {rowText(e.displayName, sizeof e.displayName),
+             QCoreApplication::translate("wh::Vocabulary", ItemCategoryNames[e.category])});
         row->setData(0, Qt::UserRole, r);
         rows.push_back(row);
     }

@@ -12,6 +12,7 @@
 #include "ui/widgets/TextFit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,7 +86,7 @@ CMagicalAbilitiesDlg::CMagicalAbilitiesDlg(SpellBook& book, QWidget* parent) : Q
     placeCombo(type_, du, 58, 7, 60);
     typeLabel->setBuddy(type_);
     for (const SpellBook::MagicType& t : SpellBook::kMagicTypes)
-        type_->addItem(QString::fromLatin1(t.label), t.type);
+        type_->addItem(QCoreApplication::translate("wh::Vocabulary", t.label), t.type);
 
     QLabel* levelLabel = addFittedLabel(this, du, tr("&Level"), 128, 9, 40, 8);
     level_ = new QComboBox(this);

@@ -93,8 +93,11 @@ static_assert(std::size(kFields) == CWHEditView::kFormFields);
 };
 
 // A label's text as a screen reader says it.
+QString plainLabel(QString label) {
+    return label.remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+}
 QString plainLabel(const char* label) {
-    return QString::fromLatin1(label).remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+    return plainLabel(QString::fromLatin1(label));
 }
 
 uint32_t fieldValue(const CharacterEditState& s, int f) {
@@ -197,7 +200,7 @@ void CWHEditView::buildForm() {
         c.edit = new QLineEdit(this);
         c.edit->setObjectName(plainLabel(layout.label));
         c.label->setBuddy(c.edit);
-        c.edit->setAccessibleName(plainLabel(layout.label));
+        c.edit->setAccessibleName(plainLabel(c.label->text())); // as the label reads
         connect(c.edit, &QLineEdit::textChanged, this, [this, f] {
             if (writing_) return;
             // Not typed (the spin buttons with the focus elsewhere): finished as it is.

@@ -22,7 +22,7 @@ namespace wh {
 bool fillVocabularyList(QComboBox* list, Vocabulary vocabulary, unsigned current) {
     bool matched = false;
     for (const VocabularyEntry& row : vocabulary) {
-        const QString text = QString::fromLatin1(row.text);
+        const QString text = QCoreApplication::translate("wh::Vocabulary", row.text);
         int at = 0;
         while (at < list->count() && QString::compare(list->itemText(at), text, Qt::CaseInsensitive) <= 0)
             ++at;

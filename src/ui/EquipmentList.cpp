@@ -37,9 +37,9 @@ void EquipmentList::fitColumns() {
     // The headers as shown, whatever the language.
     QStringList positions = {headerItem()->text(0)}, types = {headerItem()->text(1)};
     for (const char* p : InventoryPositionNames)
-        positions << QString::fromLatin1(p);
+        positions << QCoreApplication::translate("wh::Vocabulary", p);
     for (const char* t : ItemCategoryNames)
-        types << QString::fromLatin1(t);
+        types << QCoreApplication::translate("wh::Vocabulary", t);
     setColumnWidth(0, widest(positions));
     setColumnWidth(1, widest(types));
     setColumnWidth(2, widest({headerItem()->text(2), QStringLiteral("65535")}));
@@ -52,7 +52,8 @@ void EquipmentList::fillRows() {
     clear();
     QList<QTreeWidgetItem*> rows;
     for (int p = 0; p < kListedPositions; ++p) {
-        auto* row = new QTreeWidgetItem({QString::fromLatin1(InventoryPositionNames[p])});
+        auto* row =
+            new QTreeWidgetItem({QCoreApplication::translate("wh::Vocabulary", InventoryPositionNames[p])});
         row->setData(0, Qt::UserRole, p);
         rows.push_back(row);
     }
@@ -72,7 +73,7 @@ void EquipmentList::showSlot(const InventorySlot& s, int position) {
     }
     const int category =
         s.category >= 0 && s.category <= kItemCategoryUnknown ? s.category : kItemCategoryUnknown;
-    row->setText(1, QString::fromLatin1(ItemCategoryNames[category]));
+    row->setText(1, QCoreApplication::translate("wh::Vocabulary", ItemCategoryNames[category]));
     row->setText(2, QString::number(s.quantity));
     row->setText(3, fromLatin1Field(s.displayName, sizeof s.displayName));
 }

@@ -383,6 +383,9 @@ private slots:
         QTest::keyClicks(strength, QStringLiteral("12"));
         QTest::keyClick(strength, Qt::Key_Tab);
         QCOMPARE(frame()->undoAction()->text(), QStringLiteral("&Rückgängig: Stärke"));
+        // The game's terms: a place of the equipment list.
+        QCOMPARE(view()->findChild<QTreeWidget*>(QStringLiteral("inventory"))->topLevelItem(1)->text(0),
+                 QStringLiteral("Rüstung"));
         frame()->restoreBackupAction()->trigger();
         QVERIFY(!messages.shown.empty());
         QCOMPARE(
@@ -483,11 +486,25 @@ private slots:
     }
 
     // What a translator hands in: every message translated, each with the
-    // same placeholders and, where the English has a letter, one letter.
-    void theGermanCatalogueIsComplete() {
-        QFile ts(QStringLiteral(SAVEFORGE_I18N_DIR "/saveforge_de.ts"));
-        QVERIFY(ts.open(QIODevice::ReadOnly));
-        const QString xml = QString::fromUtf8(ts.readAll());
+    // same placeholders and, where the English has a letter, one letter; the
+    // template has every message, none translated.
+    void theCataloguesAreComplete_data() {
+        QTest::addColumn<QString>("language");
+        QVERIFY(catalogueLanguages().contains(QStringLiteral("de")));
+        for (const QString& language : catalogueLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void theCataloguesAreComplete() {
+        QFETCH(QString, language);
+        auto read = [](const QString& name) {
+            QFile ts(QStringLiteral(SAVEFORGE_I18N_DIR "/") + name);
+            return ts.open(QIODevice::ReadOnly) ? QString::fromUtf8(ts.readAll()) : QString();
+        };
+        const QString xml = read(QStringLiteral("saveforge_%1.ts").arg(language));
+        const QString blank = read(QStringLiteral("saveforge.ts"));
+        QVERIFY(!xml.isEmpty() && !blank.isEmpty());
+        QCOMPARE(blank.count(QLatin1String("<message>")), xml.count(QLatin1String("<message>")));
+        QCOMPARE(blank.count(QLatin1String("type=\"unfinished\"")), blank.count(QLatin1String("<message>")));
         QVERIFY(!xml.contains(QLatin1String("type=\"unfinished\"")));
         QVERIFY(!xml.contains(QLatin1String("type=\"vanished\"")));
         QVERIFY(!xml.contains(QLatin1String("type=\"obsolete\"")));
