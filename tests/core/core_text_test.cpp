@@ -34,7 +34,9 @@ TEST(CoreText, PutsEachPartInItsPlaceInOnePass) {
     };
     for (const Fill& c : cases) {
         EXPECT_EQ(substituteParts(c.format, c.parts), c.english) << c.format;
-        if (c.parts.size() == 1) EXPECT_EQ(fillText(c.format, {c.parts[0]}), c.english) << c.format;
+        if (c.parts.size() == 1) {
+            EXPECT_EQ(fillText(c.format, {c.parts[0]}), c.english) << c.format;
+        }
     }
 }
 
