@@ -36,14 +36,18 @@
 #include "ui/pickers/COpenExportedCharDlg.h"
 #include "ui/pickers/COpenSavedGameDlg.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -55,6 +59,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <map>
@@ -73,6 +78,13 @@ struct DialogCase {
     const char* germanTitle;
 };
 
+// Made as the program makes it, and filled as its exec() fills it.
+template <class D, class... Args> std::unique_ptr<QWidget> made(Args&&... args) {
+    auto dlg = std::make_unique<D>(std::forward<Args>(args)...);
+    if constexpr (requires { dlg->initDialog(); }) dlg->initDialog();
+    return dlg;
+}
+
 CharacterEditState someState() {
     CharacterEditState s;
     s.classId = 1;
@@ -86,41 +98,44 @@ std::vector<DialogCase> dialogCases() {
     static SpellBook book{someState()};
     const std::vector<BackupEntry> backups = {{"/nowhere/1", "2024-05-01T18:04:09.120Z", 1234, true}};
     return {
-        {"About", [] { return std::make_unique<CAboutDlg>(); }, "Über WHEdit"},
-        {"Appearance", [] { return std::make_unique<CAppearanceDlg>(); }, "Aussehen"},
-        {"ChangeName", [] { return std::make_unique<CChangeNameDlg>(); }, "Namen ändern"},
-        {"Characteristics", [] { return std::make_unique<CCharacteristicsDlg>(); }, "Eigenschaften"},
-        {"DualClass", [] { return std::make_unique<CDualClassDlg>(); },
-         "Doppelklasse - Stufe der ersten Klasse"},
-        {"EditItem", [] { return std::make_unique<CEditItemDlg>(); }, "Gegenstand bearbeiten"},
-        {"Location", [] { return std::make_unique<CLocationDlg>(); }, "Position"},
-        {"MagicalAbilities", [] { return std::make_unique<CMagicalAbilitiesDlg>(book); },
-         "Magische Fähigkeiten"},
+        {"About", [] { return made<CAboutDlg>(); }, "Über WHEdit"},
+        {"Appearance", [] { return made<CAppearanceDlg>(); }, "Aussehen"},
+        {"ChangeName", [] { return made<CChangeNameDlg>(); }, "Namen ändern"},
+        {"Characteristics", [] { return made<CCharacteristicsDlg>(); }, "Eigenschaften"},
+        {"DualClass", [] { return made<CDualClassDlg>(); }, "Doppelklasse - Stufe der ersten Klasse"},
+        {"EditItem", [] { return made<CEditItemDlg>(); }, "Gegenstand bearbeiten"},
+        {"Location", [] { return made<CLocationDlg>(); }, "Position"},
+        {"MagicalAbilities", [] { return made<CMagicalAbilitiesDlg>(book); }, "Magische Fähigkeiten"},
         {"MemorizeCount",
          [] {
-             return std::make_unique<CMemorizeCountDlg>(
+             return made<CMemorizeCountDlg>(
                  QCoreApplication::translate("wh::CMagicalAbilitiesDlg", "Set All Memorized"), 1);
          },
          "Alle einprägen"},
-        {"Proficiencies", [] { return std::make_unique<CProficienciesDlg>(); }, "Fertigkeiten"},
-        {"RestoreBackup", [backups] { return std::make_unique<CRestoreBackupDlg>("Quick Save", backups); },
+        {"Proficiencies", [] { return made<CProficienciesDlg>(); }, "Fertigkeiten"},
+        {"RestoreBackup", [backups] { return made<CRestoreBackupDlg>("Quick Save", backups); },
          "Sicherung wiederherstellen"},
         {"SaveAsNewGame",
          [] {
-             return std::make_unique<CSaveAsNewGameDlg>(QStringLiteral("Ambush"),
-                                                        [](const QString&) { return true; });
+             return made<CSaveAsNewGameDlg>(QStringLiteral("Ambush"), [](const QString&) { return true; });
          },
          "Als neues Spiel speichern"},
-        {"SavingThrows", [] { return std::make_unique<CSavingThrowsDlg>(); }, "Rettungswürfe"},
-        {"ThievingSkills", [] { return std::make_unique<CThievingSkillsDlg>(); }, "Diebesfähigkeiten"},
-        {"WeaponProficiencies", [] { return std::make_unique<CWeaponProficienciesDlg>(); },
-         "Waffenfertigkeiten"},
-        {"GameLocation", [] { return std::make_unique<CGameLocationDlg>(); }, "Spielverzeichnis"},
-        {"OpenExportedCharacter", [] { return std::make_unique<COpenExportedCharDlg>(disk, "/nowhere"); },
+        {"SavingThrows", [] { return made<CSavingThrowsDlg>(); }, "Rettungswürfe"},
+        {"ThievingSkills", [] { return made<CThievingSkillsDlg>(); }, "Diebesfähigkeiten"},
+        {"WeaponProficiencies", [] { return made<CWeaponProficienciesDlg>(); }, "Waffenfertigkeiten"},
+        {"GameLocation", [] { return made<CGameLocationDlg>(); }, "Spielverzeichnis"},
+        {"OpenExportedCharacter", [] { return made<COpenExportedCharDlg>(disk, "/nowhere"); },
          "Exportierten Charakter öffnen"},
-        {"OpenSavedGame", [] { return std::make_unique<COpenSavedGameDlg>(memory, "/nowhere"); },
-         "Spielstand öffnen"},
+        {"OpenSavedGame", [] { return made<COpenSavedGameDlg>(memory, "/nowhere"); }, "Spielstand öffnen"},
     };
+}
+
+// Made and shown, so what it fills in as it opens is there too.
+std::unique_ptr<QWidget> shownDialog(const DialogCase& c) {
+    std::unique_ptr<QWidget> dlg = c.make();
+    dlg->show();
+    QCoreApplication::processEvents();
+    return dlg;
 }
 
 QString shownText(QString text) {
@@ -175,6 +190,46 @@ QString duplicateLetter(const std::vector<std::pair<QString, QString>>& letters)
         seen[letter] = text;
     }
     return {};
+}
+
+// The German of every message of a context, as the catalogue holds it.
+QStringList germanOf(const QString& context) {
+    QFile ts(QStringLiteral(SAVEFORGE_I18N_DIR "/saveforge_de.ts"));
+    if (!ts.open(QIODevice::ReadOnly)) return {};
+    const QString xml = QString::fromUtf8(ts.readAll());
+    const qsizetype at = xml.indexOf(QStringLiteral("<name>%1</name>").arg(context));
+    if (at < 0) return {};
+    const QString body = xml.mid(at, xml.indexOf(QLatin1String("</context>"), at) - at);
+    static const QRegularExpression translation(QStringLiteral("<translation>(.*?)</translation>"));
+    QStringList out;
+    for (auto it = translation.globalMatch(body); it.hasNext();) {
+        QString t = it.next().captured(1);
+        t.replace(QLatin1String("&amp;"), QLatin1String("&"))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"));
+        t.replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"));
+        out << t.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    }
+    return out;
+}
+
+// Every text a window shows or names: its title, its widgets', their
+// accessible names, list and column entries.
+QStringList shownTexts(const QWidget* window) {
+    QStringList out{window->windowTitle()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        out << textOf(w) << w->accessibleName();
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                out << combo->itemText(i);
+        if (auto* list = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                out << list->item(i)->text();
+        if (auto* tree = qobject_cast<QTreeWidget*>(w))
+            for (int i = 0; i < tree->columnCount(); ++i)
+                out << tree->headerItem()->text(i);
+    }
+    return out;
 }
 
 void removeTranslations() {
@@ -407,7 +462,7 @@ private slots:
     // in English, and a dialog is never smaller than its English size.
     void everyDialogsTextsFit() {
         for (const DialogCase& c : dialogCases()) {
-            const std::unique_ptr<QWidget> german = c.make();
+            const std::unique_ptr<QWidget> german = shownDialog(c);
             QString why;
             for (QWidget* w : german->findChildren<QWidget*>())
                 QVERIFY2(showsWhole(w, &why),
@@ -465,9 +520,98 @@ private slots:
         }
     }
 
+    // Each text the catalogue holds for a dialog is one the dialog shows, a
+    // part put in where the text has a placeholder; what it says only later
+    // (a refusal, another dialog's title) is named here.
+    void everyDialogShowsEachOfItsTexts() {
+        const std::set<QString> later = {
+            QStringLiteral("Unbekannter Wert, die Änderungen können nicht übernommen werden."),
+            QStringLiteral("Alle einprägen"), QStringLiteral("(Kartenquadrant wählen)")};
+        for (const DialogCase& c : dialogCases()) {
+            const std::unique_ptr<QWidget> dlg = shownDialog(c);
+            const QString context = QString::fromLatin1(dlg->metaObject()->className());
+            const QStringList german = germanOf(context);
+            QVERIFY2(!german.isEmpty(), qPrintable(context));
+            const QString shown = shownTexts(dlg.get()).join(QChar(0x2029));
+            for (const QString& text : german) {
+                if (later.count(text)) continue;
+                QStringList pieces;
+                for (const QString& piece : text.split(QRegularExpression(QStringLiteral("%[1-9]"))))
+                    pieces << QRegularExpression::escape(piece);
+                const QString pattern = pieces.join(QStringLiteral("[^\\x{2029}]*"));
+                QVERIFY2(QRegularExpression(pattern).match(shown).hasMatch(),
+                         qPrintable(context + QStringLiteral(": ") + text));
+            }
+        }
+    }
+
+    // On a dialog made for it: the widget widens to its text, what lies
+    // right of it moves over, what reaches across it grows, the rest and a
+    // text that wraps stay, and the dialog keeps its right margin.
+    void aLongTextWidensItsWidgetAndTheDialog() {
+        QDialog dlg;
+        const QString longText = QStringLiteral("A label far longer than its box");
+        auto* grown = new QLabel(longText, &dlg);
+        grown->setGeometry(10, 10, 20, 15);
+        auto* right = new QLineEdit(&dlg);
+        right->setGeometry(40, 10, 100, 15);
+        auto* across = new QFrame(&dlg);
+        across->setGeometry(5, 50, 200, 2);
+        auto* left = new QLabel(QStringLiteral("x"), &dlg);
+        left->setGeometry(10, 30, 15, 15);
+        auto* wrapped = new QLabel(longText, &dlg);
+        wrapped->setWordWrap(true);
+        wrapped->setGeometry(10, 70, 20, 30);
+        dlg.setFixedSize(300, 110);
+        const int room = dlg.fontMetrics().horizontalAdvance(longText) - 20;
+        QVERIFY(room > 0);
+
+        fitTexts(&dlg);
+        QCOMPARE(grown->geometry(), QRect(10, 10, 20 + room, 15));
+        QCOMPARE(right->geometry(), QRect(40 + room, 10, 100, 15));
+        QCOMPARE(across->geometry(), QRect(5, 50, 200 + room, 2));
+        QCOMPARE(left->geometry(), QRect(10, 30, 15, 15));
+        QCOMPARE(wrapped->geometry(), QRect(10, 70, 20, 30));
+        QCOMPARE(dlg.size(), QSize(300 + room, 110));
+        QCOMPARE(dlg.minimumWidth(), dlg.maximumWidth());
+        // Fitted, it stays as it is.
+        fitTexts(&dlg);
+        QCOMPARE(dlg.size(), QSize(300 + room, 110));
+    }
+
+    // A group box grows around its children and moves what lies right of
+    // it; a button and a check box get room for their text; a dialog whose
+    // layout sizes it is left to the layout.
+    void aGroupBoxGrowsWithItsChildren() {
+        QDialog dlg;
+        auto* group = new QGroupBox(QStringLiteral("G"), &dlg);
+        group->setGeometry(10, 10, 100, 60);
+        auto* box = new QCheckBox(QStringLiteral("A check box with a long text"), group);
+        box->setGeometry(8, 20, 40, 15);
+        auto* after = new QPushButton(QStringLiteral("A button with a long text"), &dlg);
+        after->setGeometry(120, 10, 30, 20);
+        dlg.resize(200, 80);
+        fitTexts(&dlg);
+        QVERIFY(box->width() > 40);
+        QCOMPARE(group->width(), 100 + box->width() - 40);
+        QCOMPARE(after->x(), 120 + group->width() - 100);
+        QVERIFY(after->width() > 30);
+        QCOMPARE(textRoom(after), after->width());
+        QCOMPARE(textRoom(box), box->width());
+        QCOMPARE(dlg.width(), after->geometry().right() + 1 + 200 - 150);
+
+        QDialog laidOut;
+        auto* layout = new QVBoxLayout(&laidOut);
+        auto* inLayout = new QLabel(QStringLiteral("A label far longer than its box"));
+        layout->addWidget(inLayout);
+        inLayout->setFixedWidth(20);
+        fitTexts(&laidOut);
+        QCOMPARE(inLayout->width(), 20);
+    }
+
     void lettersAreUniqueInEveryMenuAndDialog() {
         for (const DialogCase& c : dialogCases()) {
-            const std::unique_ptr<QWidget> dlg = c.make();
+            const std::unique_ptr<QWidget> dlg = shownDialog(c);
             QVERIFY2(duplicateLetter(mnemonics(dlg.get())).isEmpty(),
                      qPrintable(QString::fromLatin1(c.name) + QStringLiteral(": ") +
                                 duplicateLetter(mnemonics(dlg.get()))));
