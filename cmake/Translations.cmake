@@ -18,6 +18,16 @@ foreach(_lang ${SAVEFORGE_LANGUAGES})
     VERBATIM)
   list(APPEND _qms ${_qm})
   string(APPEND _qrc_files "    <file alias=\"saveforge_${_lang}.qm\">${_qm}</file>\n")
+  # Qt's own catalogue for the standard buttons, carried for a system that
+  # has none (a Windows package); the system's is read first.
+  find_file(SAVEFORGE_QTBASE_${_lang} qtbase_${_lang}.qm
+            HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(SAVEFORGE_QTBASE_${_lang})
+    string(APPEND _qrc_files "    <file alias=\"qtbase_${_lang}.qm\">${SAVEFORGE_QTBASE_${_lang}}</file>\n")
+  else()
+    message(STATUS "No qtbase_${_lang}.qm (qt6-translations-l10n): the standard buttons stay English there")
+  endif()
 endforeach()
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/translations.qrc.in
      "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/i18n\">\n${_qrc_files}  </qresource>\n</RCC>\n")

@@ -51,7 +51,7 @@ QByteArray messagesLocaleFromEnvironment() {
     return {};
 }
 
-bool installTranslations(QCoreApplication& app, const QString& language) {
+bool installTranslations(QCoreApplication& app, const QString& language, const QString& qtFolder) {
     if (language.isEmpty()) return false;
     keepCatalogues();
     auto* own = new QTranslator(&app);
@@ -60,8 +60,10 @@ bool installTranslations(QCoreApplication& app, const QString& language) {
         return false;
     }
     auto* qt = new QTranslator(&app);
-    if (qt->load(QStringLiteral("qtbase_%1").arg(language),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString qtName = QStringLiteral("qtbase_%1").arg(language);
+    if (qt->load(qtName,
+                 qtFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtFolder) ||
+        qt->load(qtName, QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;

@@ -21,9 +21,10 @@ QString catalogueLanguage(const QStringList& uiLanguages, const QByteArray& mess
 QByteArray messagesLocaleFromEnvironment();
 
 // Installs the program's catalogue for language and Qt's own (its standard
-// buttons), owned by app. False when the program has none for it; Qt's
-// catalogue is looked for in Qt's translations folder and may be missing.
-bool installTranslations(QCoreApplication& app, const QString& language);
+// buttons), owned by app. False when the program has none for it. Qt's
+// catalogue is read from qtFolder, Qt's translations folder, as the running
+// Qt's own; where it has none, the copy the program carries.
+bool installTranslations(QCoreApplication& app, const QString& language, const QString& qtFolder = {});
 
 // The catalogue languages the program carries, as resources.
 QStringList catalogueLanguages();

@@ -680,6 +680,21 @@ private slots:
         QCOMPARE(n, int(xml.count(QLatin1String("<message>"))));
     }
 
+    // Qt's German for its standard buttons: the system's, else the copy the
+    // program carries; none without a catalogue of the program's own.
+    void qtsOwnButtonsSpeakGerman() {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        removeTranslations();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        QVERIFY(installTranslations(app(), QStringLiteral("de"), QStringLiteral("/nowhere")));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        removeTranslations();
+        QVERIFY(!installTranslations(app(), QStringLiteral("fr")));
+        QVERIFY(!installTranslations(app(), QString()));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        QVERIFY(installTranslations(app(), QStringLiteral("de")));
+    }
+
     // Without a catalogue, the English exactly as it was.
     void withoutACatalogueTheTextsAreTheEnglish() {
         removeTranslations();
