@@ -3,7 +3,6 @@
 
 #include "files/SavedGameList.h"
 
-#include <string>
 #include <vector>
 
 namespace wh::cli {
@@ -13,14 +12,5 @@ class JsonWriter;
 // What saves prints: [{"name", "number", "path"}], each path without
 // doubled separators.
 void writeSaves(JsonWriter& w, const std::vector<SaveFolderEntry>& rows, const SavedGamePaths& paths);
-
-// tidyPath on the bytes of a path: every run of separators made one.
-inline std::string tidiedPath(const std::string& path) {
-    std::string t;
-    t.reserve(path.size());
-    for (char c : path)
-        if (c != '/' || t.empty() || t.back() != '/') t += c;
-    return t;
-}
 
 } // namespace wh::cli

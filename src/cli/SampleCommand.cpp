@@ -3,11 +3,8 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "files/DiskFileStore.h"
+#include "files/UserSettings.h"
 #include "sample/SampleFolder.h"
-#include "settings/Settings.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <filesystem>
 #include <system_error>
@@ -41,40 +38,37 @@ bool writeSampleFolder(const std::string& folder, std::vector<std::string>& writ
     return true;
 }
 
-QString sampleHelp() {
-    return QLatin1String(kUsage) +
-           QStringLiteral(
-               "\nWrites a small sample game folder of synthetic games into DIR to try the editor\n"
-               "on: saves in save/ (a full party of six, and a short party led by the player's own\n"
-               "character), a multiplayer save in mpsave/ and three exported characters in\n"
-               "Characters/. Files already there are kept as they are, so a sample that was\n"
-               "edited keeps its edits; remove DIR for a fresh one. Point the editor's Settings >\n"
-               "Game Location at DIR.\n");
+std::string sampleHelp() {
+    return std::string(kUsage) +
+           ("\nWrites a small sample game folder of synthetic games into DIR to try the editor\n"
+            "on: saves in save/ (a full party of six, and a short party led by the player's own\n"
+            "character), a multiplayer save in mpsave/ and three exported characters in\n"
+            "Characters/. Files already there are kept as they are, so a sample that was\n"
+            "edited keeps its edits; remove DIR for a fresh one. Point the editor's Settings >\n"
+            "Game Location at DIR.\n");
 }
 
 int runSample(const Arguments& parsed) {
     // settings folder, never the user's.
-    if (parsed.positional.size() != 1)
-        return usageError(QStringLiteral("sample takes one DIR."), QLatin1String(kUsage));
+    if (parsed.positional.size() != 1) return usageError("sample takes one DIR.", kUsage);
 
     // From the bytes: a folder name need not be UTF-8.
     std::error_code ec;
-    std::string dir =
-        std::filesystem::absolute(pathArg(parsed.positional[0]), ec).lexically_normal().string();
+    std::string dir = std::filesystem::absolute(parsed.positional[0], ec).lexically_normal().string();
     while (dir.size() > 1 && dir.back() == '/')
         dir.pop_back();
     std::vector<std::string> written;
     std::string failed, reason;
     const bool ok = writeSampleFolder(dir, written, failed, reason);
     for (const std::string& path : written)
-        out(fromPath(path) + QLatin1Char('\n'));
+        out(path + '\n');
     if (!ok) {
-        QString text = QStringLiteral("Unable to write the file.");
-        text = withReason(text, fromPath(reason));
-        complainAbout(failed, text);
+        complainAbout(failed, withReason("Unable to write the file.", reason));
         return kExitFailed;
     }
-    if (parsed.isSet(kStoreGamePathOption)) saveGamePath(dir);
+    // As the editor's exit does, a failed write is not reported.
+    std::string unused;
+    if (parsed.isSet(kStoreGamePathOption)) storeGamePath(dir, unused);
     return kExitDone;
 }
 

@@ -146,6 +146,8 @@ public:
             std::string path = joinPath(kind, std::string(kHiddenSavePrefix) + "XXXXXX");
             if (!::mkdtemp(path.data())) return false;
             const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            // Another Save As's cleaner can take it between its making and its opening.
+            if (fd < 0 && errno == ENOENT) continue;
             if (fd < 0) {
                 const int error = errno;
                 ::rmdir(path.c_str());

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <new>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace wh {
@@ -113,7 +115,7 @@ private:
         const uint64_t recordSize = entry.recordSize();
         recStart_ = pos_;
         off_ = srcStart;
-        copy(kRecordHeaderSize, fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1: the record header"), {who}));
+        copy(kRecordHeaderSize, who, QT_TRANSLATE_NOOP("wh::CoreText", "%1: the record header"));
 
         if (field(rec::knownSpellsCount) != 0 && field(rec::knownSpellsOffset) != rel()) {
             report(QT_TRANSLATE_NOOP("wh::CoreText", "Mismatched known spell offset -- repaired."));
@@ -122,8 +124,7 @@ private:
         const uint32_t knownAt = rel();
         uint32_t known = 0;
         while (startsWithSP()) {
-            copy(kKnownSpellSize,
-                 fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1: the known spell list"), {who}));
+            copy(kKnownSpellSize, who, QT_TRANSLATE_NOOP("wh::CoreText", "%1: the known spell list"));
             ++known;
         }
         if (known != field(rec::knownSpellsCount)) {
@@ -139,8 +140,8 @@ private:
         }
         const uint64_t rowsAt = pos_;
         const uint32_t rows = field(rec::memorizationCount);
-        copy(uint64_t(rows) * kMemorizationInfoSize,
-             fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1: the memorization table"), {who}));
+        copy(uint64_t(rows) * kMemorizationInfoSize, who,
+             QT_TRANSLATE_NOOP("wh::CoreText", "%1: the memorization table"));
         // Only the low half of each row's count is the walk's to set.
         for (uint32_t r = 0; r < rows; ++r)
             wr16(out_, size_t(rowsAt + r * kMemorizationInfoSize + memInfo::memorizedEntries), 0);
@@ -153,8 +154,7 @@ private:
         uint32_t memorized = 0;
         while (startsWithSP()) {
             const uint64_t at = off_;
-            copy(kMemorizedSpellSize,
-                 fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1: the memorized spell list"), {who}));
+            copy(kMemorizedSpellSize, who, QT_TRANSLATE_NOOP("wh::CoreText", "%1: the memorized spell list"));
             ++memorized;
             const size_t countAt = size_t(rowsAt + memorizationRow(at, rows, who) * kMemorizationInfoSize +
                                           memInfo::memorizedEntries);
@@ -171,13 +171,12 @@ private:
             setField(rec::itemSlotsOffset, rel());
         }
         const uint64_t slotsAt = pos_;
-        copy(kItemSlotTableSize,
-             fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1: the item slot table"), {who}));
+        copy(kItemSlotTableSize, who, QT_TRANSLATE_NOOP("wh::CoreText", "%1: the item slot table"));
         const uint32_t items = field(rec::itemsCount);
         if (slotTableSound(slotsAt, items) &&
             (items == 0 || field(rec::itemsOffset) - field(rec::itemSlotsOffset) == kItemSlotTableSize))
-            copy(uint64_t(items) * kItemEntrySize,
-                 fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1: the item list"), {who}));
+            copy(uint64_t(items) * kItemEntrySize, who,
+                 QT_TRANSLATE_NOOP("wh::CoreText", "%1: the item list"));
         else
             recoverItems(slotsAt, srcStart, recordSize, who);
 
@@ -252,7 +251,7 @@ private:
                 refuse(QT_TRANSLATE_NOOP(
                     "wh::CoreText",
                     "Too many items to repair. Clear up a few spots in inventory and try again."));
-            copy(kItemEntrySize, fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1: the item list"), {who}));
+            copy(kItemEntrySize, who, QT_TRANSLATE_NOOP("wh::CoreText", "%1: the item list"));
             ++count;
         }
         setField(rec::itemsCount, count);
@@ -284,9 +283,8 @@ private:
             PartyEntryView in(partyEntryBytes(src_, int(j), true));
             PartyEntry(out_.subspan(size_t(listAt + j * kPartyEntrySize), kPartyEntrySize))
                 .setRecordOffset(uint32_t(pos_));
-            copy(in.recordSize(),
-                 fillText(QT_TRANSLATE_NOOP("wh::CoreText", "Non-party character %1: the record"),
-                          {std::to_string(j + 1)}));
+            copy(in.recordSize(), std::to_string(j + 1),
+                 QT_TRANSLATE_NOOP("wh::CoreText", "Non-party character %1: the record"));
         }
     }
 
@@ -318,12 +316,14 @@ private:
     }
 
     // Moves length bytes from off to pos, refusing to read past the image or
-    // to write past the buffer.
-    void copy(uint64_t length, const std::string& what) {
+    // to write past the buffer. The refusal names who and the part (a
+    // sentence around who); the name is put together only then, as the walk
+    // copies thousands of pieces.
+    void copy(uint64_t length, std::string_view who, const char* part = nullptr) {
         if (!fits(src_.size(), off_, length))
             refuse(
                 fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1 runs past the end of the file. Can't repair."),
-                         {what}));
+                         {part ? fillText(part, {who}) : std::string(who)}));
         if (!fits(out_.size(), pos_, length)) refuse(kTooLong);
         copyBytes(out_, size_t(pos_), src_, size_t(off_), size_t(length));
         pos_ += length;

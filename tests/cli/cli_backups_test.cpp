@@ -76,6 +76,12 @@ TEST(CliBackups, RestoreRefusesWhatIsNotThere) {
     }
     EXPECT_EQ(readAll(game), edited);
     EXPECT_NE(before, edited);
+    // The refusal names what was given, whatever it holds, and the count.
+    for (const char* bad : {"0", "2", "x", "%1", "%0"}) {
+        r = data.run({"restore", game.string(), "--backup", bad});
+        EXPECT_EQ(r.err, "saveforge-cli: " + game.string() + ": --backup: there is no backup " + bad +
+                             " (there are 1, 1 the newest).\n");
+    }
 }
 
 TEST(CliBackups, ABackupThatCannotBeWrittenStopsSet) {

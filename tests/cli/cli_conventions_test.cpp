@@ -122,6 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"shwo", "{F}"},
                   {"saveforge-cli: unknown command \"shwo\" (saveforge-cli --help lists them).",
                    "saveforge-cli: did you mean \"show\"?"}},
+        ErrorCase{"first two letters swapped",
+                  {"hsow", "{F}"},
+                  {"saveforge-cli: unknown command \"hsow\" (saveforge-cli --help lists them).",
+                   "saveforge-cli: did you mean \"show\"?"}},
+        ErrorCase{"a letter too many",
+                  {"sett", "{F}"},
+                  {"saveforge-cli: unknown command \"sett\" (saveforge-cli --help lists them).",
+                   "saveforge-cli: did you mean \"set\"?"}},
+        // A letter counts as one, however many bytes it takes.
+        ErrorCase{"a letter of two bytes",
+                  {"sh\xc3\xb6w", "{F}"},
+                  {"saveforge-cli: unknown command \"sh\xc3\xb6w\" (saveforge-cli --help lists them).",
+                   "saveforge-cli: did you mean \"show\"?"}},
         ErrorCase{"near miss in another case",
                   {"INFO", "{F}"},
                   {"saveforge-cli: unknown command \"INFO\" (saveforge-cli --help lists them).",
@@ -314,4 +327,32 @@ TEST(CliConventions, ADashReadsStandardInputWhereverAFileIsOnlyRead) {
         EXPECT_EQ(r.err.rfind("saveforge-cli: -: " + args[0] + " ", 0), 0u) << r.err;
         EXPECT_FALSE(fs::exists(tmp.path().parent_path() / "-"));
     }
+}
+
+// A script runs it thousands of times, and a machine without a GUI toolkit
+// installs it alone: the program loads the C library and no Qt.
+TEST(CliConventions, TheProgramLoadsNoQtLibrary) {
+    const std::string command = "ldd " + quoted(SAVEFORGE_CLI) + " 2>&1";
+    FILE* ldd = ::popen(command.c_str(), "r");
+    ASSERT_NE(ldd, nullptr);
+    std::string listed;
+    for (int c; (c = std::fgetc(ldd)) != EOF;)
+        listed += char(c);
+    ASSERT_EQ(::pclose(ldd), 0) << listed;
+    // ldd read the program: its C library is there.
+    ASSERT_NE(listed.find("libc.so"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("libQt"), std::string::npos) << listed;
+}
+
+// After "--" every word is a file, one that starts with a dash too; the
+// options before it still count.
+TEST(CliConventions, WordsAfterTwoDashesAreFiles) {
+    TempFolder tmp;
+    tmp.file("-dash.gam", buildSavedGame(typicalGame(2, 1)));
+    const CliResult r = runCli({"info", "-q", "--", "-dash.gam"}, "", {}, tmp.path());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"file\": \"-dash.gam\""), std::string::npos) << r.out;
+    const CliResult shown = runCli({"show", "--member", "1", "--", "-dash.gam"}, "", {}, tmp.path());
+    EXPECT_EQ(shown.code, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\"member\": 1"), std::string::npos) << shown.out;
 }

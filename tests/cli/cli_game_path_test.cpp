@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,36 @@ QJsonObject json(const CliResult& r) {
 
 std::string text(const QJsonObject& o, const char* key) {
     return o[QLatin1String(key)].toString().toStdString();
+}
+
+// The editor keeps the setting through QSettings and the command line reads
+// and writes the same file without Qt: what either writes, the other reads
+// back as it was, whatever the folder's name holds.
+TEST(CliGamePath, TheEditorsSettingsFileIsReadAndWrittenBothWays) {
+    for (const std::string name :
+         {"plain", "with space", "a,b;c", "say \"hi\"", "back\\slash", "x=y#z", "trailing ", " leading",
+          "%20 and %41", "\xc3\x86lfric \xe6\x97\xa5\xe6\x9c\xac"}) {
+        SCOPED_TRACE(name);
+        FakeHome home;
+        home.prefix(".wine", std::nullopt);
+        const std::string conf = home.path() + "/.config/Quillon/Saveforge.conf";
+        const std::string folder = home.path() + "/games/" + name;
+        {
+            QSettings editor(QString::fromStdString(conf), QSettings::IniFormat);
+            editor.setValue(QStringLiteral("Settings/Game Path"), QString::fromStdString(folder));
+        }
+        const CliResult r = gamePath(home);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, folder + "\nfrom the settings\n");
+
+        const std::string sample = home.path() + "/sample/" + name;
+        const CliResult made = runCli({"sample", sample, "--store-game-path"}, "",
+                                      {"XDG_CONFIG_HOME=" + home.path() + "/.config"});
+        ASSERT_EQ(made.code, 0) << made.err;
+        QSettings editor(QString::fromStdString(conf), QSettings::IniFormat);
+        EXPECT_EQ(editor.value(QStringLiteral("Settings/Game Path")).toString().toStdString(), sample);
+        EXPECT_EQ(gamePath(home).out, sample + "\nfrom the settings\n");
+    }
 }
 
 TEST(CliGamePath, FindsTheGameInASteamPrefix) {
@@ -101,6 +132,21 @@ TEST(CliGamePath, NotFoundExitsOne) {
     EXPECT_FALSE(json(r)[QLatin1String("found")].toBool());
     EXPECT_EQ(text(json(r), "source"), "settings");
     EXPECT_NE(r.err.find("blank"), std::string::npos) << r.err;
+}
+
+// A value that is no text (QSettings' @Variant form, which the editor never
+// writes) is no setting: the search goes on, and nothing else is said.
+TEST(CliGamePath, AValueThatIsNoTextIsNoSetting) {
+    FakeHome home;
+    home.file(".config/Quillon/Saveforge.conf", "[Settings]\nGame%20Path=@Variant(garbage)\n");
+    const CliResult r = gamePath(home);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "saveforge-cli: no game folder: the settings hold none and no Wine prefix holds the "
+                     "game's registration.\n");
+    home.prefix(".wine");
+    EXPECT_EQ(gamePath(home, {"--json"}).code, 0);
+    EXPECT_EQ(text(json(gamePath(home, {"--json"})), "source"), "homeWine");
 }
 
 TEST(CliGamePath, TakesNoArguments) {

@@ -141,6 +141,21 @@ TEST(CliInput, AMissingFileIsAFailure) {
     EXPECT_FALSE(fs::exists(tmp / "none.gam"));
 }
 
+// Standard input that cannot be read is a failure with the system's reason,
+// for each command that reads FILE as "-".
+TEST(CliInput, UnreadableStandardInputIsAFailureWithItsReason) {
+    TempFolder tmp;
+    const std::string folder = tmp.path().string(); // read(2) of a folder: EISDIR
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"info", "-"}, {"show", "-"}, {"repair", "--check", "-"}}) {
+        const BoundedResult b = runCliBounded(args, 10, folder);
+        EXPECT_EQ(b.result.code, 1) << args[0];
+        EXPECT_EQ(b.result.err, "saveforge-cli: -: Unable to read standard input (Is a directory).\n")
+            << args[0];
+        EXPECT_EQ(b.result.out, "") << args[0];
+    }
+}
+
 struct UsageCase {
     std::vector<std::string> args;
     int code;
