@@ -458,6 +458,30 @@ private slots:
         QCOMPARE(columns, (QStringList{"Offset", "Größe", "Name", "Wert", "Hex"}));
     }
 
+    // The Edit menu names a step as the label or button it came from reads
+    // in German.
+    void aStepIsNamedAsItsLabelReads() {
+        auto plain = [](QString s) { return s.remove(QLatin1Char('&')).remove(QLatin1Char(':')); };
+        QFile ts(QStringLiteral(SAVEFORGE_I18N_DIR "/saveforge_de.ts"));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(ts.readAll());
+        const qsizetype at = xml.indexOf(QLatin1String("<name>wh::CWHEditView</name>"));
+        const QString view = xml.mid(at, xml.indexOf(QLatin1String("</context>"), at) - at);
+        static const QRegularExpression message(
+            QStringLiteral("<source>(.*?)</source>\\s*<translation>(.*?)</translation>"));
+        int steps = 0;
+        for (auto it = message.globalMatch(view); it.hasNext();) {
+            const auto m = it.next();
+            const QString source = plain(m.captured(1).replace(QLatin1String("&amp;"), QLatin1String("&")));
+            const QString german = plain(m.captured(2).replace(QLatin1String("&amp;"), QLatin1String("&")));
+            const QString step = QCoreApplication::translate("wh::EditSteps", source.toUtf8().constData());
+            if (step == source && source != german) continue; // no step of that name
+            QCOMPARE(step, german);
+            ++steps;
+        }
+        QVERIFY(steps >= 21); // ten boxes, nine commands, Delete, Set All Qty
+    }
+
     // Longer texts fit: every text shows whole, no widget is narrower than
     // in English, and a dialog is never smaller than its English size.
     void everyDialogsTextsFit() {
