@@ -67,9 +67,8 @@ QString translation(const std::string& text) {
 
 QString coreText(const std::string& text) {
     if (const std::optional<FilledText> filled = filledFrom(text)) {
-        bool changed = false;
         QString format = translation(filled->format);
-        changed = !format.isNull();
+        bool changed = !format.isNull();
         if (!changed) format = messageText(filled->format);
         QStringList parts;
         for (const std::string& part : filled->parts) {
