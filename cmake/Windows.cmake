@@ -9,6 +9,10 @@ foreach(_host_only SAVEFORGE_FUZZ SAVEFORGE_BENCH SAVEFORGE_SANITIZE)
   endif()
 endforeach()
 
+# Windows 10 calls (Qt 6 needs it too); windows.h without its min and max
+# macros; 64-bit file offsets in off_t, as on Linux.
+add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 NOMINMAX WIN32_LEAN_AND_MEAN _FILE_OFFSET_BITS=64)
+
 set(SAVEFORGE_WINDOWS_QT "" CACHE PATH "Qt for Windows: the install folder of scripts/build-qt-windows.sh")
 if(SAVEFORGE_QT)
   if(NOT EXISTS "${SAVEFORGE_WINDOWS_QT}/lib/cmake/Qt6/Qt6Config.cmake")
@@ -22,6 +26,19 @@ if(SAVEFORGE_QT)
   set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
   # The programs run under Wine find Qt's DLLs, and Qt its plugins beside them.
   list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --dlls ${SAVEFORGE_WINDOWS_QT}/bin)
+endif()
+
+# nlohmann-json is headers alone, the host's: they reach the cross build
+# through a folder of their own, never with the rest of /usr/include.
+if(SAVEFORGE_QT AND NOT TARGET nlohmann_json::nlohmann_json)
+  set(_json ${CMAKE_BINARY_DIR}/host-include)
+  file(MAKE_DIRECTORY ${_json})
+  if(NOT EXISTS ${_json}/nlohmann)
+    file(CREATE_LINK /usr/include/nlohmann ${_json}/nlohmann SYMBOLIC)
+  endif()
+  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+  set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${_json})
+  set(nlohmann_json_FOUND TRUE)
 endif()
 
 if(SAVEFORGE_TESTS)

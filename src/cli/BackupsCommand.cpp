@@ -17,7 +17,7 @@ constexpr const char* kRestoreUsage = "Usage: saveforge-cli restore FILE [--back
 constexpr Option kBackupOption{"backup", 0, Option::Kind::Value, "N"};
 
 std::string prefixed(const std::string& path) {
-    return "saveforge-cli: " + path + ": ";
+    return "saveforge-cli: " + shown(path) + ": ";
 }
 
 std::string backupsHelp() {
@@ -54,7 +54,7 @@ int runBackups(const Arguments& parsed) {
         w.beginObject();
         w.boolean("first", e.first);
         w.number("index", ++index);
-        w.path("path", e.path);
+        w.path("path", shown(e.path));
         w.number("size", int64_t(e.size));
         w.latin1("time", e.timeUtc);
         w.endObject();

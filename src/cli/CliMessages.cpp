@@ -29,7 +29,7 @@ void setQuiet(bool q) {
 std::string filePrefix(std::string_view path) {
     std::string prefix = "saveforge-cli: ";
     if (path.empty()) return prefix;
-    prefix += path;
+    prefix += shown(path);
     prefix += ": ";
     return prefix;
 }

@@ -353,7 +353,7 @@ int runDiff(const Arguments& parsed) {
     b.path = parsed.positional[1];
     const bool exported = isExportedCharacterPath(a.path);
     if (exported != isExportedCharacterPath(b.path)) {
-        err("saveforge-cli: " + a.path + " and " + b.path +
+        err("saveforge-cli: " + shown(a.path) + " and " + shown(b.path) +
             " are not of the same kind (a saved game and an exported character).\n");
         return kDiffTrouble;
     }

@@ -88,11 +88,11 @@ int runExport(const Arguments& parsed) {
 
     JsonWriter w;
     w.beginObject();
-    w.path("file", path);
+    w.path("file", shown(path));
     w.number("member", *member);
     w.latin1("name", doc.characterName(*member));
-    w.path("out", outPath);
-    w.path("model", model.path);
+    w.path("out", shown(outPath));
+    w.path("model", shown(model.path));
     w.number("recordSize", int64_t(doc.partyBuffers()[size_t(*member)].size()));
     w.endObject();
     w.print();

@@ -3,6 +3,7 @@
 
 #include "cli/CliMessages.h"
 #include "cli/Output.h"
+#include "files/System.h"
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace wh::cli {
 
@@ -70,9 +70,9 @@ bool isExportedCharacterPath(const std::string& path) {
 }
 
 bool checkFolder(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
-    const int why = ::stat(path.c_str(), &st) == 0 ? ENOTDIR : errno;
+    sys::FileStatus st;
+    if (sys::status(path, st) && st.kind == sys::Kind::Directory) return true;
+    const int why = sys::status(path, st) ? ENOTDIR : errno;
     complainAbout(path, std::string("Unable to open the folder (") + std::strerror(why) + ").");
     return false;
 }

@@ -32,16 +32,16 @@ int runGamePath(const Arguments& parsed) {
         w.beginObject();
         w.boolean("found", usable);
         if (found) {
-            w.path("gamePath", found->folder);
-            if (!found->prefix.empty()) w.path("prefix", found->prefix);
+            w.path("gamePath", shown(found->folder));
+            if (!found->prefix.empty()) w.path("prefix", shown(found->prefix));
             w.latin1("source", gameSourceName(found->source));
         }
         w.endObject();
         w.print();
     } else if (usable) {
         std::string from = std::string("from ") + gameSourceText(found->source);
-        if (!found->prefix.empty()) from += ": " + found->prefix;
-        out(found->folder + '\n' + from + '\n');
+        if (!found->prefix.empty()) from += ": " + shown(found->prefix);
+        out(shown(found->folder) + '\n' + from + '\n');
     }
     if (!found) {
         err("saveforge-cli: no game folder: the settings hold none and no Wine prefix "

@@ -63,9 +63,9 @@ int runImport(const Arguments& parsed) {
 
     JsonWriter w;
     w.beginObject();
-    w.path("file", path);
+    w.path("file", shown(path));
     w.number("member", *member);
-    w.path("character", chr);
+    w.path("character", shown(chr));
     w.latin1("name", doc.characterName(*member));
     w.number("recordSize", int64_t(doc.partyBuffers()[size_t(*member)].size()));
     w.endObject();

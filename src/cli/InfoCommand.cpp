@@ -56,7 +56,7 @@ void writeLayoutOf(JsonWriter& w, const std::string* path, Bytes image, bool exp
         w.latin1("exportName", f.exportName());
         w.number("exportRecordOffset", int64_t(f.exportRecordOffset()));
         w.number("exportRecordSize", int64_t(f.exportRecordSize()));
-        if (path) w.path("file", *path);
+        if (path) w.path("file", shown(*path));
         w.latin1("kind", "exported-character");
         w.number("length", int64_t(image.size()));
         w.number("recordLength", int64_t(RecordLength(record)));
@@ -67,7 +67,7 @@ void writeLayoutOf(JsonWriter& w, const std::string* path, Bytes image, bool exp
         w.latin1("recordName", CharacterRecordView(record).recordName());
     } else {
         GameHeaderView h(image);
-        if (path) w.path("file", *path);
+        if (path) w.path("file", shown(*path));
         w.latin1("kind", "saved-game");
         w.number("length", int64_t(image.size()));
         w.key("nonParty").beginArray();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Output.h"
 
+#include "files/PathCase.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -69,11 +71,11 @@ std::string outputFailure() {
 }
 
 std::string tidyPath(std::string_view path) {
-    std::string t;
-    t.reserve(path.size());
-    for (char c : path)
-        if (c != '/' || t.empty() || t.back() != '/') t += c;
-    return t;
+    return tidiedPath(std::string(path));
+}
+
+std::string shown(std::string_view path) {
+    return shownPath(std::string(path));
 }
 
 std::string withReason(std::string text, std::string_view reason) {

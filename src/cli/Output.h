@@ -35,8 +35,12 @@ inline std::string fromGame(std::string_view s) {
 }
 
 // A path with every run of separators made one, for printing: the pickers
-// build paths with a harmless doubled separator.
+// build paths with a harmless doubled separator. On Windows '/' prints as '\'.
 std::string tidyPath(std::string_view path);
+
+// A path as given, printed with the system's separator alone (on Windows
+// '/' as '\'; elsewhere as it is).
+std::string shown(std::string_view path);
 
 // Every message with a reason reads "TEXT (REASON).": text's own full stop
 // moves behind the bracket. Without a reason, text as it is.

@@ -163,7 +163,7 @@ void writeState(JsonWriter& w, const CharacterEditState& s, bool savedGame) {
 void writeShow(JsonWriter& w, const std::string& path, int member, CWHEditDoc& doc,
                const CharacterEditState& state) {
     w.beginObject();
-    w.path("file", path);
+    w.path("file", shown(path));
     w.number("member", member);
     w.latin1("name", doc.characterName(member));
     w.key("recordLengthDisagreements");
@@ -210,7 +210,7 @@ void writeRawPart(JsonWriter& w, const RawPart& part, Bytes container) {
 
 void writeRaw(JsonWriter& w, const std::string& path, int member, CWHEditDoc& doc) {
     w.beginObject();
-    w.path("file", path);
+    w.path("file", shown(path));
     w.number("member", member);
     w.latin1("name", doc.characterName(member));
     w.key("parts").beginArray();

@@ -2,8 +2,8 @@
 #include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "files/System.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -90,8 +90,10 @@ int dispatch(const std::vector<std::string>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The arguments as the shell passed them: a path need not be UTF-8.
-    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    // The arguments as the system passed them (on Windows from the wide
+    // command line, as UTF-8); on Linux a path need not be UTF-8.
+    const std::vector<std::string> args = wh::sys::programArguments(argc, argv);
+    wh::sys::useBinaryStandardStreams();
     try {
         return dispatch(args);
     } catch (const std::bad_alloc&) {

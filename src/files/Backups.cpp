@@ -4,21 +4,17 @@
 #include "catalog/CoreText.h"
 #include "files/PathCase.h"
 #include "files/RegularFile.h"
+#include "files/System.h"
 #include "files/TemporaryFiles.h"
+#include "files/TimeText.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace wh {
@@ -50,29 +46,29 @@ uint64_t pathHash(const std::string& s) {
 }
 
 std::string reason(int error) {
-    return error ? std::strerror(error) : "unknown error";
+    return error ? sys::errorText(error) : "unknown error";
 }
 
 bool makeFolders(const std::string& folder) {
     if (folder.empty()) return false;
-    struct stat st;
-    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) || (errno = ENOTDIR, false);
+    sys::FileStatus st;
+    if (sys::status(folder, st)) return st.kind == sys::Kind::Directory || (errno = ENOTDIR, false);
     const std::string parent = folderOf(folder);
     if (parent != folder && !makeFolders(parent)) return false;
     // The copies are the player's, and nobody else's business.
-    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+    return sys::makeFolder(folder, 0700) || errno == EEXIST;
 }
 
 std::string nowStamp() {
     using namespace std::chrono;
     const auto now = system_clock::now();
-    const std::time_t secs = system_clock::to_time_t(now);
-    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm tm{};
-    ::gmtime_r(&secs, &tm);
+    const int64_t millis = duration_cast<milliseconds>(now.time_since_epoch()).count();
+    const int64_t secs = millis / 1000 - (millis % 1000 < 0 ? 1 : 0);
+    UtcTime t;
+    utcTimeOf(secs, t);
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d-%02d-%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1,
-                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, int(millis));
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d-%02d-%02d.%03dZ", int(t.year), t.month, t.day, t.hour,
+                  t.minute, t.second, int(millis - secs * 1000));
     return buf;
 }
 
@@ -140,55 +136,36 @@ std::string isoTime(const std::string& stamp) {
     return iso;
 }
 
-void syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // The copies in folder, newest first.
 std::vector<Copy> copiesIn(const std::string& folder) {
     std::vector<Copy> out;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return out;
-    while (dirent* e = ::readdir(dir)) {
+    sys::forEachEntry(folder, [&](const std::string& name, const sys::FileStatus*) {
         Copy c;
-        if (parseCopyName(e->d_name, c)) out.push_back(std::move(c));
-    }
-    ::closedir(dir);
+        if (parseCopyName(name, c)) out.push_back(std::move(c));
+    });
     std::sort(out.begin(), out.end());
     return out;
 }
 
-bool sameInode(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+bool sameInode(const sys::FileStatus& a, const sys::FileStatus& b) {
+    return a.device == b.device && a.inode == b.inode;
 }
 
 } // namespace
 
 std::string canonicalPath(const std::string& path) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        std::string out = real;
-        std::free(real);
-        return out;
-    }
-    std::string folder = folderOf(path);
-    if (char* real = ::realpath(folder.c_str(), nullptr)) {
-        std::string out = joinPath(real, baseName(path));
-        std::free(real);
-        return out;
-    }
-    if (!path.empty() && path[0] == '/') return path;
-    char cwd[PATH_MAX];
-    return ::getcwd(cwd, sizeof cwd) ? joinPath(cwd, path) : path;
+    if (auto real = sys::realPath(path)) return *real;
+    if (auto real = sys::realPath(folderOf(path))) return joinPath(*real, baseName(path));
+    if (sys::rootLength(path) > 0) return path;
+    const std::string cwd = sys::currentFolder();
+    return cwd.empty() ? path : joinPath(cwd, path);
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
     if (a == b) return true;
-    struct stat sa, sb;
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    sys::FileStatus sa, sb;
+    if (!sys::status(a, sa) || !sys::status(b, sb)) return false;
+    return sameInode(sa, sb);
 }
 
 std::string Backups::folderFor(const std::string& file) const {
@@ -202,18 +179,18 @@ std::string Backups::folderFor(const std::string& file) const {
 std::vector<BackupEntry> Backups::list(const std::string& file) const {
     const std::string folder = folderFor(file);
     std::vector<BackupEntry> out;
-    struct stat live;
-    const bool exists = ::stat(file.c_str(), &live) == 0;
+    sys::FileStatus live;
+    const bool exists = sys::status(file, live);
     for (const Copy& c : copiesIn(folder)) {
         BackupEntry e;
         e.path = joinPath(folder, c.name);
         e.timeUtc = isoTime(c.stamp);
-        struct stat st;
-        if (::stat(e.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        sys::FileStatus st;
+        if (!sys::status(e.path, st) || st.kind != sys::Kind::Regular) continue;
         // A link a save killed before its rename left: it is the live file,
         // and a write in place would change it.
         if (exists && sameInode(st, live)) continue;
-        e.size = uint64_t(st.st_size);
+        e.size = st.size;
         out.push_back(std::move(e));
     }
     if (!out.empty()) out.back().first = true;
@@ -265,7 +242,7 @@ bool Backups::restore(FileStore& store, const std::string& file, const std::stri
 }
 
 bool Backups::linkFile(const std::string& from, const std::string& to) {
-    return ::link(from.c_str(), to.c_str()) == 0;
+    return sys::makeLink(from, to);
 }
 
 std::optional<HookRefusal> Backups::beforeCommit(const std::string& target) {
@@ -296,28 +273,27 @@ std::optional<HookRefusal> Backups::keep(const std::string& target, const std::s
         return refused(reason(errno));
     }
     const std::vector<Copy> copies = copiesIn(folder);
-    struct stat live;
-    if (::stat(target.c_str(), &live) != 0) {
+    sys::FileStatus live;
+    if (!sys::status(target, live)) {
         return refused(reason(errno));
     }
     // Links a killed save left are the live file itself; the copy taken now
     // holds what they hold, under its true time.
     for (const Copy& c : copies) {
-        struct stat st;
+        sys::FileStatus st;
         const std::string full = joinPath(folder, c.name);
-        if (::stat(full.c_str(), &st) == 0 && sameInode(st, live)) ::unlink(full.c_str());
+        if (sys::status(full, st) && sameInode(st, live)) sys::removeFile(full);
     }
     uint64_t number = 1;
     for (const Copy& c : copies)
         number = std::max(number, c.number + 1);
     const std::string stamp = nowStamp(), ext = extensionOf(baseName(target));
     std::string copy = joinPath(folder, numbered(number, stamp, ext));
-    struct stat st;
-    while (::lstat(copy.c_str(), &st) == 0)
+    while (sys::exists(copy))
         copy = joinPath(folder, numbered(++number, stamp, ext));
 
     if (linkFile(target, copy)) {
-        syncFolder(folder);
+        sys::syncFolder(folder);
         pending_ = copy;
         return std::nullopt;
     }
@@ -328,7 +304,7 @@ std::optional<HookRefusal> Backups::keep(const std::string& target, const std::s
     }
     // Owner-only stays owner-only: the copy has the original's permission bits.
     DiskFileStore& writer = copyStore();
-    if (!writer.replaceFileWithMode(copy, bytes, unsigned(live.st_mode & 0777))) {
+    if (!writer.replaceFileWithMode(copy, bytes, live.mode & 0777)) {
         const std::string why = writer.lastFailure().reason;
         return refused(why.empty() ? reason(0) : why);
     }
@@ -337,7 +313,7 @@ std::optional<HookRefusal> Backups::keep(const std::string& target, const std::s
 }
 
 void Backups::commitFailed(const std::string&) {
-    if (!pending_.empty()) ::unlink(pending_.c_str());
+    if (!pending_.empty()) sys::removeFile(pending_);
     pending_.clear();
 }
 
@@ -360,18 +336,14 @@ void Backups::rotate(const std::string& folder, const std::string& taken) const 
         if (first || kept + 1 < kKept)
             ++kept;
         else
-            ::unlink(joinPath(folder, c.name).c_str());
+            sys::removeFile(joinPath(folder, c.name));
     }
 
     // What a copy killed half-way left behind; never listed, so only space.
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
     std::vector<std::string> left;
-    while (dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
+    sys::forEachEntry(folder, [&](const std::string& name, const sys::FileStatus*) {
         if (name[0] == '.' && name.find(".saveforge-tmp-") != std::string::npos) left.push_back(name);
-    }
-    ::closedir(dir);
+    });
     for (const std::string& name : left)
         removeIfAbandoned(joinPath(folder, name));
 }

@@ -7,21 +7,16 @@
 #include "files/PathCase.h"
 #include "files/RegularFile.h"
 #include "files/SavedGameList.h"
+#include "files/System.h"
 #include "files/TemporaryFiles.h"
 #include "files/Utf8.h"
 #include "format/ExportedCharacter.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <filesystem>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace wh {
@@ -35,7 +30,8 @@ constexpr size_t kSavePrefixChars = 10;
 
 // The pickers build paths with a doubled separator; a trailing one names no component.
 std::string trimmed(std::string path) {
-    while (path.size() > 1 && path.back() == '/')
+    const size_t root = std::max<size_t>(1, sys::rootLength(path));
+    while (path.size() > root && sys::isSeparator(path.back()))
         path.pop_back();
     return path;
 }
@@ -48,23 +44,11 @@ std::string lastOf(const std::string& path) {
     return baseName(trimmed(path));
 }
 
-bool exists(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 // The path from the root, "." and ".." taken away as written: where a file
 // lies is judged on the path, not on where links lead. Empty when the
 // working folder is unknown.
 std::string absolutePath(const std::string& path) {
-    if (path.empty()) return {};
-    std::filesystem::path p(path);
-    if (p.is_relative()) {
-        char cwd[PATH_MAX];
-        if (!::getcwd(cwd, sizeof cwd)) return {};
-        p = std::filesystem::path(cwd) / p;
-    }
-    return trimmed(p.lexically_normal().string());
+    return sys::absolutePath(path);
 }
 
 // The save or mpsave folder above the save folder path lies in; empty when
@@ -106,22 +90,11 @@ constexpr const char* kHiddenSavePrefix = ".saveforge.newsave.";
 
 // Some file systems refuse to sync a folder; what is in it is there either way.
 void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    sys::syncFolder(folder);
 }
 
 std::vector<std::string> namesIn(const std::string& folder, bool& listed) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    listed = dir != nullptr;
-    if (!dir) return names;
-    while (dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(dir);
+    std::vector<std::string> names = sys::folderNames(folder, listed);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -134,23 +107,23 @@ public:
         if (!path_.empty() && !placed_) {
             bool listed = false;
             for (const std::string& name : namesIn(path_, listed))
-                ::unlink(joinPath(path_, name).c_str());
-            ::rmdir(path_.c_str());
+                sys::removeFile(joinPath(path_, name));
+            sys::removeFolder(path_);
         }
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0) sys::closeFile(fd_);
     }
 
     // False with errno set when no folder could be made in kind.
     bool make(const std::string& kind) {
         for (int attempt = 0; attempt < 8; ++attempt) {
             std::string path = joinPath(kind, std::string(kHiddenSavePrefix) + "XXXXXX");
-            if (!::mkdtemp(path.data())) return false;
-            const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (!sys::createTemporaryFolder(path)) return false;
+            const int fd = sys::openFolder(path);
             // Another Save As's cleaner can take it between its making and its opening.
             if (fd < 0 && errno == ENOENT) continue;
             if (fd < 0) {
                 const int error = errno;
-                ::rmdir(path.c_str());
+                sys::removeFolder(path);
                 errno = error;
                 return false;
             }
@@ -160,7 +133,7 @@ public:
                 path_ = path;
                 return true;
             }
-            ::close(fd);
+            sys::closeFile(fd);
         }
         errno = EAGAIN;
         return false;
@@ -186,15 +159,7 @@ void removeAbandonedSaves(const std::string& kind) {
 // Moves from to the name to, only if nothing has that name: two Save As
 // never take one number.
 bool renameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system that cannot refuse by itself: look first.
-    struct stat st;
-    if (::lstat(to.c_str(), &st) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    return sys::renameNoReplace(from, to);
 }
 
 } // namespace
@@ -212,7 +177,7 @@ std::string gameFolderOf(const std::string& file) {
         game = parentOf(kind);
     }
     if (game.empty() || game == ".") return {};
-    return game.back() == '/' ? game : game + '/';
+    return sys::isSeparator(game.back()) ? game : game + sys::kSeparator;
 }
 
 namespace {
@@ -312,7 +277,7 @@ bool exportCharacter(CWHEditDoc& doc, int i, const std::string& out, const Expor
         }
         const std::vector<uint8_t> bytes =
             writeExportFromModel(header, doc.characterName(i), doc.partyBuffers()[size_t(i)].data);
-        if (exists(out) &&
+        if (sys::exists(out) &&
             messages.show(
                 fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1 already exists. Overwrite it?"), {out}),
                 kAppTitle, MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
@@ -399,7 +364,7 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
     const auto cannotMake = [&](const std::string& folder) {
         messages.warnWithDetail(
             QT_TRANSLATE_NOOP("wh::CoreText", "Unable to make the folder of the new save."),
-            failureDetail(folder, {FileFault::WriteFailed, std::strerror(errno)}));
+            failureDetail(folder, {FileFault::WriteFailed, sys::errorText(errno)}));
     };
 
     // Built where nobody looks and put in place whole at the end, so a kill
@@ -431,9 +396,9 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
                 break;
             case Copied::NotRegular: {
                 // Subfolders are not part of a save; anything else is said.
-                struct stat st;
-                if (::stat(from.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-                    ::lstat(from.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+                sys::FileStatus st;
+                if (!sys::status(from, st) || st.kind != sys::Kind::Directory || !sys::linkStatus(from, st) ||
+                    st.kind == sys::Kind::Link)
                     skipped.push_back(entry);
                 break;
             }
@@ -448,22 +413,21 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
         return false;
     }
 
-    struct stat sourceGame {
-    }, sourceFolder{};
-    const bool gameMode = ::stat(file.c_str(), &sourceGame) == 0;
-    const bool folderMode = ::stat(source.c_str(), &sourceFolder) == 0;
+    sys::FileStatus sourceGame, sourceFolder;
+    const bool gameMode = sys::status(file, sourceGame);
+    const bool folderMode = sys::status(source, sourceFolder);
     const std::string built = joinPath(hidden.path(), gameFile);
     std::string target;
     // The number is claimed by the rename itself: one taken meanwhile by
     // another Save As makes the rename fail, and the next number is tried.
     auto place = [&]() -> std::optional<std::string> {
-        if (gameMode) ::chmod(built.c_str(), sourceGame.st_mode & 0777);
+        if (gameMode) sys::setMode(built, sourceGame.mode & 0777);
         syncFolder(hidden.path());
-        if (folderMode) ::fchmod(hidden.fd(), sourceFolder.st_mode & 07777);
+        if (folderMode) sys::setMode(hidden.fd(), sourceFolder.mode);
         for (;;) {
             const auto number = nextSaveNumber(files, kind);
             if (!number) {
-                ::fchmod(hidden.fd(), 0700);
+                sys::setMode(hidden.fd(), 0700);
                 noNumberLeft();
                 return std::nullopt;
             }
@@ -477,7 +441,7 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
             }
             if (errno != EEXIST && errno != ENOTEMPTY) {
                 cannotMake(folder);
-                ::fchmod(hidden.fd(), 0700);
+                sys::setMode(hidden.fd(), 0700);
                 return std::nullopt;
             }
         }

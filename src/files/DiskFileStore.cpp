@@ -3,19 +3,12 @@
 
 #include "files/PathCase.h"
 #include "files/RegularFile.h"
+#include "files/System.h"
 #include "files/TemporaryFiles.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/uio.h>
-#include <time.h>
-#include <unistd.h>
 
 namespace wh {
 
@@ -42,29 +35,27 @@ bool matchesEmpty(const std::string& pattern, size_t p) {
 
 // The system's words for errno, or fallback when the call left none.
 std::string systemReason(const char* fallback) {
-    return errno != 0 ? std::strerror(errno) : fallback;
+    return errno != 0 ? sys::errorText(errno) : fallback;
 }
 
 // Empty when path (a file, or when folder is set the folder) may be
 // replaced; else why not. The user's read-only mark counts, whoever runs the
 // editor: rename would replace a read-only file, and root may write anywhere.
 std::string whyNotWritable(const std::string& path, bool folder) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT && !folder ? "" : std::strerror(errno);
-    if ((st.st_mode & 0222) == 0)
+    sys::FileStatus st;
+    if (!sys::status(path, st)) return errno == ENOENT && !folder ? "" : sys::errorText(errno);
+    if ((st.mode & 0222) == 0)
         return folder ? "The folder is marked read-only" : "The file is marked read-only";
     errno = 0;
-    if (::access(path.c_str(), W_OK) != 0) return systemReason("Permission denied");
+    if (!sys::mayWrite(path)) return systemReason("Permission denied");
     return {};
 }
 
 // Mode for a new file: what the target had, else what open() would give.
-mode_t modeFor(const std::string& target) {
-    struct stat st;
-    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+unsigned modeFor(const std::string& target) {
+    sys::FileStatus st;
+    if (sys::status(target, st)) return st.mode;
+    return sys::newFileMode();
 }
 
 constexpr size_t kNameMax = 255;
@@ -84,15 +75,11 @@ std::string hashText(const std::string& s) {
 
 // A temporary goes when nobody is writing it: its writer holds its lock.
 void removeAbandonedTemporaries(const std::string& folder, const std::string& prefix) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
     std::vector<std::string> found;
-    while (dirent* e = ::readdir(dir)) {
-        std::string name = e->d_name;
+    sys::forEachEntry(folder, [&](const std::string& name, const sys::FileStatus*) {
         if (name.size() == prefix.size() + kTempRandom && name.compare(0, prefix.size(), prefix) == 0)
             found.push_back(name);
-    }
-    ::closedir(dir);
+    });
     for (const std::string& name : found)
         removeIfAbandoned(joinPath(folder, name));
 }
@@ -101,71 +88,32 @@ void removeAbandonedTemporaries(const std::string& folder, const std::string& pr
 struct Descriptor {
     int fd = -1;
     ~Descriptor() {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0) sys::closeFile(fd);
     }
 };
 
-// An advisory lock on the file a path names, taken by every replace of this
-// program from its last check to its rename. Without one (no read access, a
-// file system without locks) the replace goes on unlocked.
-class TargetLock {
-public:
-    explicit TargetLock(const std::string& path) {
-        // A saver that renamed while we waited left the path naming a new
-        // file; that one is the one to lock.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            int fd;
-            do
-                fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-            while (fd < 0 && errno == EINTR);
-            if (fd < 0) return;
-            int r;
-            do
-                r = ::flock(fd, LOCK_EX);
-            while (r != 0 && errno == EINTR);
-            struct stat held, named;
-            if (r != 0 || ::fstat(fd, &held) != 0) {
-                ::close(fd);
-                return;
-            }
-            if (::stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
-                named.st_ino == held.st_ino) {
-                fd_ = fd;
-                return;
-            }
-            ::close(fd);
-        }
-    }
-    ~TargetLock() {
-        if (fd_ >= 0) ::close(fd_); // closing the last descriptor releases the lock
-    }
-    TargetLock(const TargetLock&) = delete;
-    TargetLock& operator=(const TargetLock&) = delete;
-
-private:
-    int fd_ = -1;
-};
+// Whole seconds of a time in nanoseconds, rounded down as stat's seconds are.
+int64_t wholeSeconds(int64_t ns) {
+    return ns >= 0 ? ns / 1000000000 : -((-ns + 999999999) / 1000000000);
+}
 
 constexpr const char* kChangedWhileRead = "The file changed while it was read";
 
 // The size fstat gave before a read, and the time: what a read of length
 // bytes must still find for them to be the file's.
-bool unchangedSince(int fd, const struct stat& before, uint64_t length) {
-    struct stat after;
-    return ::fstat(fd, &after) == 0 && uint64_t(before.st_size) == length &&
-           after.st_size == before.st_size && after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
-           after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+bool unchangedSince(int fd, const sys::FileStatus& before, uint64_t length) {
+    sys::FileStatus after;
+    return sys::status(fd, after) && before.size == length && after.size == before.size &&
+           after.modifiedNs == before.modifiedNs;
 }
 
-bool sameChangeTime(int fd, const struct stat& before) {
-    struct stat after;
-    return ::fstat(fd, &after) == 0 && after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
-           after.st_ctim.tv_nsec == before.st_ctim.tv_nsec;
+bool sameChangeTime(int fd, const sys::FileStatus& before) {
+    sys::FileStatus after;
+    return sys::status(fd, after) && after.changedNs == before.changedNs;
 }
 
-FileIdentity identityFrom(const struct stat& st) {
-    auto ns = [](const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    return {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+FileIdentity identityFrom(const sys::FileStatus& st) {
+    return {st.device, st.inode, st.size, st.modifiedNs, st.changedNs};
 }
 
 // The file system rounds its times down to a step we cannot ask for. Below
@@ -183,9 +131,9 @@ std::optional<int64_t> timeStep(int64_t ns) {
 // Vouched for when the file's last change lies a whole time step before the
 // read began: any write from then on stamps a later change time. A change
 // within that step, or whole-second times, leave it to the hash.
-std::optional<FileIdentity> vouchedIdentity(const struct stat& st, const timespec& began) {
+std::optional<FileIdentity> vouchedIdentity(const sys::FileStatus& st, int64_t start) {
+    if (!sys::writesStampTimes()) return std::nullopt;
     const FileIdentity id = identityFrom(st);
-    const int64_t start = int64_t(began.tv_sec) * 1000000000 + began.tv_nsec;
     const auto step = timeStep(id.changedNs);
     if (!step || id.changedNs + *step > start) return std::nullopt;
     return id;
@@ -229,20 +177,20 @@ bool DiskFileStore::fail(FileFault fault, std::string reason) {
 }
 
 ssize_t DiskFileStore::readSome(int fd, void* buf, size_t count) {
-    return ::read(fd, buf, count);
+    return sys::readSome(fd, buf, count);
 }
 
 ssize_t DiskFileStore::readSomeAt(int fd, void* buf, size_t count, off_t offset) {
-    return ::pread(fd, buf, count, offset);
+    return sys::readAt(fd, buf, count, offset);
 }
 
 bool DiskFileStore::readFile(const std::string& path, std::vector<uint8_t>& out) {
     failure_ = {};
     readIdentity_.reset();
     // The clock file times are stamped from, taken before the file is opened.
-    timespec began{};
-    const bool clock = ::clock_gettime(CLOCK_REALTIME_COARSE, &began) == 0;
-    struct stat seen {};
+    int64_t began = 0;
+    const bool clock = sys::fileClockNow(began);
+    sys::FileStatus seen;
     const ReadResult r = readRegularFile(
         path, kMaxGameFileSize, out, [this](int fd, void* buf, size_t n) { return readSome(fd, buf, n); },
         &seen);
@@ -262,8 +210,8 @@ bool DiskFileStore::readFile(const std::string& path, std::vector<uint8_t>& out)
 }
 
 std::optional<FileIdentity> DiskFileStore::identityOf(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    sys::FileStatus st;
+    if (!sys::status(path, st) || st.kind != sys::Kind::Regular) return std::nullopt;
     return identityFrom(st);
 }
 
@@ -271,7 +219,7 @@ bool DiskFileStore::hashFile(const std::string& path, uint64_t& size, uint64_t& 
     failure_ = {};
     uint64_t expected = 0;
     ReadResult result;
-    struct stat before {};
+    sys::FileStatus before;
     const int fd = openRegularFile(path, UINT64_MAX, expected, result, &before);
     if (fd < 0) return fail(FileFault::CannotOpen, describeRead(result));
     std::vector<uint8_t> buffer(size_t(1) << 16);
@@ -299,7 +247,7 @@ bool DiskFileStore::hashFile(const std::string& path, uint64_t& size, uint64_t& 
         if (ok && (again.value() != h.value() || !unchangedSince(fd, before, again.size())))
             ok = fail(FileFault::ChangedOnDisk, kChangedWhileRead);
     }
-    ::close(fd);
+    sys::closeFile(fd);
     if (!ok) return false;
     size = h.size();
     hash = h.value();
@@ -312,7 +260,7 @@ bool DiskFileStore::readRange(const std::string& path, uint64_t offset, size_t l
     out.clear();
     uint64_t size = 0;
     ReadResult r;
-    struct stat before {};
+    sys::FileStatus before;
     const int fd = openRegularFile(path, UINT64_MAX, size, r, &before);
     if (fd < 0) return fail(FileFault::CannotOpen, describeRead(r));
     const size_t wanted = offset < size ? size_t(std::min<uint64_t>(length, size - offset)) : 0;
@@ -337,7 +285,7 @@ bool DiskFileStore::readRange(const std::string& path, uint64_t offset, size_t l
         if (ok && (again != bytes || !unchangedSince(fd, before, size)))
             ok = fail(FileFault::ReadFailed, kChangedWhileRead);
     }
-    ::close(fd);
+    sys::closeFile(fd);
     if (ok) out = std::move(bytes);
     return ok;
 }
@@ -345,35 +293,31 @@ bool DiskFileStore::readRange(const std::string& path, uint64_t offset, size_t l
 bool DiskFileStore::listFolder(const std::string& folder, const std::string& pattern,
                                std::vector<DirEntry>& out) {
     out.clear();
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return false;
-    while (dirent* e = ::readdir(dir)) {
-        std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
-        if (!wildcardMatch(pattern, name)) continue;
-        DirEntry entry;
-        entry.name = name;
-        struct stat st;
-        std::string full = joinPath(folder, name);
-        // A dangling link is still listed, as the link itself.
-        if (::stat(full.c_str(), &st) == 0 || ::lstat(full.c_str(), &st) == 0) {
-            entry.isDirectory = S_ISDIR(st.st_mode);
-            entry.lastWriteUtc = int64_t(st.st_mtime);
-        }
-        out.push_back(std::move(entry));
-    }
-    ::closedir(dir);
-    return true;
+    return sys::forEachEntry(folder.empty() ? "." : folder,
+                             [&](const std::string& name, const sys::FileStatus* known) {
+                                 if (!wildcardMatch(pattern, name)) return;
+                                 DirEntry entry;
+                                 entry.name = name;
+                                 sys::FileStatus st;
+                                 const std::string full = joinPath(folder, name);
+                                 // A dangling link is still listed, as the link itself.
+                                 if (known || sys::status(full, st) || sys::linkStatus(full, st)) {
+                                     if (known) st = *known;
+                                     entry.isDirectory = st.kind == sys::Kind::Directory;
+                                     entry.lastWriteUtc = wholeSeconds(st.modifiedNs);
+                                 }
+                                 out.push_back(std::move(entry));
+                             });
 }
 
 int DiskFileStore::createTemporary(std::string& pathTemplate) {
-    return ::mkstemp(pathTemplate.data());
+    return sys::createTemporaryFile(pathTemplate);
 }
 
 bool DiskFileStore::writeAll(int fd, std::span<const uint8_t> data) {
     size_t done = 0;
     while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        ssize_t n = sys::writeSome(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += size_t(n);
@@ -384,15 +328,15 @@ bool DiskFileStore::writeAll(int fd, std::span<const uint8_t> data) {
 bool DiskFileStore::writeGathered(int fd, std::span<const std::span<const uint8_t>> parts) {
     size_t next = 0, skip = 0; // the first part not fully written, and how much of it is
     while (next < parts.size()) {
-        iovec iov[256];
+        sys::Piece pieces[256];
         int count = 0;
         for (size_t k = next; k < parts.size() && count < 256; ++k) {
             const size_t from = k == next ? skip : 0;
             if (parts[k].size() == from) continue;
-            iov[count++] = {const_cast<uint8_t*>(parts[k].data() + from), parts[k].size() - from};
+            pieces[count++] = {parts[k].data() + from, parts[k].size() - from};
         }
         if (count == 0) return true;
-        ssize_t n = ::writev(fd, iov, count);
+        ssize_t n = sys::writePieces(fd, pieces, count);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         // Walk past what went out; a short write resumes inside a part.
@@ -408,19 +352,15 @@ bool DiskFileStore::writeGathered(int fd, std::span<const std::span<const uint8_
 }
 
 bool DiskFileStore::syncFile(int fd) {
-    return ::fsync(fd) == 0;
+    return sys::syncFile(fd);
 }
 
 bool DiskFileStore::renameFile(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    return sys::renameReplacing(from, to);
 }
 
 bool DiskFileStore::syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return sys::syncFolder(folder);
 }
 
 bool DiskFileStore::replaceFile(const std::string& path, std::span<const uint8_t> data) {
@@ -445,17 +385,16 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
     failure_ = {};
     // Replace the file a link points to, not the link; a dangling one has nowhere to go.
     std::string target = path;
-    struct stat lst;
-    if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-        char* real = ::realpath(path.c_str(), nullptr);
-        if (!real) return fail(FileFault::WriteFailed, std::strerror(errno));
-        target = real;
-        std::free(real);
+    sys::FileStatus lst;
+    if (sys::linkStatus(path, lst) && lst.kind == sys::Kind::Link) {
+        const auto real = sys::realPath(path);
+        if (!real) return fail(FileFault::WriteFailed, sys::errorText(errno));
+        target = *real;
     }
-    struct stat old;
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    sys::FileStatus old;
+    const bool exists = sys::status(target, old);
     // The rename would put a file where a device, FIFO or folder was.
-    if (exists && !S_ISREG(old.st_mode)) return fail(FileFault::WriteFailed, "Not a regular file");
+    if (exists && old.kind != sys::Kind::Regular) return fail(FileFault::WriteFailed, "Not a regular file");
     const std::string folder = folderOf(target);
     std::string notWritable = whyNotWritable(target, false);
     if (notWritable.empty()) notWritable = whyNotWritable(folder, true);
@@ -474,16 +413,16 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
         fd = createTemporary(temp);
         if (fd < 0) return fail(FileFault::WriteFailed, systemReason("Unable to create a temporary file"));
         if (!lockAsWriter(fd, temp)) {
-            ::close(fd);
+            sys::closeFile(fd);
             fd = -1;
             continue;
         }
         // The write descriptor is closed before the rename; the lock stays with this one.
-        held.fd = ::dup(fd);
+        held.fd = sys::duplicate(fd);
         if (held.fd < 0) {
             const std::string why = systemReason("Unable to create a temporary file");
-            ::unlink(temp.c_str());
-            ::close(fd);
+            sys::removeFile(temp);
+            sys::closeFile(fd);
             return fail(FileFault::WriteFailed, why);
         }
     }
@@ -495,35 +434,40 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
         return ok;
     };
     // Owner first: a change of owner clears the set-id bits the mode restores.
-    if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
-        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    if (exists && (old.owner != sys::effectiveOwner() || old.group != sys::effectiveGroup()) &&
+        !sys::setOwner(fd, old.owner, old.group)) {
         // Not allowed to give the file away; a member of its group may still keep that.
-        if (::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        if (!sys::setGroup(fd, old.group)) {
         }
     }
     errno = 0;
-    bool ok = step(::fchmod(fd, mode ? mode_t(*mode & 07777) : modeFor(target)) == 0,
-                   "Unable to set the permissions");
+    bool ok = step(sys::setMode(fd, mode ? *mode & 07777 : modeFor(target)), "Unable to set the permissions");
     errno = 0;
     ok = ok && step(write(fd), "Unable to write the file");
     errno = 0;
     ok = ok && step(syncFile(fd), "Unable to flush the file to disk");
     errno = 0;
     // Interrupted, the descriptor is closed all the same, and the data was flushed before.
-    ok = step(::close(fd) == 0 || errno == EINTR, "Unable to close the file") && ok;
+    ok = step(sys::closeFile(fd) == 0 || errno == EINTR, "Unable to close the file") && ok;
     // From the last look at the old file to the rename, this program's other
     // savers of it wait: two of them never both replace what they read.
-    std::optional<TargetLock> lock;
+    std::optional<sys::CommitLock> lock;
     if (ok && exists) lock.emplace(target);
+    // Held open by another program: refused before anything is kept of it.
+    errno = 0;
+    if (ok && exists && !step(sys::replaceable(target), "The file is in use by another program")) {
+        sys::removeFile(temp);
+        return fail(FileFault::WriteFailed, why);
+    }
     if (ok && commitCheck() && !commitCheck()(target)) {
-        ::unlink(temp.c_str());
+        sys::removeFile(temp);
         return fail(FileFault::ChangedOnDisk, "The file was written by someone else since it was read");
     }
     // The last moment the old file is still there to be kept.
     ReplaceHook* hook = replaceHook();
     if (ok && hook) {
         if (auto refusal = hook->beforeCommit(target)) {
-            ::unlink(temp.c_str());
+            sys::removeFile(temp);
             failure_ = {FileFault::HookRefused, std::move(refusal->reason), std::move(refusal->text)};
             return false;
         }
@@ -534,11 +478,11 @@ bool DiskFileStore::replaceWith(const std::string& path, const std::function<boo
         ok = false;
     }
     if (!ok) {
-        ::unlink(temp.c_str());
+        sys::removeFile(temp);
         return fail(FileFault::WriteFailed, why);
     }
     // In place, it is the target: savers waiting for its lock may go on.
-    ::close(held.fd);
+    sys::closeFile(held.fd);
     held.fd = -1;
     // The rename is the commit; some file systems refuse to sync a folder,
     // and the new file is in place either way.

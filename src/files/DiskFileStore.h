@@ -7,11 +7,12 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace wh {
 
-// The real file system, through POSIX calls.
+// The real file system, through the system's own calls (files/System.h).
 //
 // replaceFile writes ".<name>.saveforge-tmp-XXXXXX" beside the target, syncs
 // it, renames it over the target and syncs the folder. From the commit check

@@ -3,21 +3,20 @@
 
 #include "files/GamePath.h"
 #include "files/PathCase.h"
+#include "files/TimeText.h"
 #include "format/ExportedCharacter.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 namespace wh {
 
 std::string formatLastModified(int64_t utcSeconds) {
-    std::time_t t = std::time_t(utcSeconds);
-    std::tm tm{};
-    if (!::gmtime_r(&t, &tm)) return {};
+    UtcTime t;
+    if (!utcTimeOf(utcSeconds, t)) return {};
     char text[64];
-    std::snprintf(text, sizeof text, "%02d/%02d/%d at %02d:%02d", tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_year + 1900, tm.tm_hour, tm.tm_min);
+    std::snprintf(text, sizeof text, "%02d/%02d/%lld at %02d:%02d", t.month, t.day,
+                  static_cast<long long>(t.year), t.hour, t.minute);
     return text;
 }
 

@@ -9,7 +9,7 @@ std::string gameFolderPrefix(const std::string& gamePath) {
     if (first == std::string::npos) return {};
     size_t last = gamePath.find_last_not_of(kBlank);
     std::string prefix = gamePath.substr(first, last - first + 1);
-    if (prefix.back() != kPathSeparator) prefix += kPathSeparator;
+    if (!sys::isSeparator(prefix.back())) prefix += kPathSeparator;
     return prefix;
 }
 

@@ -1,28 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/System.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace wh {
 
-#ifdef _WIN32
-inline constexpr char kPathSeparator = '\\';
-#else
-inline constexpr char kPathSeparator = '/';
-#endif
+inline constexpr char kPathSeparator = sys::kSeparator;
 
 // Where the game's registration keeps its folder, below the machine-wide
 // branch, and the value that holds it.
 inline constexpr const char* kRegistrationKey = "Software\\Microsoft\\DirectPlay\\Applications\\Wyrmhold";
 inline constexpr const char* kRegistrationValue = "Path";
-// The value is read into a buffer of this many bytes, terminating NUL included;
-// a longer one counts as not found.
+// The value is read into a buffer of this many characters (on Windows UTF-16
+// units), terminating NUL included; a longer one counts as not found.
 inline constexpr size_t kRegistrationBufferSize = 260;
 
-// The game path trimmed of white space with exactly one trailing separator;
-// empty when nothing but white space is left. Callers report the empty case.
+// The game path trimmed of white space with one trailing separator (one
+// already there, on Windows '/' too, is kept); empty when nothing but white
+// space is left. Callers report the empty case.
 std::string gameFolderPrefix(const std::string& gamePath);
 
 // The game's registered folder, or nothing when it is not registered.

@@ -3,11 +3,11 @@
 
 #include "files/DiskFileStore.h"
 #include "files/PathCase.h"
+#include "files/System.h"
 #include "files/Utf8.h"
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace wh {
 
@@ -558,6 +558,16 @@ std::string withIniText(std::string_view file, std::string_view group, std::stri
     return out;
 }
 
+IniValue storedTextValue(std::string_view stored) {
+    ParsedValue parsed;
+    parsed.items.push_back(textFromBytes(stored));
+    return interpret(parsed);
+}
+
+std::string storedText(std::string_view value) {
+    return !value.empty() && value.front() == '@' ? "@" + std::string(value) : std::string(value);
+}
+
 std::string readSettingText(FileStore& files, const std::vector<std::string>& paths, std::string_view group,
                             std::string_view key) {
     for (const std::string& path : paths) {
@@ -575,16 +585,16 @@ namespace {
 // The folders a new settings file needs, as the editor makes them: open to
 // read, as the umask allows.
 bool makeFolders(const std::string& folder, std::string& why) {
-    struct stat st;
-    if (::stat(folder.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return true;
-        why = std::strerror(ENOTDIR);
+    sys::FileStatus st;
+    if (sys::status(folder, st)) {
+        if (st.kind == sys::Kind::Directory) return true;
+        why = sys::errorText(ENOTDIR);
         return false;
     }
     const std::string parent = folderOf(folder);
     if (parent != folder && !makeFolders(parent, why)) return false;
-    if (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) return true;
-    why = std::strerror(errno);
+    if (sys::makeFolder(folder, 0777) || errno == EEXIST) return true;
+    why = sys::errorText(errno);
     return false;
 }
 
@@ -601,8 +611,7 @@ bool writeSettingText(DiskFileStore& store, const std::string& path, std::string
     for (int attempt = 0; attempt < kWriteAttempts && !written; ++attempt) {
         const std::optional<FileIdentity> before = store.identityOf(path);
         std::vector<uint8_t> bytes;
-        struct stat st;
-        const bool exists = ::lstat(path.c_str(), &st) == 0;
+        const bool exists = sys::exists(path);
         if (exists && !store.readFile(path, bytes)) {
             // Writing without what it holds would lose every other setting.
             why = store.lastFailure().reason;

@@ -48,6 +48,13 @@ std::optional<IniValue> findIniValue(std::string_view file, std::string_view gro
 std::string withIniText(std::string_view file, std::string_view group, std::string_view key,
                         std::string_view value);
 
+// A text as QSettings keeps it where texts are held as they are (the
+// Windows registry), read back: the '@' forms as in a file ("@@x" is "@x",
+// "@Invalid()" no value). And a text as QSettings puts it there, an '@' at
+// its start doubled.
+IniValue storedTextValue(std::string_view stored);
+std::string storedText(std::string_view value);
+
 // The value's text as the first file of files that holds the key gives it,
 // as QSettings looks through its files; empty when none does, when the value
 // is invalid, or when it is no text. A file that cannot be read holds nothing.

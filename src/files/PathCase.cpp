@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/PathCase.h"
 
+#include "files/System.h"
+
 #include <algorithm>
-#include <dirent.h>
-#include <sys/stat.h>
 
 namespace wh {
 
@@ -20,11 +20,6 @@ std::string folded(const std::string& s) {
     return out;
 }
 
-bool exists(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 } // namespace
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
@@ -36,21 +31,18 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b) {
 
 std::string joinPath(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
+    // "C:" names the drive's working folder: "C:x" is in it, "C:\x" is not.
+    if (sys::isSeparator(folder.back()) || sys::rootLength(folder) == folder.size()) return folder + name;
+    return folder + sys::kSeparator + name;
 }
 
 std::string nameOnDisk(const std::string& folder, const std::string& name) {
-    if (name.empty() || name == "." || name == ".." || exists(joinPath(folder, name))) return name;
+    if (name.empty() || name == "." || name == ".." || sys::exists(joinPath(folder, name))) return name;
     return FolderNames(folder).onDisk(name);
 }
 
 FolderNames::FolderNames(const std::string& folder) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return;
-    listed_ = true;
-    while (dirent* e = ::readdir(dir))
-        entries_.emplace_back(e->d_name);
-    ::closedir(dir);
+    entries_ = sys::folderNames(folder.empty() ? "." : folder, listed_);
     std::sort(entries_.begin(), entries_.end());
 }
 
@@ -79,16 +71,35 @@ std::string pathOnDisk(const std::string& folder, const std::vector<std::string>
     return path;
 }
 
+std::string shownPath(std::string path) {
+    for (char& c : path)
+        if (sys::isSeparator(c)) c = sys::kSeparator;
+    return path;
+}
+
+std::string tidiedPath(std::string path) {
+    path = shownPath(std::move(path));
+    // "\\server\share" keeps its two; "//" on Linux is "/".
+    const size_t keep =
+        sys::kSeparator == '\\' && path.size() >= 2 && path[0] == '\\' && path[1] == '\\' ? 2 : 0;
+    std::string out = path.substr(0, keep);
+    out.reserve(path.size());
+    for (size_t i = keep; i < path.size(); ++i)
+        if (path[i] != sys::kSeparator || out.empty() || out.back() != sys::kSeparator) out += path[i];
+    return out;
+}
+
 std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
+    const size_t root = sys::rootLength(path);
+    for (size_t i = path.size(); i > root; --i)
+        if (sys::isSeparator(path[i - 1])) return path.substr(0, i - 1 > root ? i - 1 : root);
+    return root ? path.substr(0, root) : ".";
 }
 
 std::string baseName(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    for (size_t i = path.size(); i > 0; --i)
+        if (sys::isSeparator(path[i - 1])) return path.substr(i);
+    return path.substr(sys::rootLength(path));
 }
 
 } // namespace wh

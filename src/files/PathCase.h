@@ -45,6 +45,14 @@ std::string joinPath(const std::string& folder, const std::string& name);
 std::string folderOf(const std::string& path);
 std::string baseName(const std::string& path);
 
+// A path as the programs print it: on Windows, where '/' separates too,
+// every separator a backslash; elsewhere as it is.
+std::string shownPath(std::string path);
+
+// shownPath with each run of separators made one (the pickers build a
+// harmless doubled one); the two a network path starts with stay.
+std::string tidiedPath(std::string path);
+
 // True when both are equal ignoring ASCII letter case.
 bool equalsIgnoringCase(const std::string& a, const std::string& b);
 

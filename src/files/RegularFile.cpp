@@ -4,36 +4,32 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace wh {
 
 namespace {
 
-bool sameSizeAndTime(const struct stat& a, const struct stat& b) {
-    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
-           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+bool sameSizeAndTime(const sys::FileStatus& a, const sys::FileStatus& b) {
+    return a.size == b.size && a.modifiedNs == b.modifiedNs;
 }
 
 // Whether what was read is the file as it stands: the size and time fstat
 // gave before, and, when only the change time moved, the same bytes once
 // more. A link made or removed (a backup taken, a save renamed over the
 // path) stamps the change time as a write that put the time back does.
-bool unchangedWhileRead(int fd, const struct stat& before, const std::vector<uint8_t>& data) {
-    struct stat after;
-    if (::fstat(fd, &after) != 0 || !sameSizeAndTime(before, after)) return false;
-    if (after.st_ctim.tv_sec == before.st_ctim.tv_sec && after.st_ctim.tv_nsec == before.st_ctim.tv_nsec)
-        return true;
+bool unchangedWhileRead(int fd, const sys::FileStatus& before, const std::vector<uint8_t>& data) {
+    sys::FileStatus after;
+    if (!sys::status(fd, after) || !sameSizeAndTime(before, after)) return false;
+    if (after.changedNs == before.changedNs) return true;
     std::vector<uint8_t> again(std::min<size_t>(data.size(), size_t(1) << 16));
     for (size_t done = 0; done < data.size();) {
-        const ssize_t n = ::pread(fd, again.data(), std::min(again.size(), data.size() - done), off_t(done));
+        const ssize_t n =
+            sys::readAt(fd, again.data(), std::min(again.size(), data.size() - done), off_t(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0 || std::memcmp(again.data(), data.data() + done, size_t(n)) != 0) return false;
         done += size_t(n);
     }
-    return ::fstat(fd, &after) == 0 && sameSizeAndTime(before, after);
+    return sys::status(fd, after) && sameSizeAndTime(before, after);
 }
 
 } // namespace
@@ -50,58 +46,55 @@ std::string describeRead(const ReadResult& result) {
     case ReadFault::ReadFailed:
         break;
     }
-    if (result.error != 0) return std::strerror(result.error);
+    if (result.error != 0) return sys::errorText(result.error);
     return result.fault == ReadFault::ReadFailed ? "The file changed while it was read" : "Unable to open";
 }
 
 Copied copyRegularFile(const std::string& from, const std::string& to, std::string& why,
                        const ReadCall& readCall) {
-    struct stat seen;
-    if (::lstat(from.c_str(), &seen) != 0) {
+    sys::FileStatus seen;
+    if (!sys::linkStatus(from, seen)) {
         if (errno == ENOENT) return Copied::Gone;
-        why = std::strerror(errno);
+        why = sys::errorText(errno);
         return Copied::Failed;
     }
-    if (!S_ISREG(seen.st_mode)) return Copied::NotRegular;
-    int in;
-    do
-        in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    while (in < 0 && errno == EINTR);
+    if (seen.kind != sys::Kind::Regular) return Copied::NotRegular;
+    const int in = sys::openForReading(from, false);
     if (in < 0) {
         if (errno == ENOENT) return Copied::Gone;
         if (errno == ELOOP) return Copied::NotRegular; // made a link since it was looked at
-        why = std::strerror(errno);
+        why = sys::errorText(errno);
         return Copied::Failed;
     }
-    struct stat before;
-    if (::fstat(in, &before) != 0 || !S_ISREG(before.st_mode)) {
-        ::close(in);
+    sys::FileStatus before;
+    if (!sys::status(in, before) || before.kind != sys::Kind::Regular) {
+        sys::closeFile(in);
         return Copied::NotRegular;
     }
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int out = sys::createNewFile(to, 0600);
     if (out < 0) {
-        why = std::strerror(errno);
-        ::close(in);
+        why = sys::errorText(errno);
+        sys::closeFile(in);
         return Copied::Failed;
     }
-    bool ok = ::fchmod(out, before.st_mode & 0777) == 0;
-    if (!ok) why = std::strerror(errno);
+    bool ok = sys::setMode(out, before.mode & 0777);
+    if (!ok) why = sys::errorText(errno);
     std::vector<char> buffer(size_t(1) << 20);
     uint64_t copied = 0;
     while (ok) {
         const ssize_t n = readCall(in, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            why = std::strerror(errno);
+            why = sys::errorText(errno);
             ok = false;
         }
         if (n <= 0) break;
         copied += uint64_t(n);
         for (ssize_t done = 0; ok && done < n;) {
-            const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
+            const ssize_t w = sys::writeSome(out, buffer.data() + done, size_t(n - done));
             if (w < 0 && errno == EINTR) continue;
             if (w <= 0) {
-                why = w < 0 ? std::strerror(errno) : "Unable to write the file";
+                why = w < 0 ? sys::errorText(errno) : "Unable to write the file";
                 ok = false;
             } else {
                 done += w;
@@ -111,64 +104,60 @@ Copied copyRegularFile(const std::string& from, const std::string& to, std::stri
     // Written while it was copied (the game saving): the copy may be half
     // old, half new. A link made or removed counts too: a copy need not be
     // told from a write.
-    struct stat after;
-    if (ok &&
-        (::fstat(in, &after) != 0 || copied != uint64_t(before.st_size) || !sameSizeAndTime(before, after) ||
-         after.st_ctim.tv_sec != before.st_ctim.tv_sec || after.st_ctim.tv_nsec != before.st_ctim.tv_nsec)) {
+    sys::FileStatus after;
+    if (ok && (!sys::status(in, after) || copied != before.size || !sameSizeAndTime(before, after) ||
+               after.changedNs != before.changedNs)) {
         why = "The file changed while it was read";
         ok = false;
     }
-    if (ok && ::fsync(out) != 0) {
-        why = std::strerror(errno);
+    if (ok && !sys::syncFile(out)) {
+        why = sys::errorText(errno);
         ok = false;
     }
-    if (::close(out) != 0 && errno != EINTR && ok) {
-        why = std::strerror(errno);
+    if (sys::closeFile(out) != 0 && errno != EINTR && ok) {
+        why = sys::errorText(errno);
         ok = false;
     }
-    ::close(in);
-    if (!ok) ::unlink(to.c_str());
+    sys::closeFile(in);
+    if (!ok) sys::removeFile(to);
     return ok ? Copied::Done : Copied::Failed;
 }
 
 int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result,
-                    struct stat* seen) {
+                    sys::FileStatus* seen) {
     result = {};
     size = 0;
-    int fd;
-    do
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    while (fd < 0 && errno == EINTR);
+    const int fd = sys::openForReading(path);
     if (fd < 0) {
         result = {ReadFault::CannotOpen, errno};
         return -1;
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
+    sys::FileStatus st;
+    if (!sys::status(fd, st)) {
         result = {ReadFault::CannotOpen, errno};
-    } else if (!S_ISREG(st.st_mode)) {
+    } else if (st.kind != sys::Kind::Regular) {
         result = {ReadFault::NotRegular, 0};
-    } else if (st.st_size < 0 || uint64_t(st.st_size) > maxSize) {
+    } else if (st.size > maxSize) {
         result = {ReadFault::TooLarge, 0};
     } else {
-        size = uint64_t(st.st_size);
+        size = st.size;
         if (seen) *seen = st;
         return fd;
     }
-    ::close(fd);
+    sys::closeFile(fd);
     return -1;
 }
 
 ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out) {
-    return readRegularFile(path, maxSize, out, ::read);
+    return readRegularFile(path, maxSize, out, sys::readSome);
 }
 
 ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out,
-                           const ReadCall& readCall, struct stat* seen) {
+                           const ReadCall& readCall, sys::FileStatus* seen) {
     out.clear();
     uint64_t size = 0;
     ReadResult result;
-    struct stat before;
+    sys::FileStatus before;
     const int fd = openRegularFile(path, maxSize, size, result, &before);
     if (fd < 0) return result;
     if (seen) *seen = before;
@@ -176,7 +165,7 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
     try {
         data.resize(size_t(size));
     } catch (...) {
-        ::close(fd); // the caller reports the lack of memory; the descriptor must not leak
+        sys::closeFile(fd); // the caller reports the lack of memory; the descriptor must not leak
         throw;
     }
     size_t done = 0;
@@ -197,7 +186,7 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
     // Written while it was read (the game saving over it): the bytes may be
     // half old, half new, whatever the size says.
     if (result.ok() && !unchangedWhileRead(fd, before, data)) result = {ReadFault::ReadFailed, 0};
-    ::close(fd);
+    sys::closeFile(fd);
     if (result.ok()) out = std::move(data);
     return result;
 }

@@ -6,12 +6,12 @@
 // checked with fstat before anything is allocated, read once into a buffer
 // of that size.
 
+#include "files/System.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <sys/stat.h>
 #include <sys/types.h>
-#include <unistd.h>
 #include <vector>
 
 namespace wh {
@@ -40,7 +40,7 @@ ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vecto
 // partway; seen, when given, gets what fstat said of the file before the read.
 using ReadCall = std::function<ssize_t(int fd, void* buf, size_t count)>;
 ReadResult readRegularFile(const std::string& path, uint64_t maxSize, std::vector<uint8_t>& out,
-                           const ReadCall& readCall, struct stat* seen = nullptr);
+                           const ReadCall& readCall, sys::FileStatus* seen = nullptr);
 
 enum class Copied {
     Done,
@@ -53,10 +53,10 @@ enum class Copied {
 // with from's permission bits, flushed to disk, read in steps through
 // readCall. A file written while it is copied fails, as readRegularFile does.
 Copied copyRegularFile(const std::string& from, const std::string& to, std::string& why,
-                       const ReadCall& readCall = ::read);
+                       const ReadCall& readCall = sys::readSome);
 
 // Opens path for reading as above: the descriptor and its size, or -1.
 int openRegularFile(const std::string& path, uint64_t maxSize, uint64_t& size, ReadResult& result,
-                    struct stat* seen = nullptr);
+                    sys::FileStatus* seen = nullptr);
 
 } // namespace wh

@@ -2,14 +2,9 @@
 #include "files/TemporaryFiles.h"
 
 #include "files/PathCase.h"
+#include "files/System.h"
 
 #include <cerrno>
-#include <ctime>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace wh {
@@ -17,45 +12,34 @@ namespace wh {
 namespace {
 
 // Where there are no locks: a temporary this young may still be written.
-constexpr time_t kStaleSeconds = 60;
+constexpr int64_t kStaleSeconds = 60;
 
-enum class Lock { Taken, Held, Unsupported };
-
-Lock tryLock(int fd) {
-    int r;
-    do
-        r = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (r != 0 && errno == EINTR);
-    if (r == 0) return Lock::Taken;
-    return errno == EWOULDBLOCK ? Lock::Held : Lock::Unsupported;
-}
-
+// A removed file has no name left (Windows may keep it until it closes).
 bool namesSameFile(int fd, const std::string& path) {
-    struct stat held, named;
-    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-           held.st_ino == named.st_ino;
+    sys::FileStatus held, named;
+    return sys::status(fd, held) && held.links > 0 && sys::linkStatus(path, named) &&
+           held.device == named.device && held.inode == named.inode;
 }
 
 std::vector<std::string> entriesOf(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (dirent* e = ::readdir(dir)) {
-            const std::string name = e->d_name;
-            if (name != "." && name != "..") names.push_back(name);
-        }
-        ::closedir(dir);
-    }
-    return names;
+    bool listed = false;
+    return sys::folderNames(folder, listed);
 }
 
-bool olderThanStale(const std::string& path, const time_t now) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 && now - st.st_mtime >= kStaleSeconds;
+int64_t seconds(int64_t ns) {
+    return ns >= 0 ? ns / 1000000000 : -((-ns + 999999999) / 1000000000);
+}
+
+bool olderThanStale(const std::string& path, const int64_t now) {
+    sys::FileStatus st;
+    return sys::linkStatus(path, st) && now - seconds(st.modifiedNs) >= kStaleSeconds;
 }
 
 // The age rule: the folder and everything in it untouched for a while.
 bool looksAbandoned(const std::string& path, bool folder) {
-    const time_t now = ::time(nullptr);
+    int64_t nowNs = 0;
+    if (!sys::fileClockNow(nowNs)) return false;
+    const int64_t now = seconds(nowNs);
     if (!olderThanStale(path, now)) return false;
     if (folder)
         for (const std::string& name : entriesOf(path))
@@ -66,30 +50,26 @@ bool looksAbandoned(const std::string& path, bool folder) {
 } // namespace
 
 bool lockAsWriter(int fd, const std::string& path) {
-    if (tryLock(fd) == Lock::Held) return false;
+    if (sys::tryLock(fd) == sys::LockTry::Held) return false;
     return namesSameFile(fd, path);
 }
 
 bool removeIfAbandoned(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return false;
-    const bool folder = S_ISDIR(st.st_mode);
-    if (!folder && !S_ISREG(st.st_mode)) return false;
-    int fd;
-    do
-        fd = ::open(path.c_str(),
-                    O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | (folder ? O_DIRECTORY : 0));
-    while (fd < 0 && errno == EINTR);
+    sys::FileStatus st;
+    if (!sys::linkStatus(path, st)) return false;
+    const bool folder = st.kind == sys::Kind::Directory;
+    if (!folder && st.kind != sys::Kind::Regular) return false;
+    const int fd = folder ? sys::openFolder(path, false) : sys::openForReading(path, false);
     // Not ours to open (another user's): not ours to judge either.
     if (fd < 0) return false;
     bool abandoned = false;
-    switch (tryLock(fd)) {
-    case Lock::Taken:
+    switch (sys::tryLock(fd)) {
+    case sys::LockTry::Taken:
         abandoned = namesSameFile(fd, path);
         break;
-    case Lock::Held:
+    case sys::LockTry::Held:
         break;
-    case Lock::Unsupported:
+    case sys::LockTry::Unsupported:
         abandoned = looksAbandoned(path, folder);
         break;
     }
@@ -97,13 +77,13 @@ bool removeIfAbandoned(const std::string& path) {
     if (abandoned) {
         if (folder) {
             for (const std::string& name : entriesOf(path))
-                ::unlink(joinPath(path, name).c_str());
-            removed = ::rmdir(path.c_str()) == 0;
+                sys::removeFile(joinPath(path, name));
+            removed = sys::removeFolder(path);
         } else {
-            removed = ::unlink(path.c_str()) == 0;
+            removed = sys::removeFile(path);
         }
     }
-    ::close(fd); // the lock goes with the last descriptor
+    sys::closeFile(fd); // the lock goes with the last descriptor
     return removed;
 }
 

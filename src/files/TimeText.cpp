@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/TimeText.h"
 
+#include <climits>
 #include <cstdio>
 
 namespace wh {
@@ -27,20 +28,29 @@ void civilFromDays(int64_t days, int64_t& year, int& month, int& day) {
 
 } // namespace
 
-std::string isoDateTimeUtc(int64_t secondsSince1970) {
-    if (secondsSince1970 < kFirst || secondsSince1970 > kLast) return {};
+bool utcTimeOf(int64_t secondsSince1970, UtcTime& out) {
     int64_t days = secondsSince1970 / kSecondsPerDay;
     int64_t rest = secondsSince1970 % kSecondsPerDay;
     if (rest < 0) {
         rest += kSecondsPerDay;
         --days;
     }
-    int64_t year = 0;
-    int month = 0, day = 0;
-    civilFromDays(days, year, month, day);
+    UtcTime t;
+    civilFromDays(days, t.year, t.month, t.day);
+    if (t.year - 1900 > INT_MAX || t.year - 1900 < INT_MIN) return false;
+    t.hour = int(rest / 3600);
+    t.minute = int(rest / 60 % 60);
+    t.second = int(rest % 60);
+    out = t;
+    return true;
+}
+
+std::string isoDateTimeUtc(int64_t secondsSince1970) {
+    UtcTime t;
+    if (secondsSince1970 < kFirst || secondsSince1970 > kLast || !utcTimeOf(secondsSince1970, t)) return {};
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", int(year), month, day,
-                  int(rest / 3600), int(rest / 60 % 60), int(rest % 60));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", int(t.year), t.month, t.day, t.hour,
+                  t.minute, t.second);
     return text;
 }
 

@@ -1,38 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/UserFolders.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <unistd.h>
+#include "files/System.h"
 
 namespace wh {
 
 namespace {
 
 std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::string currentFolder() {
-    std::string buffer(256, '\0');
-    for (;;) {
-        if (::getcwd(buffer.data(), buffer.size())) return buffer.c_str();
-        if (errno != ERANGE) return {};
-        buffer.resize(buffer.size() * 2);
-    }
+    return sys::environment(name).value_or("");
 }
 
 std::string absoluteClean(const std::string& path) {
     if (!path.empty() && path.front() == '/') return cleanPath(path);
-    const std::string here = currentFolder();
+    const std::string here = sys::currentFolder();
     return cleanPath(here.empty() ? path : here + '/' + path);
 }
 
-std::string below(std::string folder, std::string_view organisation, std::string_view name) {
-    folder += '/';
+std::string below(std::string folder, std::string_view organisation, std::string_view name,
+                  char separator = '/') {
+    folder += separator;
     folder += organisation;
-    folder += '/';
+    folder += separator;
     folder += name;
     return folder;
 }
@@ -72,9 +61,9 @@ std::string homeFolder() {
 }
 
 std::string appDataFolder(std::string_view organisation, std::string_view application) {
-    const std::string xdg = environment("XDG_DATA_HOME");
-    const std::string base = !xdg.empty() && xdg.front() == '/' ? xdg : homeFolder() + "/.local/share";
-    return below(base, organisation, application);
+    const std::string base = sys::userDataFolder();
+    if (base.empty()) return {};
+    return below(base, organisation, application, sys::kSeparator);
 }
 
 std::string userSettingsFile(std::string_view organisation, std::string_view application) {

@@ -20,6 +20,7 @@ std::string homeFolder();
 // The data folder of organisation/application: below $XDG_DATA_HOME when
 // that is an absolute path, else below ~/.local/share. A relative one is
 // ignored, or the folder would move with the folder the program starts in.
+// On Windows below the user's local application data (sys::userDataFolder).
 std::string appDataFolder(std::string_view organisation, std::string_view application);
 
 // The settings file the editor writes: $XDG_CONFIG_HOME (~/.config when

@@ -22,7 +22,9 @@ inline constexpr const char* kGamePathKey = "Game Path";
 
 // The game path the settings hold, as the editor's QSettings reads it: on
 // Linux from ~/.config/Quillon/Saveforge.conf (and the files QSettings looks
-// through after it); empty when none holds it or it cannot be read.
+// through after it), on Windows from the registry key
+// HKEY_CURRENT_USER\Software\Quillon\Saveforge\Settings (and the keys after
+// it); empty when none holds it or it cannot be read.
 std::string storedGamePath();
 
 // Writes the game path where the editor's QSettings keep it. False, with
@@ -37,7 +39,8 @@ std::optional<FoundGame> locateGame(const std::string& storedSetting, bool searc
 
 // Where the editor and the command line keep their copies of the player's
 // files: "backups" in the editor's data folder
-// ($XDG_DATA_HOME/Quillon/Saveforge/backups on Linux).
+// ($XDG_DATA_HOME/Quillon/Saveforge/backups on Linux,
+// %LOCALAPPDATA%\Quillon\Saveforge\backups on Windows).
 std::string backupFolder();
 
 } // namespace wh

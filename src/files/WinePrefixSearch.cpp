@@ -2,11 +2,10 @@
 #include "files/WinePrefixSearch.h"
 
 #include "files/PathCase.h"
+#include "files/System.h"
 #include "files/WineRegistry.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <dirent.h>
 #include <set>
 #include <string_view>
 
@@ -32,24 +31,14 @@ std::optional<std::string> readText(const SearchPlaces& places, const std::strin
 // A folder's entries in byte order, so the result does not depend on the
 // directory order.
 std::vector<std::string> sortedEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return names;
-    while (dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(dir);
+    bool listed = false;
+    std::vector<std::string> names = sys::folderNames(folder, listed);
     std::sort(names.begin(), names.end());
     return names;
 }
 
 std::optional<std::string> realPath(const std::string& path) {
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real) return std::nullopt;
-    std::string out = real;
-    std::free(real);
-    return out;
+    return sys::realPath(path);
 }
 
 std::optional<FoundGame> registrationIn(const SearchPlaces& places, const std::string& prefix,
@@ -285,8 +274,8 @@ const char* gameSourceText(GameSource source) {
 
 SearchPlaces searchPlacesFromEnvironment() {
     SearchPlaces places;
-    if (const char* home = std::getenv("HOME")) places.home = home;
-    if (const char* prefix = std::getenv("WINEPREFIX")) places.winePrefix = prefix;
+    if (auto home = sys::environment("HOME")) places.home = *home;
+    if (auto prefix = sys::environment("WINEPREFIX")) places.winePrefix = *prefix;
     return places;
 }
 

@@ -4,9 +4,9 @@
 #include "files/GamePath.h"
 #include "files/PathCase.h"
 #include "files/RegularFile.h"
+#include "files/System.h"
 #include "files/Utf8.h"
 
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -201,10 +201,9 @@ std::optional<std::string> mapWindowsPath(const std::string& prefixFolder, const
     char drive = foldAscii(windowsPath[0]);
     if (drive < 'a' || drive > 'z') return std::nullopt;
     std::string link = joinPath(joinPath(prefixFolder, "dosdevices"), std::string(1, drive) + ":");
-    char* real = ::realpath(link.c_str(), nullptr);
+    const auto real = sys::realPath(link);
     if (!real) return std::nullopt;
-    std::string root = real;
-    std::free(real);
+    const std::string root = *real;
 
     std::vector<std::string> components;
     std::string part;

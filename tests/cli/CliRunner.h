@@ -5,21 +5,16 @@
 
 #include "format/Bytes.h"
 #include "support/DiskFiles.h"
+#include "support/FreshFolder.h"
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdint>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace wh::test {
@@ -36,6 +31,30 @@ inline std::string readText(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A path as the program prints it: UTF-8, with the system's separator alone
+// (on Windows '/' prints as '\\').
+inline std::string printed(const fs::path& p) {
+    const std::u8string u = p.u8string();
+    std::string s(u.begin(), u.end());
+#ifdef _WIN32
+    std::replace(s.begin(), s.end(), '/', '\\');
+#endif
+    return s;
+}
+
+// A path held as UTF-8 text, as the program prints it.
+inline std::string printed(const std::string& utf8) {
+    return printed(utf8Path(utf8));
+}
+
+// The same inside the program's JSON, where a backslash is escaped.
+inline std::string printedInJson(const fs::path& p) {
+    std::string s;
+    for (char c : printed(p))
+        c == '\\' ? s += "\\\\" : s += c;
+    return s;
+}
+
 // "equal", or where two byte strings first part: for readable failures.
 inline std::string firstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     const size_t n = std::min(a.size(), b.size());
@@ -48,10 +67,7 @@ inline std::string firstDifference(const std::vector<uint8_t>& a, const std::vec
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "saveforge-cli-XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data());
-    }
+    TempFolder() : path_(makeTempFolder("saveforge-cli-")) {}
     ~TempFolder() {
         std::error_code ec;
         fs::remove_all(path_, ec);
@@ -62,7 +78,7 @@ public:
     const fs::path& path() const { return path_; }
     fs::path operator/(const std::string& rel) const { return path_ / rel; }
 
-    fs::path file(const std::string& rel, const std::vector<uint8_t>& bytes) const {
+    fs::path file(const fs::path& rel, const std::vector<uint8_t>& bytes) const {
         writeAll(path_ / rel, bytes);
         return path_ / rel;
     }
@@ -71,6 +87,7 @@ private:
     fs::path path_;
 };
 
+// A POSIX shell's quoting of arg.
 inline std::string quoted(const std::string& arg) {
     std::string q = "'";
     for (char c : arg)
@@ -85,29 +102,48 @@ inline const fs::path& cliDataHome() {
     return data.path();
 }
 
+// How a saveforge-cli is started. env holds "NAME=value" settings for it
+// (they win over the data folder above; on Windows XDG_DATA_HOME names its
+// data folder, as LOCALAPPDATA); input is read for its standard input, out
+// and err take what it writes (empty: the null device); it runs in cwd when
+// that is given.
+struct CliStart {
+    std::vector<std::string> args;
+    std::vector<std::string> env = {};
+    fs::path input = {}, out = {}, err = {};
+    fs::path cwd = {};
+};
+
+// A saveforge-cli running beside the test.
+class CliProcess {
+public:
+    explicit CliProcess(const CliStart& start);
+    ~CliProcess(); // ends one still running
+    CliProcess(const CliProcess&) = delete;
+    CliProcess& operator=(const CliProcess&) = delete;
+
+    // Its exit code once it ended; -1 when it did not exit normally (a crash, killed).
+    int wait();
+    // Once it ended: true when the system could not load it at all, so none
+    // of it ran (Wine does so now and then when many start at once).
+    bool neverRan() const;
+    // True when it ended within ms.
+    bool waitFor(int ms);
+    // Ends it at once, as a crash or a power cut would.
+    void kill();
+    // Its resident memory now and at its peak so far, in kB; 0 when not known.
+    long residentKb() const;
+    long peakKb() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 // env: "NAME=value" settings for the child (they win over the data folder
 // above); input: its standard input; cwd: where it runs, when not here.
-inline CliResult runCli(const std::vector<std::string>& args, const std::string& input = "",
-                        const std::vector<std::string>& env = {}, const fs::path& cwd = {}) {
-    TempFolder io;
-    const fs::path in = io.file("in", std::vector<uint8_t>(input.begin(), input.end()));
-    std::string cmd = cwd.empty() ? std::string() : "cd " + quoted(cwd.string()) + " && ";
-    cmd += "env " + quoted("XDG_DATA_HOME=" + cliDataHome().string());
-    for (const std::string& e : env)
-        cmd += " " + quoted(e);
-    cmd += " " + quoted(SAVEFORGE_CLI);
-    for (const std::string& a : args)
-        cmd += " " + quoted(a);
-    cmd += " <" + quoted(in.string()) + " >" + quoted((io / "out").string()) + " 2>" +
-           quoted((io / "err").string());
-    const int status = std::system(cmd.c_str());
-    CliResult r;
-    // The shell reports a child killed by a signal as 128 + the signal.
-    if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) < 128) r.code = WEXITSTATUS(status);
-    r.out = readText(io / "out");
-    r.err = readText(io / "err");
-    return r;
-}
+CliResult runCli(const std::vector<std::string>& args, const std::string& input = "",
+                 const std::vector<std::string>& env = {}, const fs::path& cwd = {});
 
 struct BoundedResult {
     CliResult result;
@@ -119,68 +155,11 @@ struct BoundedResult {
     long sampledPeakKb = 0;
 };
 
-// The resident memory of a running process, in kB; 0 when it cannot be read.
-inline long residentKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
-}
-
 // Runs saveforge-cli with args passed as raw bytes (no shell), standard
 // input from inputPath (empty by default), and kills it after `seconds`,
 // or as soon as it holds more than killAboveKb (when not 0), so a runaway
 // cannot take the machine's memory.
-inline BoundedResult runCliBounded(const std::vector<std::string>& args, int seconds = 10,
-                                   const std::string& inputPath = "/dev/null", long killAboveKb = 0) {
-    TempFolder io;
-    const std::string outPath = (io / "out").string(), errPath = (io / "err").string();
-    std::vector<char*> argv;
-    std::string program = fs::canonical(SAVEFORGE_CLI).string();
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (std::string& a : copies)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    BoundedResult b;
-    // Made by the parent, so the folder is removed when the test process ends.
-    const std::string dataHome = cliDataHome().string();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        const int in = ::open(inputPath.c_str(), O_RDONLY);
-        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(in, 0);
-        ::dup2(out, 1);
-        ::dup2(err, 2);
-        ::execv(argv[0], argv.data());
-        _exit(127);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    struct rusage used {};
-    for (;;) {
-        if (::wait4(pid, &status, WNOHANG, &used) == pid) break;
-        // Counted once the child is the program, no longer a copy of this one.
-        std::error_code ec;
-        if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec) == program)
-            b.sampledPeakKb = std::max(b.sampledPeakKb, residentKb(pid));
-        if (killAboveKb && b.sampledPeakKb > killAboveKb) b.overMemory = true;
-        if (b.overMemory || std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::wait4(pid, &status, 0, &used);
-            b.timedOut = !b.overMemory;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (WIFEXITED(status)) b.result.code = WEXITSTATUS(status);
-    b.maxRssKb = used.ru_maxrss;
-    b.result.out = readText(outPath);
-    b.result.err = readText(errPath);
-    return b;
-}
+BoundedResult runCliBounded(const std::vector<std::string>& args, int seconds = 10,
+                            const std::string& inputPath = "", long killAboveKb = 0);
 
 } // namespace wh::test

@@ -11,6 +11,10 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 using namespace wh::cli;
 
@@ -38,7 +42,11 @@ template <typename Fn> std::string printed(Fn fn) {
 
 TEST(CliArguments, TheParserReadsNoInputAndSilencesNothing) {
     int pipe[2];
+#ifdef _WIN32
+    ASSERT_EQ(::_pipe(pipe, 4096, _O_BINARY), 0);
+#else
     ASSERT_EQ(::pipe(pipe), 0);
+#endif
     ASSERT_EQ(::write(pipe[1], "a.gam\n", 6), 6);
     ::close(pipe[1]);
     const int savedInput = ::dup(0);

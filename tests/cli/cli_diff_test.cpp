@@ -291,12 +291,12 @@ TEST(CliDiff, TroubleIsTwo) {
         std::string err;
     };
     for (const Case& c : std::vector<Case>{
-             {{"diff", g.string(), h.string()}, "saveforge-cli: " + g.string() + " and " + h.string()},
+             {{"diff", g.string(), h.string()}, "saveforge-cli: " + printed(g) + " and " + h.string()},
              {{"diff", g.string(), (tmp / "none.gam").string()},
               "saveforge-cli: " + (tmp / "none.gam").string() +
                   ": Unable to open the file (No such file or directory)."},
-             {{"diff", bad.string(), g.string()}, "saveforge-cli: " + bad.string() + ": "},
-             {{"diff", g.string(), odd.string()}, "saveforge-cli: " + odd.string() + ": "},
+             {{"diff", bad.string(), g.string()}, "saveforge-cli: " + printed(bad) + ": "},
+             {{"diff", g.string(), odd.string()}, "saveforge-cli: " + printed(odd) + ": "},
              {{"diff", g.string()}, "saveforge-cli: diff takes two files."}}) {
         const CliResult r = runCli(c.args);
         EXPECT_EQ(r.code, 2) << c.args.back();

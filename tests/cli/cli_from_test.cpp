@@ -445,7 +445,7 @@ TEST(CliFrom, TheLetterCaseOfAResourceIsNoEdit) {
     const fs::path s = tmp.file("s.json", jsonBytes(state));
     const CliResult r = runCli({"set", f.string(), "--from", s.string()});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "saveforge-cli: " + f.string() + ": Nothing was saved (the state changes nothing).\n");
+    EXPECT_EQ(r.out, "saveforge-cli: " + printed(f) + ": Nothing was saved (the state changes nothing).\n");
     EXPECT_EQ(readAll(f), game);
 }
 
@@ -466,7 +466,7 @@ TEST(CliFrom, AStateFileOfAtMost16MiBIsRead) {
                                           : runCli({"set", f.string(), "--from", s.string()});
             if (size == most) {
                 EXPECT_EQ(r.code, 0) << r.err;
-                EXPECT_EQ(r.out, "saveforge-cli: " + f.string() +
+                EXPECT_EQ(r.out, "saveforge-cli: " + printed(f) +
                                      ": Nothing was saved (the state changes nothing).\n");
             } else {
                 EXPECT_EQ(r.code, 2);
@@ -508,14 +508,14 @@ TEST(CliFrom, NotJsonSaysWhyAndWhere) {
         const fs::path s = tmp.file("s.json", std::vector<uint8_t>(text.begin(), text.end()));
         const CliResult r = runCli({"set", f.string(), "--from", s.string()});
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, "saveforge-cli: " + s.string() + ": " + says + "\n");
+        EXPECT_EQ(r.err, "saveforge-cli: " + printed(s) + ": " + says + "\n");
         EXPECT_EQ(readAll(f), game);
     }
     const std::string deepest = nested(1024);
     const fs::path s = tmp.file("s.json", std::vector<uint8_t>(deepest.begin(), deepest.end()));
     const CliResult r = runCli({"set", f.string(), "--from", s.string()});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "saveforge-cli: " + f.string() + ": Nothing was saved (the state changes nothing).\n");
+    EXPECT_EQ(r.out, "saveforge-cli: " + printed(f) + ": Nothing was saved (the state changes nothing).\n");
 }
 
 // JSON writes one whole number in several ways; each is that number.

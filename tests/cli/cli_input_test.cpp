@@ -146,11 +146,17 @@ TEST(CliInput, AMissingFileIsAFailure) {
 TEST(CliInput, UnreadableStandardInputIsAFailureWithItsReason) {
     TempFolder tmp;
     const std::string folder = tmp.path().string(); // read(2) of a folder: EISDIR
+#ifdef _WIN32
+    // A folder's handle given as standard input reads nothing on Windows.
+    const std::string reason = "Bad file descriptor";
+#else
+    const std::string reason = "Is a directory";
+#endif
     for (const auto& args :
          std::vector<std::vector<std::string>>{{"info", "-"}, {"show", "-"}, {"repair", "--check", "-"}}) {
         const BoundedResult b = runCliBounded(args, 10, folder);
         EXPECT_EQ(b.result.code, 1) << args[0];
-        EXPECT_EQ(b.result.err, "saveforge-cli: -: Unable to read standard input (Is a directory).\n")
+        EXPECT_EQ(b.result.err, "saveforge-cli: -: Unable to read standard input (" + reason + ").\n")
             << args[0];
         EXPECT_EQ(b.result.out, "") << args[0];
     }
@@ -264,6 +270,10 @@ TEST(CliInput, AnOverlongLineOfFilesIsRefusedByItsNumber) {
 // little memory (find ... -print0 | set --null --files - on a large tree):
 // the first file is saved while the list is still being written.
 TEST(CliInput, AnEndlessListOfFilesIsWorkedThroughAsItComes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the list comes from a FIFO fed by a shell, which Windows lacks; the reading of a "
+                    "list as it comes is the same code there";
+#else
     // A sanitized build holds freed memory back, 256 MB of it by default:
     // a small hold keeps the bound about the program's own memory.
     const char* asan = std::getenv("ASAN_OPTIONS");
@@ -294,13 +304,14 @@ TEST(CliInput, AnEndlessListOfFilesIsWorkedThroughAsItComes) {
         EXPECT_FALSE(b.overMemory) << "it reads the whole list before anything else";
         EXPECT_TRUE(b.timedOut) << b.result.err.substr(0, 300);
         EXPECT_LT(b.sampledPeakKb, 96 * 1024);
-        EXPECT_EQ(b.result.out.rfind("saveforge-cli: " + f.string() + ": File Saved.\n", 0), 0u)
+        EXPECT_EQ(b.result.out.rfind("saveforge-cli: " + printed(f) + ": File Saved.\n", 0), 0u)
             << b.result.out;
         const std::vector<uint8_t> after = readAll(f);
         EXPECT_EQ(after[PartyEntryView(partyEntryBytes(Bytes(after), 0)).recordOffset() + rec::strength], 12);
         EXPECT_EQ(b.result.err.rfind("saveforge-cli: " + none + ": Unable to open the file (", 0), 0u)
             << b.result.err.substr(0, 300);
     }
+#endif
 }
 
 } // namespace

@@ -459,6 +459,10 @@ TEST(JsonWriter, LaysOutValuesAsQtDid) {
 // A name with a byte that leads no UTF-8 sequence before what would
 // follow it in one is still that name: it opens, and prints byte by byte.
 TEST(JsonWriter, NamesWithBytesThatLeadNoSequenceOpen) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows name is UTF-16, never bytes outside UTF-8 (cli_boundary_test holds a name "
+                    "outside every code page)";
+#endif
     TempFolder tmp;
     const fs::path f = tmp.file("game\xfb\x80\x8f\xbf.gam", buildSavedGame(typicalGame(2, 0)));
     const CliResult r = runCli({"info", f.string()});
@@ -510,6 +514,10 @@ const std::vector<std::string> kOddNames = {
 class JsonOfTheSampleFolder : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "the command line built on Qt ran on Linux alone: on Windows there is no output "
+                        "of it to match, and most of these names are no Windows names";
+#endif
         ASSERT_EQ(runCli({"sample", game.path().string()}).code, 0);
         const fs::path first = game / "save/000000001-Quick Save/Wyrmhold.gam";
         ASSERT_TRUE(fs::exists(first));

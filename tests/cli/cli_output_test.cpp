@@ -7,6 +7,7 @@
 #include "format/CharacterRecord.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
+#include "support/TestDisk.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -17,8 +18,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
-#include <sys/stat.h>
-#include <utime.h>
 
 using namespace wh;
 using namespace wh::test;
@@ -66,14 +65,18 @@ TEST_P(CliMessages, NameTheFileOnTheRightStream) {
     auto fill = [&](const std::string& s) {
         return replaced(replaced(replaced(s, "{F}", f), "{L}", l), "{M}", m);
     };
+    // The paths as the program prints them.
+    auto fillPrinted = [&](const std::string& s) {
+        return replaced(replaced(replaced(s, "{F}", printed(f)), "{L}", printed(l)), "{M}", printed(m));
+    };
 
     std::vector<std::string> args;
     for (const std::string& a : c.args)
         args.push_back(fill(a));
     const CliResult r = runCli(args);
     EXPECT_EQ(r.code, c.code) << r.err;
-    EXPECT_EQ(r.out, fill(c.out));
-    const std::string err = fill(c.err);
+    EXPECT_EQ(r.out, fillPrinted(c.out));
+    const std::string err = fillPrinted(c.err);
     if (err.size() >= 3 && err.compare(err.size() - 3, 3, "...") == 0) {
         EXPECT_EQ(r.err.substr(0, err.size() - 3), err.substr(0, err.size() - 3));
     } else {
@@ -288,7 +291,7 @@ TEST_P(CliReadOnly, ReportsTheLengthDisagreementWithoutAsking) {
     const CliResult r = runCli(args);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err.find("->"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.rfind("saveforge-cli: " + f.string() + ": member ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("saveforge-cli: " + printed(f) + ": member ", 0), 0u) << r.err;
     const QJsonArray list = json(r).object()[QStringLiteral("recordLengthDisagreements")].toArray();
     ASSERT_EQ(list.size(), 1) << r.out;
     const QJsonObject d = list[0].toObject();
@@ -428,7 +431,12 @@ TEST(CliOutput, PickerPathsHaveNoDoubledSeparators) {
         for (const QJsonValue& row : rows) {
             const std::string path = row[QLatin1String("path")].toString().toStdString();
             EXPECT_EQ(path.find("//"), std::string::npos) << path;
-            EXPECT_TRUE(fs::is_regular_file(path)) << path;
+#ifdef _WIN32
+            // One separator, and only the system's.
+            EXPECT_EQ(path.find('/'), std::string::npos) << path;
+            EXPECT_EQ(path.find("\\\\"), std::string::npos) << path;
+#endif
+            EXPECT_TRUE(fs::is_regular_file(utf8Path(path))) << path;
         }
     }
 }
@@ -438,8 +446,7 @@ TEST(CliOutput, ExportedCharactersCarryTheirTimeInIso8601) {
     const fs::path f =
         tmp.file("game/Characters/Hero.chr", buildExportedCharacter(buildRecord(typicalRecord(0)), "Hero"));
     const QDateTime when(QDate(2026, 3, 1), QTime(10, 20, 30), Qt::UTC);
-    const utimbuf times{time_t(when.toSecsSinceEpoch()), time_t(when.toSecsSinceEpoch())};
-    ASSERT_EQ(::utime(f.c_str(), &times), 0);
+    ASSERT_TRUE(setModifiedTime(f, when.toSecsSinceEpoch()));
 
     const CliResult r = runCli({"characters", (tmp / "game").string()});
     ASSERT_EQ(r.code, 0) << r.err;

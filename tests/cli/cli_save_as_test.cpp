@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 
 using namespace wh;
 using namespace wh::test;
@@ -29,25 +30,8 @@ struct SaveFolder {
     SaveFolder() { writeAll(file, bytes); }
 };
 
-pid_t spawnCli(const std::vector<std::string>& args) {
-    std::vector<std::string> copies = args;
-    copies.insert(copies.begin(), SAVEFORGE_CLI);
-    std::vector<char*> argv;
-    for (std::string& a : copies)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string dataHome = cliDataHome().string();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        const int null = ::open("/dev/null", O_RDWR);
-        ::dup2(null, 0);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-        ::execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
+std::unique_ptr<CliProcess> spawnCli(const std::vector<std::string>& args) {
+    return std::make_unique<CliProcess>(CliStart{args});
 }
 
 // The folders the pickers and `saves` list: every name with a hyphen.
@@ -123,13 +107,10 @@ TEST(CliSaveAs, AKillLeavesNoHalfMadeSave) {
     int cutShort = 0, round = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(12);
     for (; round < 30 && std::chrono::steady_clock::now() < deadline; ++round) {
-        const int signal = round % 2 ? SIGKILL : SIGTERM;
-        const pid_t pid = spawnCli({"save-as", s.file.string(), "Round " + std::to_string(round)});
+        const auto child = spawnCli({"save-as", s.file.string(), "Round " + std::to_string(round)});
         std::this_thread::sleep_for(whole * ((round * 7) % 10) / 10);
-        ::kill(pid, signal);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        if (WIFSIGNALED(status)) ++cutShort;
+        child->kill();
+        if (child->wait() == -1) ++cutShort;
         checkWhole("round " + std::to_string(round));
     }
     EXPECT_GT(cutShort, 0) << "no kill landed before the end";
@@ -153,14 +134,11 @@ TEST(CliSaveAs, SaveAsRunTogetherTakeNumbersOfTheirOwn) {
     SaveFolder s;
     writeAll(s.source / "Quick.sav", Image(1u << 20, 0x33));
     for (int attempt = 0; attempt < 3; ++attempt) {
-        std::vector<pid_t> pids;
+        std::vector<std::unique_ptr<CliProcess>> children;
         for (int i = 0; i < 4; ++i)
-            pids.push_back(spawnCli({"save-as", s.file.string(), "Together"}));
-        for (pid_t pid : pids) {
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
+            children.push_back(spawnCli({"save-as", s.file.string(), "Together"}));
+        for (const auto& child : children)
+            EXPECT_EQ(child->wait(), 0);
     }
     std::vector<std::string> want{"000000001-Quick Save"};
     for (int n = 2; n <= 13; ++n) {
@@ -179,12 +157,12 @@ TEST(CliSaveAs, ARelativePathIsTheSaveItNames) {
     SaveFolder s;
     const CliResult inside = runIn(s.source, [] { return runCli({"save-as", "Wyrmhold.gam", "Inside"}); });
     ASSERT_EQ(inside.code, 0) << inside.err;
-    EXPECT_EQ(inside.out, (s.saves / "000000002-Inside/Wyrmhold.gam").string() + "\n");
+    EXPECT_EQ(inside.out, printed(s.saves / "000000002-Inside/Wyrmhold.gam") + "\n");
     const CliResult above = runIn(s.game, [] {
         return runCli({"save-as", "save/000000001-Quick Save/Wyrmhold.gam", "Above"});
     });
     ASSERT_EQ(above.code, 0) << above.err;
-    EXPECT_EQ(above.out, (s.saves / "000000003-Above/Wyrmhold.gam").string() + "\n");
+    EXPECT_EQ(above.out, printed(s.saves / "000000003-Above/Wyrmhold.gam") + "\n");
     EXPECT_EQ(readAll(s.saves / "000000003-Above/Wyrmhold.gam"), s.bytes);
 
     writeAll(s.game / "Characters/model.chr",
@@ -205,13 +183,16 @@ TEST(CliSaveAs, ARelativePathIsTheSaveItNames) {
 // What is not a regular file is left out, said on standard error; the path
 // stays the only output.
 TEST(CliSaveAs, WhatIsLeftOutIsNamed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file left out is a symbolic link, which Wine does not make";
+#endif
     SaveFolder s;
     fs::create_symlink("/etc/passwd", s.source / "passwd");
     const CliResult r = runCli({"save-as", s.file.string(), "Links"});
     ASSERT_EQ(r.code, 0) << r.err;
     const fs::path made = s.saves / "000000002-Links";
-    EXPECT_EQ(r.out, (made / "Wyrmhold.gam").string() + "\n");
-    EXPECT_EQ(r.err, "saveforge-cli: " + s.file.string() +
+    EXPECT_EQ(r.out, printed(made / "Wyrmhold.gam") + "\n");
+    EXPECT_EQ(r.err, "saveforge-cli: " + printed(s.file) +
                          ": What is not a regular file was left out of the new save (passwd).\n");
     EXPECT_FALSE(fs::exists(fs::symlink_status(made / "passwd")));
 }

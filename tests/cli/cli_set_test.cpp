@@ -3,6 +3,7 @@
 // editor's fields refuse.
 
 #include "CliRunner.h"
+#include "files/System.h"
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
@@ -18,7 +19,6 @@
 #include <map>
 #include <optional>
 #include <sstream>
-#include <sys/stat.h>
 
 using namespace wh;
 using namespace wh::test;
@@ -330,7 +330,7 @@ TEST_P(SetRefused, NamesTheFieldAndChangesNothing) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CliResult r = runCli(args);
     EXPECT_EQ(r.code, 2);
-    const std::string prefix = c.aboutFile ? "saveforge-cli: " + f.string() + ": " : "saveforge-cli: ";
+    const std::string prefix = c.aboutFile ? "saveforge-cli: " + printed(f) + ": " : "saveforge-cli: ";
     EXPECT_EQ(r.err, prefix + c.message + "\n");
     EXPECT_EQ(readAll(f), bytes);
 }
@@ -459,7 +459,7 @@ TEST(CliSet, SavesWithoutABackupOnlyWhenTold) {
 
     const CliResult saved = runCli({"set", f.string(), "--no-backup", "gold=9"}, "", {data});
     EXPECT_EQ(saved.code, 0) << saved.err;
-    EXPECT_EQ(saved.out, "saveforge-cli: " + f.string() + ": File Saved.\n");
+    EXPECT_EQ(saved.out, "saveforge-cli: " + printed(f) + ": File Saved.\n");
     EXPECT_EQ(saved.err, "");
     const fs::path expected = tmp.file("expected.gam", bytes);
     ASSERT_EQ(runCli({"set", expected.string(), "gold=9"}).code, 0);
@@ -506,9 +506,9 @@ TEST(CliSet, ValuesTheFileHoldsWriteNothingAndKeepNoCopy) {
         ASSERT_EQ(runCli({"set", f.string(), "-q", "--no-backup"}).code, 0);
         const std::vector<uint8_t> laidOut = readAll(f);
         ASSERT_NE(laidOut, k.bytes);
-        struct stat st {};
-        ASSERT_EQ(::stat(f.c_str(), &st), 0);
-        const ino_t ino = st.st_ino;
+        sys::FileStatus st;
+        ASSERT_TRUE(sys::status(f.string(), st));
+        const uint64_t ino = st.inode;
         const fs::path data = tmp / "data";
         for (std::vector<std::string> args : unchanged) {
             SCOPED_TRACE(args.empty() ? std::string("no assignment") : args.front());
@@ -518,18 +518,18 @@ TEST(CliSet, ValuesTheFileHoldsWriteNothingAndKeepNoCopy) {
             const CliResult r = runCli(args, "", {"XDG_DATA_HOME=" + data.string()});
             EXPECT_EQ(r.code, 0) << r.err;
             EXPECT_EQ(r.out,
-                      "saveforge-cli: " + f.string() + ": Nothing was saved (the values are unchanged).\n");
+                      "saveforge-cli: " + printed(f) + ": Nothing was saved (the values are unchanged).\n");
             EXPECT_EQ(r.err, "");
             EXPECT_EQ(readAll(f), laidOut);
-            ASSERT_EQ(::stat(f.c_str(), &st), 0);
-            EXPECT_EQ(st.st_ino, ino) << "the file was replaced";
+            ASSERT_TRUE(sys::status(f.string(), st));
+            EXPECT_EQ(st.inode, ino) << "the file was replaced";
             EXPECT_FALSE(fs::exists(data)) << "a copy was kept";
         }
 
         const CliResult saved = runCli({"set", f.string(), "gold=" + std::to_string(std::stoi(k.gold) + 1)},
                                        "", {"XDG_DATA_HOME=" + data.string()});
         EXPECT_EQ(saved.code, 0) << saved.err;
-        EXPECT_EQ(saved.out, "saveforge-cli: " + f.string() + ": File Saved.\n");
+        EXPECT_EQ(saved.out, "saveforge-cli: " + printed(f) + ": File Saved.\n");
         EXPECT_NE(readAll(f), laidOut);
         EXPECT_TRUE(fs::exists(data) && !fs::is_empty(data));
     }
@@ -616,7 +616,7 @@ TEST(CliSet, EveryListedRangeHoldsOnBothSides) {
             const CliResult r = runCli({"set", f.string(), name + "=" + std::to_string(v)});
             EXPECT_EQ(r.code, 2) << name << "=" << v;
             const std::string text = v < 0 && !isSigned ? "Please enter a positive integer." : between;
-            EXPECT_EQ(r.err, "saveforge-cli: " + f.string() + ": " + name + ": " + text + "\n") << v;
+            EXPECT_EQ(r.err, "saveforge-cli: " + printed(f) + ": " + name + ": " + text + "\n") << v;
         }
         EXPECT_EQ(readAll(f), before) << name;
     }

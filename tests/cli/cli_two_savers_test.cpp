@@ -16,47 +16,30 @@ using namespace wh::test;
 namespace {
 
 // Starts saveforge-cli with args and env ("NAME=value"), its output into files in io.
-pid_t startCli(const std::vector<std::string>& args, const fs::path& out, const fs::path& err,
-               const std::vector<std::string>& env = {}) {
-    std::vector<std::string> copies = args;
-    copies.insert(copies.begin(), SAVEFORGE_CLI);
-    std::vector<char*> argv;
-    for (std::string& a : copies)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string dataHome = cliDataHome().string();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        for (const std::string& e : env)
-            ::putenv(const_cast<char*>(e.c_str()));
-        const int in = ::open("/dev/null", O_RDONLY);
-        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(in, 0);
-        ::dup2(o, 1);
-        ::dup2(e, 2);
-        ::execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-int exitCode(pid_t pid) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+std::unique_ptr<CliProcess> startCli(const std::vector<std::string>& args, const fs::path& out,
+                                     const fs::path& err, const std::vector<std::string>& env = {}) {
+    return std::make_unique<CliProcess>(CliStart{args, env, {}, out, err});
 }
 
 // How far the first saver's clock runs ahead of the second's.
 class CliTwoSavers : public ::testing::TestWithParam<int> {
 protected:
+    void SetUp() override {
+#ifndef SAVEFORGE_CLOCK_SHIFT_LIB
+        if (GetParam() != 0)
+            GTEST_SKIP() << "one process's clock is run ahead by a preloaded library, which only Linux loads";
+#endif
+    }
     std::vector<std::string> firstEnv() const {
         if (GetParam() == 0) return {};
+#ifndef SAVEFORGE_CLOCK_SHIFT_LIB
+        return {};
+#else
         std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0";
         if (const char* given = std::getenv("ASAN_OPTIONS")) asan += std::string(":") + given;
         return {std::string("LD_PRELOAD=") + SAVEFORGE_CLOCK_SHIFT_LIB,
                 "SAVEFORGE_CLOCK_SHIFT=" + std::to_string(GetParam()), asan};
+#endif
     }
 };
 
@@ -65,8 +48,7 @@ protected:
 std::string copyTakenAhead(const fs::path& game, int seconds) {
     const CliResult listed = runCli({"backups", game.string()});
     const std::time_t ahead = std::time(nullptr) + seconds;
-    std::tm tm{};
-    ::gmtime_r(&ahead, &tm);
+    const std::tm tm = *std::gmtime(&ahead);
     char bound[32];
     std::strftime(bound, sizeof bound, "%Y-%m-%dT%H:%M:%S", &tm);
     for (size_t at = listed.out.find("\"time\": \""); at != std::string::npos;
@@ -110,9 +92,9 @@ TEST_P(CliTwoSavers, NeverBothSavedWithAChangeLostNorAFalseReason) {
     for (; round < 40 && std::chrono::steady_clock::now() < deadline; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         writeAll(game, original);
-        const pid_t a = startCli({"set", game.string(), strength}, tmp / "a.out", tmp / "a.err", firstEnv());
-        const pid_t b = startCli({"set", game.string(), gold}, tmp / "b.out", tmp / "b.err");
-        const int codeA = exitCode(a), codeB = exitCode(b);
+        const auto a = startCli({"set", game.string(), strength}, tmp / "a.out", tmp / "a.err", firstEnv());
+        const auto b = startCli({"set", game.string(), gold}, tmp / "b.out", tmp / "b.err");
+        const int codeA = a->wait(), codeB = b->wait();
         const std::string errA = readText(tmp / "a.err"), errB = readText(tmp / "b.err");
         const std::vector<uint8_t> now = readAll(game);
 

@@ -6,16 +6,18 @@
 #include "model/CWHEditDoc.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
+#include "support/SpecialPaths.h"
+#include "support/TestDisk.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace wh;
 using namespace wh::test;
@@ -76,11 +78,11 @@ protected:
     }
     std::vector<Bytes8> kept() const {
         std::vector<Bytes8> out;
-        for (const BackupEntry& e : backups->list(game))
+        for (const BackupEntry& e : backups->list(game.string()))
             out.push_back(readAll(e.path));
         return out;
     }
-    bool replace(const std::string& text) { return store.replaceFile(game, bytesOf(text)); }
+    bool replace(const std::string& text) { return store.replaceFile(game.string(), bytesOf(text)); }
 };
 
 } // namespace
@@ -104,7 +106,7 @@ TEST_P(BackupsTest, KeepsTheOldFileBeforeTheFirstReplaceAndAgainAfterAnOutsideWr
     EXPECT_EQ(kept(), (std::vector<Bytes8>{bytesOf("the game again"), bytesOf("as the game wrote it")}));
 
     // Named by the time in UTC, extension kept; the game folder gets nothing new.
-    const std::vector<BackupEntry> entries = backups->list(game);
+    const std::vector<BackupEntry> entries = backups->list(game.string());
     EXPECT_EQ(entries[0].timeUtc.size(), 24u);
     EXPECT_EQ(entries[0].timeUtc.back(), 'Z');
     EXPECT_EQ(fs::path(entries[0].path).extension(), ".gam");
@@ -122,7 +124,7 @@ TEST_P(BackupsTest, ANewFileHasNothingToKeep) {
 TEST_P(BackupsTest, TheFirstCopyAndTheNewestNineStay) {
     writeAll(game, bytesOf("v0"));
     for (int i = 1; i <= 12; ++i) {
-        backups->forget(game); // a new session each time
+        backups->forget(game.string()); // a new session each time
         ASSERT_TRUE(replace("v" + std::to_string(i)));
         SCOPED_TRACE("after save " + std::to_string(i));
         std::vector<Bytes8> want;
@@ -130,7 +132,7 @@ TEST_P(BackupsTest, TheFirstCopyAndTheNewestNineStay) {
             want.push_back(bytesOf("v" + std::to_string(v)));
         if (want.back() != bytesOf("v0")) want.push_back(bytesOf("v0"));
         EXPECT_EQ(kept(), want);
-        const std::vector<BackupEntry> entries = backups->list(game);
+        const std::vector<BackupEntry> entries = backups->list(game.string());
         for (size_t k = 0; k < entries.size(); ++k)
             EXPECT_EQ(entries[k].first, k + 1 == entries.size()) << k;
     }
@@ -140,21 +142,23 @@ TEST_P(BackupsTest, TheFirstCopyAndTheNewestNineStay) {
 // renames the folder: the file is still this session's own write, also when
 // its path runs through a link, so the next save keeps no copy of it.
 TEST_P(BackupsTest, AFileItsCallerMovedIsStillTheSessionsOwn) {
+    if (const std::string missing = test::missingHere(test::Special::DanglingLink); !missing.empty())
+        GTEST_SKIP() << "the path runs through a link: " << missing;
     fs::create_directories(dir / "real" / "hidden");
     fs::create_symlink(dir / "real", dir / "via");
     const fs::path built = dir / "via" / "hidden" / "Wyrmhold.gam",
                    placed = dir / "via" / "placed" / "Wyrmhold.gam";
-    ASSERT_TRUE(store.replaceFile(built, bytesOf("made")));
-    ASSERT_EQ(::chmod(built.c_str(), 0600), 0);
+    ASSERT_TRUE(store.replaceFile(built.string(), bytesOf("made")));
+    fs::permissions(built, fs::perms(0600));
     fs::rename(dir / "real" / "hidden", dir / "real" / "placed");
-    backups->moved(built, placed);
-    ASSERT_TRUE(store.replaceFile(placed, bytesOf("saved again")));
-    EXPECT_TRUE(backups->list(placed).empty());
+    backups->moved(built.string(), placed.string());
+    ASSERT_TRUE(store.replaceFile(placed.string(), bytesOf("saved again")));
+    EXPECT_TRUE(backups->list(placed.string()).empty());
 
     // Written by someone else since: that is kept, as anywhere.
     writeAll(placed, bytesOf("the game"));
-    ASSERT_TRUE(store.replaceFile(placed, bytesOf("saved over")));
-    EXPECT_EQ(backups->list(placed).size(), 1u);
+    ASSERT_TRUE(store.replaceFile(placed.string(), bytesOf("saved over")));
+    EXPECT_EQ(backups->list(placed.string()).size(), 1u);
 }
 
 // A copy written where no link could be made goes through a temporary; one a
@@ -162,18 +166,18 @@ TEST_P(BackupsTest, AFileItsCallerMovedIsStillTheSessionsOwn) {
 TEST_P(BackupsTest, WhatAKilledCopyLeftIsClearedAndALiveOneStays) {
     writeAll(game, bytesOf("as it was"));
     ASSERT_TRUE(replace("first save"));
-    const fs::path folder = backups->folderFor(game);
+    const fs::path folder = backups->folderFor(game.string());
     const fs::path killed = folder / ".0000000002-2024-05-01T18-04-09.120Z.gam.saveforge-tmp-K1113d",
                    live = folder / ".0000000003-2024-05-01T18-04-09.120Z.gam.saveforge-tmp-L1v3ok";
     writeAll(killed, bytesOf("half"));
     writeAll(live, bytesOf("being written"));
-    const int writer = ::open(live.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    auto writer = std::make_unique<test::HeldLock>(live);
+    ASSERT_TRUE(writer->held());
     writeAll(game, bytesOf("the game again"));
     ASSERT_TRUE(replace("second save"));
     EXPECT_FALSE(fs::exists(killed));
     EXPECT_TRUE(fs::exists(live));
-    ::close(writer);
+    writer.reset();
     EXPECT_EQ(kept(), (std::vector<Bytes8>{bytesOf("the game again"), bytesOf("as it was")}));
 }
 
@@ -183,14 +187,14 @@ TEST_P(BackupsTest, EachFileHasItsOwnFolder) {
     writeAll(game, bytesOf("one"));
     writeAll(other, bytesOf("two"));
     ASSERT_TRUE(replace("x"));
-    ASSERT_TRUE(store.replaceFile(other, bytesOf("y")));
-    EXPECT_NE(backups->folderFor(game), backups->folderFor(other));
-    EXPECT_EQ(readAll(backups->list(other).at(0).path), bytesOf("two"));
+    ASSERT_TRUE(store.replaceFile(other.string(), bytesOf("y")));
+    EXPECT_NE(backups->folderFor(game.string()), backups->folderFor(other.string()));
+    EXPECT_EQ(readAll(backups->list(other.string()).at(0).path), bytesOf("two"));
     EXPECT_EQ(kept(), std::vector<Bytes8>{bytesOf("one")});
     // Another spelling of the same path is the same file.
-    EXPECT_EQ(
-        backups->folderFor((game.parent_path() / ".." / game.parent_path().filename() / "Wyrmhold.gam")),
-        backups->folderFor(game));
+    EXPECT_EQ(backups->folderFor(
+                  (game.parent_path() / ".." / game.parent_path().filename() / "Wyrmhold.gam").string()),
+              backups->folderFor(game.string()));
 }
 
 TEST_P(BackupsTest, ABackupThatCannotBeWrittenStopsTheSave) {
@@ -213,7 +217,7 @@ TEST_P(BackupsTest, ABackupThatCannotBeWrittenStopsTheSave) {
     CWHEditDoc doc(store, msgs);
     writeAll(game, buildSavedGame(typicalGame(2, 1)));
     const Bytes8 before = readAll(game);
-    ASSERT_TRUE(doc.openSavedGame(game, "Quick Save"));
+    ASSERT_TRUE(doc.openSavedGame(game.string(), "Quick Save"));
     EXPECT_FALSE(doc.OnSave());
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_NE(msgs.shown[0].text.find("its backup could not be written"), std::string::npos);
@@ -224,7 +228,7 @@ TEST_P(BackupsTest, AReplaceWhoseRenameFailsTakesItsBackupAway) {
     writeAll(game, bytesOf("old"));
     RenameFails failing;
     failing.setReplaceHook(backups.get());
-    EXPECT_FALSE(failing.replaceFile(game, bytesOf("new")));
+    EXPECT_FALSE(failing.replaceFile(game.string(), bytesOf("new")));
     EXPECT_EQ(readAll(game), bytesOf("old"));
     EXPECT_TRUE(kept().empty());
     // Nothing was written, so the next replace still keeps the old file.
@@ -235,15 +239,15 @@ TEST_P(BackupsTest, AReplaceWhoseRenameFailsTakesItsBackupAway) {
 TEST_P(BackupsTest, RestorePutsACopyBackAndKeepsTheCurrentFile) {
     writeAll(game, bytesOf("original"));
     ASSERT_TRUE(replace("edited"));
-    const std::string copy = backups->list(game).at(0).path;
+    const std::string copy = backups->list(game.string()).at(0).path;
 
     std::string why;
-    ASSERT_TRUE(backups->restore(store, game, copy, why)) << why;
+    ASSERT_TRUE(backups->restore(store, game.string(), copy, why)) << why;
     EXPECT_EQ(readAll(game), bytesOf("original"));
     // Even though this session wrote "edited" itself, it is kept: the restore can be undone.
     EXPECT_EQ(kept(), (std::vector<Bytes8>{bytesOf("edited"), bytesOf("original")}));
 
-    EXPECT_FALSE(backups->restore(store, game, (dir / "missing").string(), why));
+    EXPECT_FALSE(backups->restore(store, game.string(), (dir / "missing").string(), why));
     EXPECT_NE(why.find("Unable to read the backup"), std::string::npos);
     EXPECT_EQ(readAll(game), bytesOf("original"));
 }
@@ -264,13 +268,13 @@ TEST_P(BackupsTest, CopiesStampedByAClockThatRanAheadNeverPushOutTheNewOne) {
     };
     for (const auto& naming : kNamings) {
         SCOPED_TRACE(naming.label);
-        const fs::path folder = backups->folderFor(game);
+        const fs::path folder = backups->folderFor(game.string());
         fs::remove_all(folder);
         fs::create_directories(folder);
         for (int i = 0; i < 10; ++i)
             writeAll(folder / naming.name(i), bytesOf("ahead " + std::to_string(i)));
         writeAll(game, bytesOf("current"));
-        backups->forget(game);
+        backups->forget(game.string());
 
         ASSERT_TRUE(replace("saved"));
         std::vector<Bytes8> want{bytesOf("current")};
@@ -280,11 +284,12 @@ TEST_P(BackupsTest, CopiesStampedByAClockThatRanAheadNeverPushOutTheNewOne) {
         want.push_back(bytesOf("ahead 0"));
         EXPECT_EQ(kept(), want);
         // The fresh copy shows the time it was really taken.
-        EXPECT_LT(backups->list(game).at(0).timeUtc, "2099");
+        EXPECT_LT(backups->list(game.string()).at(0).timeUtc, "2099");
 
         // A restore keeps the file it replaces, whatever the others say.
         std::string why;
-        ASSERT_TRUE(backups->restore(store, game, backups->list(game).at(5).path, why)) << why;
+        ASSERT_TRUE(backups->restore(store, game.string(), backups->list(game.string()).at(5).path, why))
+            << why;
         EXPECT_EQ(readAll(game), bytesOf("ahead 5"));
         EXPECT_EQ(kept().at(0), bytesOf("saved"));
         EXPECT_EQ(kept().size(), Backups::kKept);
@@ -295,17 +300,14 @@ TEST_P(BackupsTest, ALinkAKilledSaveLeftIsNotTakenForACopy) {
     writeAll(game, bytesOf("as it was"));
     ASSERT_TRUE(replace("first save"));
     // Killed between the link and the rename: the newest "copy" is the live file.
-    const fs::path folder = backups->folderFor(game);
-    ASSERT_EQ(::link(game.c_str(), (folder / "0000000002-2024-05-01T18-04-09.120Z.gam").c_str()), 0);
+    const fs::path folder = backups->folderFor(game.string());
+    fs::create_hard_link(game, folder / "0000000002-2024-05-01T18-04-09.120Z.gam");
     EXPECT_EQ(kept(), std::vector<Bytes8>{bytesOf("as it was")});
 
     // The game writes it in place; the next save keeps what is there now, once.
-    const int fd = ::open(game.c_str(), O_WRONLY | O_TRUNC);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, "in place", 8), 8);
-    ::close(fd);
+    std::ofstream(game, std::ios::binary | std::ios::trunc) << "in place";
     EXPECT_EQ(kept(), std::vector<Bytes8>{bytesOf("as it was")});
-    backups->forget(game);
+    backups->forget(game.string());
     ASSERT_TRUE(replace("second save"));
     EXPECT_EQ(kept(), (std::vector<Bytes8>{bytesOf("in place"), bytesOf("as it was")}));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
@@ -314,50 +316,52 @@ TEST_P(BackupsTest, ALinkAKilledSaveLeftIsNotTakenForACopy) {
 TEST_P(BackupsTest, ASameSizeWriteThatPutTheTimeBackIsKept) {
     writeAll(game, bytesOf("from the game"));
     ASSERT_TRUE(replace("OURS! saved"));
-    struct stat ours;
-    ASSERT_EQ(::stat(game.c_str(), &ours), 0);
     // Later than our save's change time, so the clock has moved on.
     ::usleep(30000);
     // Someone else writes as many bytes in place and sets the time back.
-    const int fd = ::open(game.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::pwrite(fd, "THEIR", 5, 0), 5);
-    const struct timespec times[2] = {ours.st_atim, ours.st_mtim};
-    ASSERT_EQ(::futimens(fd, times), 0);
-    ::close(fd);
+    test::rewriteInPlace(game, 0, "THEIR");
 
     ASSERT_TRUE(replace("our next save"));
     EXPECT_EQ(kept(), (std::vector<Bytes8>{bytesOf("THEIR saved"), bytesOf("from the game")}));
 }
 
 TEST_P(BackupsTest, ACopyHasTheOriginalsPermissionsInFoldersOfTheOwnerAlone) {
+#ifdef _WIN32
+    // Windows keeps no permission bits: the copies' folders carry an access
+    // list that lets the user alone in, and the copies inherit it.
+    writeAll(game, bytesOf("secret"));
+    ASSERT_TRUE(replace("saved"));
+    for (const fs::path& folder : {fs::path(backups->root()), fs::path(backups->folderFor(game.string()))})
+        EXPECT_EQ(test::othersAllowedIn(folder), "") << folder;
+#else
     // With no mask at all nothing is narrowed by accident.
     const mode_t mask = ::umask(0);
     for (mode_t mode : {mode_t(0600), mode_t(0640)}) {
         SCOPED_TRACE(mode);
         writeAll(game, bytesOf("secret"));
         ASSERT_EQ(::chmod(game.c_str(), mode), 0);
-        backups->forget(game);
+        backups->forget(game.string());
         ASSERT_TRUE(replace("saved"));
         struct stat st;
-        ASSERT_EQ(::stat(backups->list(game).at(0).path.c_str(), &st), 0);
+        ASSERT_EQ(::stat(backups->list(game.string()).at(0).path.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, mode);
     }
     ::umask(mask);
-    for (const fs::path& folder : {fs::path(backups->root()), fs::path(backups->folderFor(game))}) {
+    for (const fs::path& folder : {fs::path(backups->root()), fs::path(backups->folderFor(game.string()))}) {
         struct stat st;
         ASSERT_EQ(::stat(folder.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0700u) << folder;
     }
+#endif
 }
 
 TEST_P(BackupsTest, ARestoreIntoAFolderThatIsGoneSaysWhy) {
     writeAll(game, bytesOf("original"));
     ASSERT_TRUE(replace("edited"));
-    const std::string copy = backups->list(game).at(0).path;
+    const std::string copy = backups->list(game.string()).at(0).path;
     fs::remove_all(game.parent_path());
     std::string why;
-    EXPECT_FALSE(backups->restore(store, game, copy, why));
+    EXPECT_FALSE(backups->restore(store, game.string(), copy, why));
     EXPECT_NE(why.find(game.string()), std::string::npos) << why;
     EXPECT_NE(why.find("No such file or directory"), std::string::npos) << why;
     EXPECT_EQ(readAll(copy), bytesOf("original"));
@@ -395,7 +399,7 @@ TEST(BackupFailure, ACopyThatDoesNotFitSaysSo) {
     BackupsOnAFullDisk backups((dir / "backups").string());
     DiskFileStore store;
     store.setReplaceHook(&backups);
-    EXPECT_FALSE(store.replaceFile(game, bytesOf("new")));
+    EXPECT_FALSE(store.replaceFile(game.string(), bytesOf("new")));
     EXPECT_EQ(readAll(game), bytesOf("old"));
     ASSERT_EQ(store.lastFailure().fault, FileFault::HookRefused);
     EXPECT_EQ(store.lastFailure().reason, "No space left on device");
@@ -410,9 +414,17 @@ TEST(SameFile, ComparesTheFileNotTheSpelling) {
     fs::create_directories(dir);
     writeAll(dir / "a", bytesOf("a"));
     writeAll(dir / "b", bytesOf("a"));
-    fs::create_symlink(dir / "a", dir / "link");
+    fs::create_hard_link(dir / "a", dir / "hard");
     EXPECT_TRUE(sameFile((dir / "a").string(), (dir / "." / "a").string()));
-    EXPECT_TRUE(sameFile((dir / "a").string(), (dir / "link").string()));
+    EXPECT_TRUE(sameFile((dir / "a").string(), (dir / "hard").string()));
+    if (test::missingHere(test::Special::DanglingLink).empty()) {
+        fs::create_symlink(dir / "a", dir / "link");
+        EXPECT_TRUE(sameFile((dir / "a").string(), (dir / "link").string()));
+    }
+    // Where names open in any case, another spelling is the same file too.
+    if (!test::kCaseSensitiveNames) {
+        EXPECT_TRUE(sameFile((dir / "a").string(), (dir / "A").string()));
+    }
     EXPECT_FALSE(sameFile((dir / "a").string(), (dir / "b").string()));
     EXPECT_FALSE(sameFile((dir / "a").string(), (dir / "gone").string()));
     fs::remove_all(dir);

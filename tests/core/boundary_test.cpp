@@ -6,19 +6,30 @@
 #include "files/RegularFile.h"
 #include "files/WineRegistry.h"
 #include "support/FakeHome.h"
+#include "support/FreshFolder.h"
 #include "support/SpecialPaths.h"
 
 #include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+#ifdef _WIN32
+#include <windows.h>
+
+#include <atomic>
+#include <future>
+#include <psapi.h>
+#include <thread>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 using namespace wh;
 using namespace wh::test;
@@ -41,10 +52,57 @@ constexpr bool kSanitized = false;
 constexpr unsigned kSeconds = 10;
 constexpr long kMaxGrowthKb = 256 * 1024;
 
+#ifdef _WIN32
+long workingSetKb() {
+    PROCESS_MEMORY_COUNTERS c{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &c, sizeof c);
+    return long(c.WorkingSetSize / 1024);
+}
+
+// What the peak of this process's memory grew by while op ran, sampled.
+long sampledGrowthKb(const std::function<void()>& op) {
+    const long start = workingSetKb();
+    std::atomic<bool> done{false};
+    std::atomic<long> peak{start};
+    std::thread sampler([&] {
+        while (!done.load()) {
+            peak = std::max(peak.load(), workingSetKb());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    op();
+    peak = std::max(peak.load(), workingSetKb());
+    done = true;
+    sampler.join();
+    return peak.load() - start;
+}
+#endif
+
 // Runs op in a child with an alarm and (outside the sanitizers, which need
 // their own address space) a 2 GiB address-space limit. Its text, or what
-// stopped it: "hung", "crashed", "used N KB".
+// stopped it: "hung", "crashed", "used N KB". Windows has no fork: there op
+// runs in this process, watched by the clock and by samples of its memory,
+// and a crash takes the suite with it.
 std::string bounded(const std::function<std::string()>& op) {
+#ifdef _WIN32
+    auto task = std::make_shared<std::packaged_task<std::pair<std::string, long>()>>([op] {
+        std::string text;
+        const long grown = sampledGrowthKb([&] {
+            try {
+                text = op();
+            } catch (const std::exception& e) {
+                text = std::string("threw ") + e.what();
+            }
+        });
+        return std::make_pair(text, grown);
+    });
+    auto result = task->get_future();
+    std::thread([task] { (*task)(); }).detach();
+    if (result.wait_for(std::chrono::seconds(kSeconds)) != std::future_status::ready) return "hung";
+    const auto [text, grown] = result.get();
+    if (grown > kMaxGrowthKb) return "used " + std::to_string(grown) + " KB";
+    return text;
+#else
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return "no pipe";
     struct rusage before;
@@ -79,14 +137,12 @@ std::string bounded(const std::function<std::string()>& op) {
     if (used.ru_maxrss - before.ru_maxrss > kMaxGrowthKb)
         return "used " + std::to_string(used.ru_maxrss) + " KB";
     return text;
+#endif
 }
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "saveforge-edge-XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data());
-    }
+    TempFolder() : path_(makeTempFolder("saveforge-edge-")) {}
     ~TempFolder() {
         std::error_code ec;
         fs::remove_all(path_, ec);
@@ -144,15 +200,25 @@ struct StoreExpectation {
 
 class StoreAtTheBoundary : public testing::TestWithParam<StoreExpectation> {};
 
+// Its label in the table of every kind, whether this system makes it or not.
+const char* kindLabel(Special kind) {
+    static const char* const kLabels[] = {"fifo",       "device",       "folder",
+                                          "socket",     "danglingLink", "sparseHuge",
+                                          "latin1Name", "longName",     "unicodeName"};
+    return kLabels[int(kind)];
+}
+
 TEST_P(StoreAtTheBoundary, ReadsOnlyRegularFilesAndReplacesNothingElse) {
     const StoreExpectation& c = GetParam();
+    if (const std::string missing = missingHere(c.kind); !missing.empty()) GTEST_SKIP() << missing;
     TempFolder t;
     const fs::path p = makeSpecial(c.kind, t.path() / "game", "Wyrmhold.gam", kGood);
 
     const std::string read = bounded([&] {
         DiskFileStore store;
         std::vector<uint8_t> out;
-        if (store.readFile(p, out)) return out == kGood ? std::string("ok") : std::string("wrong bytes");
+        if (store.readFile(p.string(), out))
+            return out == kGood ? std::string("ok") : std::string("wrong bytes");
         const FileFailure f = store.lastFailure();
         return std::string(faultName(f.fault)) + ": " + f.reason + (out.empty() ? "" : " (bytes left)");
     });
@@ -161,7 +227,7 @@ TEST_P(StoreAtTheBoundary, ReadsOnlyRegularFilesAndReplacesNothingElse) {
     const std::string range = bounded([&] {
         DiskFileStore store;
         std::vector<uint8_t> out;
-        const bool opens = store.readRange(p, 2, 4, out);
+        const bool opens = store.readRange(p.string(), 2, 4, out);
         return std::string(opens ? "opens " : "refused ") + std::to_string(out.size());
     });
     EXPECT_EQ(range, c.rangeOpens ? "opens 4" : "refused 0");
@@ -170,7 +236,7 @@ TEST_P(StoreAtTheBoundary, ReadsOnlyRegularFilesAndReplacesNothingElse) {
     const std::string replace = bounded([&] {
         DiskFileStore store;
         const std::vector<uint8_t> next = {9, 9, 9};
-        return store.replaceFile(p, next) ? std::string("ok") : store.lastFailure().reason;
+        return store.replaceFile(p.string(), next) ? std::string("ok") : store.lastFailure().reason;
     });
     EXPECT_EQ(replace, c.replace);
     if (c.replace == "ok") {
@@ -194,12 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A regular file: listing may read its name, a save may replace it; it is never read whole.
         StoreExpectation{Special::SparseHuge, "too large: File too large", true, "ok"},
         StoreExpectation{Special::Latin1Name, "ok", true, "ok"},
-        StoreExpectation{Special::LongName, "ok", true, "ok"}),
-    [](const auto& info) {
-        for (const SpecialCase& s : specialCases())
-            if (s.kind == info.param.kind) return std::string(s.label);
-        return std::string("unknown");
-    });
+        StoreExpectation{Special::LongName, "ok", true, "ok"},
+        StoreExpectation{Special::UnicodeName, "ok", true, "ok"}),
+    [](const auto& info) { return std::string(kindLabel(info.param.kind)); });
 
 TEST(TemporaryName, FitsTheNameLimitAndKeepsLongNamesApart) {
     const std::string shortName = "Wyrmhold.gam";
@@ -218,26 +281,39 @@ TEST(TemporaryName, FitsTheNameLimitAndKeepsLongNamesApart) {
 }
 
 TEST(ReplaceKeepsOwner, OwnerAndGroupOfTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "Windows files have no owner and group ids to keep; the new file takes the folder's access list";
+#else
     if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
-    TempFolder t;
-    const fs::path p = t.path() / "Wyrmhold.gam";
-    std::ofstream(p) << "old";
-    ASSERT_EQ(::chown(p.c_str(), 4242, 4343), 0);
-    ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
-    DiskFileStore store;
-    const std::vector<uint8_t> next = {'n', 'e', 'w'};
-    ASSERT_TRUE(store.replaceFile(p, next));
-    struct stat st;
-    ASSERT_EQ(::stat(p.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, 4242u);
-    EXPECT_EQ(st.st_gid, 4343u);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(readAll(p), "new");
+    // Another's file, and one that differs from ours only in its owner or its group.
+    const uid_t me = ::geteuid();
+    const gid_t mine = ::getegid();
+    for (const auto& [owner, group] :
+         std::vector<std::pair<uid_t, gid_t>>{{4242, 4343}, {me, 4343}, {4242, mine}}) {
+        SCOPED_TRACE(std::to_string(owner) + ":" + std::to_string(group));
+        TempFolder t;
+        const fs::path p = t.path() / "Wyrmhold.gam";
+        std::ofstream(p) << "old";
+        ASSERT_EQ(::chown(p.c_str(), owner, group), 0);
+        ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+        DiskFileStore store;
+        const std::vector<uint8_t> next = {'n', 'e', 'w'};
+        ASSERT_TRUE(store.replaceFile(p, next));
+        struct stat st;
+        ASSERT_EQ(::stat(p.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, owner);
+        EXPECT_EQ(st.st_gid, group);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(readAll(p), "new");
+    }
+#endif
 }
 
 // A Wine prefix whose system.reg is not a registry: no registration, at once.
 TEST(WineRegistryAtTheBoundary, SystemRegThatIsNoFileIsNotFound) {
     for (Special kind : {Special::Fifo, Special::Device, Special::Folder, Special::SparseHuge}) {
+        if (!missingHere(kind).empty()) continue;
         TempFolder t;
         makeSpecial(kind, t.path(), "system.reg", kGood);
         const std::string got = bounded([&] {
@@ -264,14 +340,20 @@ struct Measured {
 Measured measured(const std::function<std::string()>& op) {
     Measured m;
     m.text = bounded([&] {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::string text;
+#ifdef _WIN32
+        const long grown = sampledGrowthKb([&] { text = op(); });
+#else
         struct rusage start;
         ::getrusage(RUSAGE_SELF, &start);
-        const auto t0 = std::chrono::steady_clock::now();
-        const std::string text = op();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        text = op();
         struct rusage end;
         ::getrusage(RUSAGE_SELF, &end);
-        return std::to_string(end.ru_maxrss - start.ru_maxrss) + " " + std::to_string(seconds) + " " + text;
+        const long grown = end.ru_maxrss - start.ru_maxrss;
+#endif
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return std::to_string(grown) + " " + std::to_string(seconds) + " " + text;
     });
     std::istringstream in(m.text);
     in >> m.grownKb >> m.seconds;
@@ -282,6 +364,10 @@ Measured measured(const std::function<std::string()>& op) {
 // A system.reg of 63 MB whose bulk is one line: looked at in place, in
 // little memory and time, and the registration behind it still found.
 TEST(WineRegistryAtTheBoundary, OneHugeLineCostsLittle) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Wine prefix is where the game is registered for a Linux player; Windows reads its own "
+                    "registry (MachineRegistration)";
+#endif
     constexpr size_t kLine = 63u << 20;
     struct Shape {
         const char* label;

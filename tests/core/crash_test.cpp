@@ -20,9 +20,13 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#endif
 
 using namespace wh;
 using namespace wh::test;
@@ -91,11 +95,11 @@ std::vector<uint8_t> bigGame() {
 // memory; the file on disk starts as the first.
 void startWithStrength17(const fs::path& game, std::vector<uint8_t>& with17, std::vector<uint8_t>& with18) {
     MemoryFileStore mem;
-    mem.files[game] = bigGame();
-    ASSERT_TRUE(saveWithStrength(mem, game, 17));
-    with17 = mem.files[game];
-    ASSERT_TRUE(saveWithStrength(mem, game, 18));
-    with18 = mem.files[game];
+    mem.files[game.string()] = bigGame();
+    ASSERT_TRUE(saveWithStrength(mem, game.string(), 17));
+    with17 = mem.files[game.string()];
+    ASSERT_TRUE(saveWithStrength(mem, game.string(), 18));
+    with18 = mem.files[game.string()];
     ASSERT_NE(with17, with18);
     std::ofstream f(game, std::ios::binary);
     f.write(reinterpret_cast<const char*>(with17.data()), std::streamsize(with17.size()));
@@ -104,6 +108,32 @@ void startWithStrength17(const fs::path& game, std::vector<uint8_t>& with17, std
 // Runs this executable with args (a saver's) and kills it after delay.
 // True when the kill is what stopped it.
 bool killedAfter(const std::vector<std::string>& args, std::chrono::microseconds delay) {
+#ifdef _WIN32
+    std::wstring line = L"\"" + fs::path(selfPath).wstring() + L"\"";
+    for (const std::string& a : args)
+        line += L" \"" + fs::path(a).wstring() + L"\"";
+    // Wine now and then cannot start a process, or load a system DLL into
+    // it, when many start at once: none of it ran, so it is started again.
+    for (int start = 0; start < 3; ++start) {
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        PROCESS_INFORMATION pi{};
+        if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+            continue;
+        // A process takes far longer to start here: the same moments of a save
+        // lie that much later.
+        std::this_thread::sleep_for(delay * 4 + std::chrono::milliseconds(150));
+        // As abrupt as SIGKILL: no handler runs, the handles close with it.
+        const bool killed = TerminateProcess(pi.hProcess, 0xDEAD) != 0;
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        DWORD code = 0;
+        GetExitCodeProcess(pi.hProcess, &code);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+        if (code != DWORD(STATUS_DLL_NOT_FOUND)) return killed && code == 0xDEAD;
+    }
+    return false;
+#else
     std::vector<char*> argv{selfPath.data()};
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -119,6 +149,7 @@ bool killedAfter(const std::vector<std::string>& args, std::chrono::microseconds
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFSIGNALED(status);
+#endif
 }
 
 TEST(CrashWhileSaving, FileIsAlwaysWholeAndLeftoversAreCleared) {
@@ -150,7 +181,7 @@ TEST(CrashWhileSaving, FileIsAlwaysWholeAndLeftoversAreCleared) {
         if (e.path().filename() != "Wyrmhold.gam")
             fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::minutes(2));
     DiskFileStore disk;
-    ASSERT_TRUE(saveWithStrength(disk, game, 18));
+    ASSERT_TRUE(saveWithStrength(disk, game.string(), 18));
     EXPECT_EQ(readAll(game), with18);
     std::vector<std::string> left;
     for (auto& e : fs::directory_iterator(dir))
@@ -204,7 +235,13 @@ TEST(CrashWhileSaving, EveryBackupLeftIsAWholeCopyOfTheFileAsItWas) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    wchar_t self[MAX_PATH * 4];
+    GetModuleFileNameW(nullptr, self, DWORD(std::size(self)));
+    selfPath = fs::path(self).string();
+#else
     selfPath = fs::canonical("/proc/self/exe").string();
+#endif
     if (argc == 3 && std::strcmp(argv[1], "--saver") == 0) return runSaver(argv[2]);
     if (argc == 5 && std::strcmp(argv[1], "--backing-saver") == 0)
         return runBackingSaver(argv[2], argv[3], std::strcmp(argv[4], "copy") == 0);

@@ -10,6 +10,7 @@
 #include "support/Builders.h"
 #include "support/DiskFiles.h"
 #include "support/Fakes.h"
+#include "support/TestDisk.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -133,7 +134,8 @@ protected:
     // Opens, changes Strength and saves; returns whether Save reported success.
     bool editAndSave(const fs::path& file, bool exported) {
         CWHEditDoc doc(store, msgs);
-        bool open = exported ? doc.openExportedCharacter(file, "x") : doc.openSavedGame(file, "x");
+        bool open =
+            exported ? doc.openExportedCharacter(file.string(), "x") : doc.openSavedGame(file.string(), "x");
         EXPECT_TRUE(open);
         NullForm form;
         CharacterEditor editor(doc, form);
@@ -176,7 +178,7 @@ TEST_F(Faults, UnreadableFileOpensNothing) {
     writeAll(game, buildSavedGame(typicalGame(1, 0)));
     store.step = Step::Read;
     CWHEditDoc doc(store, msgs);
-    EXPECT_FALSE(doc.openSavedGame(game, "x"));
+    EXPECT_FALSE(doc.openSavedGame(game.string(), "x"));
     EXPECT_FALSE(doc.isOpen());
     EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Unable to open the file."});
 }
@@ -185,6 +187,8 @@ TEST_F(Faults, ReadOnlyFileOrFolderIsNotReplaced) {
     const auto original = buildSavedGame(typicalGame(2, 0));
     for (bool folder : {false, true}) {
         SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
+        if (folder && !kPosixModes)
+            continue; // Windows marks folders read-only for its own reasons: not refused
         writeAll(game, original);
         const fs::path marked = folder ? game.parent_path() : game;
         fs::permissions(marked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -229,7 +233,7 @@ TEST_F(Faults, FailedRepairWritesLeaveTheGameFile) {
             store.step = s;
             store.failAt = c.failAt;
             store.replaces = 0;
-            EXPECT_FALSE(reconstructSavedGame(game, store, msgs));
+            EXPECT_FALSE(reconstructSavedGame(game.string(), store, msgs));
             EXPECT_EQ(readAll(game), original);
             EXPECT_TRUE(msgs.saw(c.message)) << ::testing::PrintToString(msgs.texts());
             EXPECT_FALSE(
@@ -266,6 +270,7 @@ TEST_F(Faults, AFailedSaveKeepsItsTextAndGivesThePathAndTheReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        if (c.label == std::string("read-only folder") && !kPosixModes) continue; // as above
         writeAll(game, original);
         msgs.clear();
         store.step = c.step;
@@ -292,7 +297,7 @@ TEST_F(Faults, AFailedRepairWriteGivesThePathAndTheReason) {
         store.step = Step::Write;
         store.failAt = failAt;
         store.replaces = 0;
-        EXPECT_FALSE(reconstructSavedGame(game, store, msgs));
+        EXPECT_FALSE(reconstructSavedGame(game.string(), store, msgs));
         const auto& last = msgs.shown.back();
         EXPECT_EQ(last.text, failAt == 1 ? "Unable to create a backup file. Repair canceled."
                                          : "Unable to open the saved game file for writing.");
@@ -314,7 +319,8 @@ TEST_F(Faults, AReadThatFailsPartwayOpensNothingSavesNothingRepairsNothing) {
         store.step = Step::ReadPartway;
         store.reads = 0;
         CWHEditDoc doc(store, msgs);
-        EXPECT_FALSE(exported ? doc.openExportedCharacter(file, "x") : doc.openSavedGame(file, "x"));
+        EXPECT_FALSE(exported ? doc.openExportedCharacter(file.string(), "x")
+                              : doc.openSavedGame(file.string(), "x"));
         EXPECT_FALSE(doc.isOpen());
         ASSERT_EQ(msgs.shown.size(), 1u);
         EXPECT_EQ(msgs.shown[0].text, "Unable to open the file.");
@@ -332,7 +338,7 @@ TEST_F(Faults, AReadThatFailsPartwayOpensNothingSavesNothingRepairsNothing) {
     store.step = Step::ReadPartway;
     store.reads = 0;
     store.replaces = 0;
-    EXPECT_FALSE(reconstructSavedGame(game, store, msgs));
+    EXPECT_FALSE(reconstructSavedGame(game.string(), store, msgs));
     EXPECT_EQ(msgs.shown.back().text, "Unable to read the saved game.");
     EXPECT_EQ(msgs.shown.back().detail, game.string() + ": Input/output error");
     EXPECT_EQ(store.replaces, 0) << "a backup of half a file is no backup";
@@ -351,7 +357,7 @@ TEST_F(Faults, AReadThatFailsWhileCheckingBeforeSaveIsToldAsOne) {
         store.step = Step::None;
         CWHEditDoc doc(store, msgs);
         doc.setChangedOnDisk(policy);
-        ASSERT_TRUE(doc.openSavedGame(game, "x"));
+        ASSERT_TRUE(doc.openSavedGame(game.string(), "x"));
         writeAll(game, original); // the same bytes again: only reading them tells
         store.step = Step::ReadPartway;
         store.reads = 0;
@@ -406,7 +412,7 @@ TEST_F(Faults, AnOverwriteAgreedToIsNotDoneOnAFileThatCannotBeReadAtTheRename) {
     const auto original = buildSavedGame(typicalGame(3, 1)), outside = buildSavedGame(typicalGame(4, 0));
     writeAll(game, original);
     CWHEditDoc doc(hashing, msgs);
-    ASSERT_TRUE(doc.openSavedGame(game, "x"));
+    ASSERT_TRUE(doc.openSavedGame(game.string(), "x"));
     writeAll(game, outside);
     // The question's look and the agreed file's hash read; the check at the rename does not.
     hashing.from = 3;
@@ -456,7 +462,7 @@ TEST_F(Faults, EveryReplaceFlushesTheNewFileBeforeTheRenameAndTheFolderAfter) {
     writeAll(game, buildSavedGame(typicalGame(1, 0)));
     StepLog log;
     const std::vector<uint8_t> next(300, 7);
-    ASSERT_TRUE(log.replaceFile(game, next));
+    ASSERT_TRUE(log.replaceFile(game.string(), next));
     ASSERT_EQ(log.steps.size(), 5u) << ::testing::PrintToString(log.steps);
     const std::string fd = log.steps[0].substr(7);
     EXPECT_EQ(log.steps, (std::vector<std::string>{"create " + fd, "write " + fd + " 300", "sync " + fd,

@@ -8,16 +8,18 @@
 #include "files/TemporaryFiles.h"
 #include "files/WineRegistry.h"
 #include "model/ContentHash.h"
+#include "support/FreshFolder.h"
+#include "support/SpecialPaths.h"
+#include "support/TestDisk.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
-#include <sys/file.h>
-#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -29,17 +31,14 @@ namespace {
 // A fresh folder under the system's temporary folder, removed afterwards.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "saveforge-files-XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data());
-    }
+    TempFolder() : path_(test::makeTempFolder("saveforge-files-")) {}
     ~TempFolder() {
         std::error_code ec;
         fs::remove_all(path_, ec);
     }
     const fs::path& path() const { return path_; }
     // The folder as a game path prefix, with its trailing separator.
-    std::string prefix() const { return path_.string() + "/"; }
+    std::string prefix() const { return path_.string() + sys::kSeparator; }
 
     fs::path file(const fs::path& rel, const std::string& bytes = "x") const {
         fs::path p = path_ / rel;
@@ -74,8 +73,13 @@ std::span<const uint8_t> bytesOf(const std::string& s) {
 }
 
 void setMtime(const fs::path& p, int64_t utc) {
-    struct timespec times[2] = {{time_t(utc), 0}, {time_t(utc), 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+    ASSERT_TRUE(test::setModifiedTime(p, utc));
+}
+
+// The permission bits of a file; Windows keeps access lists instead, which a
+// replace leaves to the folder: there only the bytes and the names are checked.
+unsigned modeOf(const fs::path& p) {
+    return unsigned(fs::status(p).permissions() & fs::perms::mask);
 }
 
 struct Shown {
@@ -185,13 +189,13 @@ TEST(DiskFileStore, ListsMatchingEntriesWithKindAndUtcTime) {
 TEST(DiskFileStore, ReplaceWritesNewBytesKeepsModeAndLeavesNoTemporary) {
     TempFolder t;
     const fs::path target = t.file("Wyrmhold.gam", "old");
-    ::chmod(target.c_str(), 0640);
+    fs::permissions(target, fs::perms(0640));
     DiskFileStore store;
     ASSERT_TRUE(store.replaceFile(target.string(), bytesOf("new contents")));
     EXPECT_EQ(contents(target), "new contents");
-    struct stat st;
-    ASSERT_EQ(::stat(target.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    if (test::kPosixModes) {
+        EXPECT_EQ(modeOf(target), 0640u);
+    }
     EXPECT_EQ(names(t.path()), std::vector<std::string>{"Wyrmhold.gam"});
 
     // A new file is created too.
@@ -209,7 +213,7 @@ TEST(DiskFileStore, GatheredReplaceWritesThePartsInOrder) {
         SCOPED_TRACE(parts.size());
         TempFolder t;
         const fs::path target = t.file("Wyrmhold.gam", "old");
-        ::chmod(target.c_str(), 0640);
+        fs::permissions(target, fs::perms(0640));
         std::vector<std::span<const uint8_t>> spans;
         std::string expected;
         for (const std::string& p : parts) {
@@ -219,9 +223,9 @@ TEST(DiskFileStore, GatheredReplaceWritesThePartsInOrder) {
         DiskFileStore store;
         ASSERT_TRUE(store.replaceFileGathered(target.string(), spans));
         EXPECT_EQ(contents(target), expected);
-        struct stat st;
-        ASSERT_EQ(::stat(target.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        if (test::kPosixModes) {
+            EXPECT_EQ(modeOf(target), 0640u);
+        }
         EXPECT_EQ(names(t.path()), std::vector<std::string>{"Wyrmhold.gam"});
     }
 }
@@ -302,15 +306,21 @@ TEST(DiskFileStore, ReadIdentityChangesWithEveryWrite) {
     DiskFileStore store;
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(store.readFile(path, bytes));
-    const auto read = store.lastReadIdentity();
+    // Windows may stamp a write only when its writer closes the file: there
+    // the store vouches for no read, and a save compares the bytes.
+    if (!sys::writesStampTimes()) {
+        EXPECT_FALSE(store.lastReadIdentity());
+    }
+    const auto read = sys::writesStampTimes() ? store.lastReadIdentity() : store.identityOf(path);
     ASSERT_TRUE(read);
     EXPECT_EQ(store.identityOf(path), read);
 
     // The same size written in place, then a new file renamed over it.
-    const int fd = ::open(path.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::pwrite(fd, "b", 1, 100), 1);
-    ::close(fd);
+    {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(100);
+        f.write("b", 1);
+    }
     EXPECT_NE(store.identityOf(path), read);
     ASSERT_TRUE(store.readFile(path, bytes));
     ASSERT_TRUE(store.replaceFile(path, bytes));
@@ -346,27 +356,20 @@ private:
     template <typename Read> ssize_t changing(size_t n, Read read) {
         if (calls_++ > 0) return what_ == DuringRead::EndsEarly ? 0 : read(n);
         const ssize_t got = read(n / 2);
-        struct stat st;
-        ::stat(path_.c_str(), &st);
-        const int out = ::open(path_.c_str(), O_WRONLY | (what_ == DuringRead::Grows ? O_APPEND : 0));
         switch (what_) {
         case DuringRead::EndsEarly: // cut short: the end comes next
             break;
-        case DuringRead::RewrittenInPlace: { // bytes already read, the time put back
-            EXPECT_EQ(::pwrite(out, "b", 1, 10), 1);
-            const struct timespec times[2] = {st.st_atim, st.st_mtim};
-            ::futimens(out, times);
+        case DuringRead::RewrittenInPlace: // bytes already read, the time put back
+            test::rewriteInPlace(path_, 10, "b");
             break;
-        }
         case DuringRead::Grows:
-            EXPECT_EQ(::write(out, "more", 4), 4);
+            test::appendTo(path_, "more");
             break;
         case DuringRead::LinkedAndUnlinked: // a backup taken, the old file renamed away
-            EXPECT_EQ(::link(path_.c_str(), (path_ + ".kept").c_str()), 0);
-            EXPECT_EQ(::unlink((path_ + ".kept").c_str()), 0);
+            fs::create_hard_link(path_, path_ + ".kept");
+            EXPECT_TRUE(fs::remove(path_ + ".kept"));
             break;
         }
-        ::close(out);
         return got;
     }
 
@@ -523,13 +526,8 @@ TEST(DiskFileStore, AnInterruptedReadIsTriedAgainAndAFailedOneSaysWhy) {
 TEST(DiskFileStore, TheCommitCheckRunsUnderTheTargetsLockAndCanStopTheReplace) {
     TempFolder t;
     const std::string path = t.file("Wyrmhold.gam", "old").string();
-    // Another saver of the same file, in the same moment.
-    auto lockedByAnother = [&] {
-        const int fd = ::open(path.c_str(), O_RDONLY);
-        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-        ::close(fd);
-        return locked;
-    };
+    // Another saver of the same file, in the same moment: it waits.
+    auto lockedByAnother = [&] { return test::saverWouldWait(path); };
     for (bool agree : {true, false}) {
         SCOPED_TRACE(agree ? "agrees" : "refuses");
         DiskFileStore store;
@@ -560,15 +558,14 @@ TEST(DiskFileStore, ReplaceRemovesTheTemporariesNobodyWritesOfTheSameTargetOnly)
         setMtime(t.file(name, "crashed"), now - 3600);
     t.file(".Wyrmhold.gam.saveforge-tmp-k1113d", "killed a moment ago");
     // Being written: one fresh, one whose writer's clock stamps it an hour back.
-    std::vector<int> writers;
+    std::vector<std::unique_ptr<test::HeldLock>> writers;
     const std::pair<const char*, int64_t> kWritten[] = {{".Wyrmhold.gam.saveforge-tmp-Fr35h1", now},
                                                         {".Wyrmhold.gam.saveforge-tmp-0ldLk1", now - 3600}};
     for (const auto& [name, mtime] : kWritten) {
         const fs::path p = t.file(name, "under way");
         setMtime(p, mtime);
-        const int fd = ::open(p.c_str(), O_RDONLY);
-        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-        writers.push_back(fd);
+        writers.push_back(std::make_unique<test::HeldLock>(p));
+        ASSERT_TRUE(writers.back()->held());
     }
     DiskFileStore store;
     ASSERT_TRUE(store.replaceFile(target.string(), bytesOf("new")));
@@ -576,8 +573,6 @@ TEST(DiskFileStore, ReplaceRemovesTheTemporariesNobodyWritesOfTheSameTargetOnly)
                                    ".Wyrmhold.bak.saveforge-tmp-Ab3dE9", ".Wyrmhold.gam.saveforge-tmp-0ldLk1",
                                    ".Wyrmhold.gam.saveforge-tmp-Fr35h1",
                                    ".Wyrmhold.gam.saveforge-tmp-notmine", "Wyrmhold.gam"}));
-    for (int fd : writers)
-        ::close(fd);
 }
 
 // The replace's own temporary is locked from its making to its rename.
@@ -590,9 +585,7 @@ TEST(DiskFileStore, ItsOwnTemporaryIsLockedWhileItIsWritten) {
         for (const std::string& name : names(t.path())) {
             if (name.find(".saveforge-tmp-") == std::string::npos) continue;
             ++tried;
-            const int fd = ::open((t.path() / name).c_str(), O_RDONLY);
-            if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ++locked;
-            ::close(fd);
+            if (!test::lockFree(t.path() / name)) ++locked;
         }
         return true;
     });
@@ -651,6 +644,8 @@ TEST(DiskFileStore, AFailedStepLeavesTheOldFileAndRemovesTheTemporary) {
 }
 
 TEST(DiskFileStore, ReplaceThroughALinkReplacesTheLinkedFile) {
+    if (const std::string missing = test::missingHere(test::Special::DanglingLink); !missing.empty())
+        GTEST_SKIP() << missing;
     TempFolder t;
     const fs::path real = t.file("real.gam", "old");
     fs::create_symlink(real, t.path() / "link.gam");
@@ -662,7 +657,11 @@ TEST(DiskFileStore, ReplaceThroughALinkReplacesTheLinkedFile) {
 
 // ---------------------------------------------------------------- letter case
 
+constexpr const char* kNoCaseToFind =
+    "this system's names open in any letter case: a name is used as spelled, nothing is looked up";
+
 TEST(PathCase, FindsEachComponentAsItIsOnDisk) {
+    if (!test::kCaseSensitiveNames) GTEST_SKIP() << kNoCaseToFind;
     TempFolder t;
     t.file("SAVE/000000001-quick save/WYRMHOLD.GAM");
     t.folder("save2");
@@ -679,6 +678,7 @@ TEST(PathCase, FindsEachComponentAsItIsOnDisk) {
 }
 
 TEST(PathCase, SpellingAsGivenWinsAndSeveralMatchesPickTheSmallest) {
+    if (!test::kCaseSensitiveNames) GTEST_SKIP() << kNoCaseToFind;
     TempFolder t;
     t.folder("Save");
     t.folder("sAVE");
@@ -688,6 +688,7 @@ TEST(PathCase, SpellingAsGivenWinsAndSeveralMatchesPickTheSmallest) {
 }
 
 TEST(PathCase, OneListingAnswersEveryLookupAsNameOnDiskDoes) {
+    if (!test::kCaseSensitiveNames) GTEST_SKIP() << kNoCaseToFind;
     TempFolder t;
     for (const char* name : {"Save", "sAVE", "SAVE", "000000007-Inn", "12-odd name", "Wyrmhold.gam"})
         t.folder(name);
@@ -773,18 +774,18 @@ TEST(SavedGamePicker, ListsSortedRowsAndBuildsThePathWithTheDoubledSeparator) {
 
     picker.selectRow(5);
     ASSERT_TRUE(picker.accept());
-    EXPECT_EQ(picker.selectedPath(), t.prefix() + "save//000000001-Quick Save/Wyrmhold.gam");
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + test::native("save//000000001-Quick Save/Wyrmhold.gam"));
     EXPECT_EQ(picker.selectedName(), "Quick Save");
 
     picker.selectRow(0);
     ASSERT_TRUE(picker.buildSelectedPath());
-    EXPECT_EQ(picker.selectedPath(), t.prefix() + "save//000000012-/Wyrmhold.gam");
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + test::native("save//000000012-/Wyrmhold.gam"));
     EXPECT_EQ(picker.selectedName(), "Quick Save") << "only OK takes the name";
 
     // The second Alpha keeps its own number in the path.
     picker.selectRow(2);
     ASSERT_TRUE(picker.accept());
-    EXPECT_EQ(picker.selectedPath(), t.prefix() + "save//000000010-Alpha/Wyrmhold.gam");
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + test::native("save//000000010-Alpha/Wyrmhold.gam"));
 }
 
 TEST(SavedGamePicker, EachKindReadsItsOwnFolderAndAMissingOneIsAnEmptyList) {
@@ -805,7 +806,7 @@ TEST(SavedGamePicker, EachKindReadsItsOwnFolderAndAMissingOneIsAnEmptyList) {
     ASSERT_TRUE(picker.fill(kMultiplayerSaves));
     ASSERT_EQ(picker.rows().size(), 1u);
     ASSERT_TRUE(picker.accept());
-    EXPECT_EQ(picker.selectedPath(), t.prefix() + "mpsave//000000007-Together/Wyrmhold.gam");
+    EXPECT_EQ(picker.selectedPath(), t.prefix() + test::native("mpsave//000000007-Together/Wyrmhold.gam"));
 
     ASSERT_TRUE(picker.fill(kSinglePlayerSaves));
     ASSERT_EQ(picker.rows().size(), 1u);
@@ -814,6 +815,7 @@ TEST(SavedGamePicker, EachKindReadsItsOwnFolderAndAMissingOneIsAnEmptyList) {
 }
 
 TEST(SavedGamePicker, FindsFoldersWrittenInAnotherLetterCase) {
+    if (!test::kCaseSensitiveNames) GTEST_SKIP() << kNoCaseToFind;
     TempFolder t;
     t.file("Save/000000001-Quick Save/WYRMHOLD.GAM", "game");
     DiskFileStore store;
@@ -827,6 +829,7 @@ TEST(SavedGamePicker, FindsFoldersWrittenInAnotherLetterCase) {
 }
 
 TEST(SavedGamePicker, PathsOfEveryRowFromOneListingMatchTheSinglePath) {
+    if (!test::kCaseSensitiveNames) GTEST_SKIP() << kNoCaseToFind;
     TempFolder t;
     t.file("SAVE/000000001-quick save/wyrmhold.gam");
     t.file("SAVE/000000002-Inn/Wyrmhold.gam");
@@ -892,7 +895,10 @@ TEST(ExportedCharacterPicker, ListsLowerCasedNamesWithTheStoredCharacterName) {
 
     ASSERT_TRUE(picker.open());
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(picker.folder(), t.prefix() + "characters/");
+    // Where names tell case apart the folder is found as it is spelled on disk.
+    const std::string folder =
+        t.prefix() + (test::kCaseSensitiveNames ? "characters" : "Characters") + sys::kSeparator;
+    EXPECT_EQ(picker.folder(), folder);
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& r : picker.rows())
         rows.emplace_back(r.fileName, r.characterName);
@@ -907,7 +913,7 @@ TEST(ExportedCharacterPicker, ListsLowerCasedNamesWithTheStoredCharacterName) {
     // The path uses the name as the file system has it, so the file opens.
     picker.selectRow(3);
     ASSERT_TRUE(picker.accept());
-    EXPECT_EQ(picker.selectedPath(), t.prefix() + "characters/Ranger1.CHR");
+    EXPECT_EQ(picker.selectedPath(), folder + "Ranger1.CHR");
     EXPECT_EQ(picker.selectedName(), "Ranger");
     std::vector<uint8_t> bytes;
     EXPECT_TRUE(store.readFile(picker.selectedPath(), bytes));
@@ -919,7 +925,7 @@ TEST(ExportedCharacterPicker, AFolderWithoutCharactersGivesNoRows) {
     RecordingMessages messages;
     ExportedCharacterPicker picker(store, messages, t.path().string());
     ASSERT_TRUE(picker.open());
-    EXPECT_EQ(picker.folder(), t.prefix() + "Characters/");
+    EXPECT_EQ(picker.folder(), t.prefix() + "Characters" + sys::kSeparator);
     EXPECT_TRUE(picker.rows().empty());
     EXPECT_EQ(picker.selectedRow(), -1);
     EXPECT_FALSE(picker.accept());
@@ -928,6 +934,7 @@ TEST(ExportedCharacterPicker, AFolderWithoutCharactersGivesNoRows) {
 
 TEST(ExportedCharacterPicker, AnEntryThatCannotBeOpenedEndsThePicker) {
     for (const char* kind : {"link", "folder"}) {
+        if (std::string(kind) == "link" && !test::missingHere(test::Special::DanglingLink).empty()) continue;
         TempFolder t;
         t.file("Characters/bard.chr", chrHeader("Bard"));
         if (std::string(kind) == "link")
@@ -949,19 +956,26 @@ TEST(ExportedCharacterPicker, AnEntryThatCannotBeOpenedEndsThePicker) {
 // ---------------------------------------------------------------- game path
 
 TEST(GameFolderPrefix, TrimsAndEndsInExactlyOneSeparator) {
-    const std::pair<const char*, const char*> cases[] = {
+    // '|' is the separator the prefix gets: the system's own.
+    std::vector<std::pair<std::string, std::string>> cases = {
         {"", ""},
         {"   ", ""},
         {" \t\r\n", ""},
-        {"/games/Wyrmhold", "/games/Wyrmhold/"},
+        {"/games/Wyrmhold", "/games/Wyrmhold|"},
         {"/games/Wyrmhold/", "/games/Wyrmhold/"},
         {"  /games/Wyrmhold/", "/games/Wyrmhold/"},
-        {"\t/games/Wyrmhold \r\n", "/games/Wyrmhold/"},
+        {"\t/games/Wyrmhold \r\n", "/games/Wyrmhold|"},
         {"/games/my game/", "/games/my game/"},
         {"/", "/"},
+        // On Windows a backslash ends it too; elsewhere it is part of a name.
+        {"D:\\Game", "D:\\Game|"},
+        {"  D:\\Game\\", kPathSeparator == '\\' ? "D:\\Game\\" : "D:\\Game\\|"},
     };
-    for (const auto& [path, prefix] : cases)
+    for (auto& [path, prefix] : cases) {
+        for (char& c : prefix)
+            if (c == '|') c = kPathSeparator;
         EXPECT_EQ(gameFolderPrefix(path), prefix) << '"' << path << '"';
+    }
 }
 
 TEST(StartupGamePath, TheSettingComesFirstAndTheRegistrationOnlyWhenItIsEmpty) {
@@ -1024,6 +1038,9 @@ TEST(WineRegistry, ReadsTheStringValueOfTheKey) {
 }
 
 TEST(WineRegistry, PrefixFolderFromTheEnvironment) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine prefixes are where a Linux player's game is registered";
+#endif
     EXPECT_EQ(winePrefixFolder("/opt/prefix", "/home/u"), "/opt/prefix");
     EXPECT_EQ(winePrefixFolder("", "/home/u"), "/home/u/.wine");
     EXPECT_EQ(winePrefixFolder(nullptr, "/home/u"), "/home/u/.wine");
@@ -1031,6 +1048,9 @@ TEST(WineRegistry, PrefixFolderFromTheEnvironment) {
 }
 
 TEST(WineRegistry, MapsTheRegisteredFolderThroughDosdevices) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine prefixes are where a Linux player's game is registered";
+#endif
     TempFolder t;
     const fs::path prefix = t.folder("prefix");
     t.folder("prefix/drive_c/Games/Wyrmhold");
@@ -1062,9 +1082,11 @@ TEST(WineRegistry, MapsTheRegisteredFolderThroughDosdevices) {
 TEST(CopyRegularFile, CopiesARegularFileWithItsModeAndNothingElse) {
     TempFolder t;
     const fs::path from = t.file("Quick.sav", "the game's own");
-    ASSERT_EQ(::chmod(from.c_str(), 0640), 0);
-    fs::create_symlink(from, t.path() / "link");
-    ASSERT_EQ(::mkfifo((t.path() / "pipe").c_str(), 0600), 0);
+    fs::permissions(from, fs::perms(0640));
+    const bool links = test::missingHere(test::Special::DanglingLink).empty();
+    if (links) fs::create_symlink(from, t.path() / "link");
+    if (test::missingHere(test::Special::Fifo).empty())
+        test::makeSpecial(test::Special::Fifo, t.path(), "pipe", {});
     t.folder("folder");
     const fs::path into = t.folder("new");
     const struct {
@@ -1077,15 +1099,21 @@ TEST(CopyRegularFile, CopiesARegularFileWithItsModeAndNothingElse) {
                   {"missing", Copied::Gone}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
+        const std::string missing = test::missingHere(
+            c.name == std::string("link") ? test::Special::DanglingLink : test::Special::Fifo);
+        if ((c.name == std::string("link") || c.name == std::string("pipe")) && !missing.empty()) {
+            std::printf("not here: %s (%s)\n", c.name, missing.c_str());
+            continue;
+        }
         std::string why;
         EXPECT_EQ(copyRegularFile((t.path() / c.name).string(), (into / c.name).string(), why), c.result);
         EXPECT_EQ(why, "");
         EXPECT_EQ(fs::exists(fs::symlink_status(into / c.name)), c.result == Copied::Done);
     }
     EXPECT_EQ(contents(into / "Quick.sav"), "the game's own");
-    struct stat st {};
-    ASSERT_EQ(::stat((into / "Quick.sav").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    if (test::kPosixModes) {
+        EXPECT_EQ(modeOf(into / "Quick.sav"), 0640u);
+    }
 
     // Never over something already there.
     std::string why;
@@ -1115,30 +1143,22 @@ TEST(CopyRegularFile, AFileWrittenWhileItIsCopiedIsNotCopied) {
         int calls = 0;
         const auto readCall = [&](int fd, void* buf, size_t n) -> ssize_t {
             if (calls > 0 && c.what == DuringRead::EndsEarly) return 0;
-            const ssize_t got = ::read(fd, buf, n);
+            const ssize_t got = sys::readSome(fd, buf, n);
             if (calls++ == 0 && c.what) {
-                struct stat st;
-                ::stat(from.c_str(), &st);
-                const int out =
-                    ::open(from.c_str(), O_WRONLY | (*c.what == DuringRead::Grows ? O_APPEND : 0));
                 switch (*c.what) {
                 case DuringRead::Grows:
-                    EXPECT_EQ(::write(out, "more", 4), 4);
+                    test::appendTo(from, "more");
                     break;
-                case DuringRead::RewrittenInPlace: {
-                    EXPECT_EQ(::pwrite(out, "b", 1, 10), 1);
-                    const struct timespec times[2] = {st.st_atim, st.st_mtim};
-                    ::futimens(out, times);
+                case DuringRead::RewrittenInPlace:
+                    test::rewriteInPlace(from, 10, "b");
                     break;
-                }
                 case DuringRead::LinkedAndUnlinked:
-                    EXPECT_EQ(::link(from.c_str(), (from.string() + ".kept").c_str()), 0);
-                    EXPECT_EQ(::unlink((from.string() + ".kept").c_str()), 0);
+                    fs::create_hard_link(from, from.string() + ".kept");
+                    EXPECT_TRUE(fs::remove(from.string() + ".kept"));
                     break;
                 case DuringRead::EndsEarly:
                     break;
                 }
-                ::close(out);
             }
             return got;
         };
@@ -1158,45 +1178,59 @@ TEST(TemporaryFiles, AWriterLocksItsOwnAndACleanerTakesOnlyWhatNobodyHolds) {
     TempFolder t;
     // A writer's lock holds only while the path still names its file.
     const fs::path mine = t.file(".a.saveforge-tmp-Ab3dE9", "mine");
-    int fd = ::open(mine.c_str(), O_RDONLY);
+    int fd = sys::openForReading(mine.string());
     EXPECT_TRUE(lockAsWriter(fd, mine.string()));
     EXPECT_FALSE(removeIfAbandoned(mine.string())) << "held by its writer";
     EXPECT_TRUE(fs::exists(mine));
-    ::close(fd);
+    sys::closeFile(fd);
+    // Windows may keep a removed file's name until its last handle closes:
+    // no other file can take the name meanwhile.
+    bool replacedMade = !test::underWine();
     for (const char* what : {"removed", "replaced"}) {
         SCOPED_TRACE(what);
+        if (test::underWine()) {
+            // Windows marks a file removed while open; Wine keeps it openable by its name, unmarked.
+            std::printf("not under Wine: a writer's temporary %s before its lock\n", what);
+            continue;
+        }
         const fs::path p = t.file(std::string(".b.saveforge-tmp-") + what, "taken");
-        fd = ::open(p.c_str(), O_RDONLY);
+        fd = sys::openForReading(p.string());
         fs::remove(p);
         if (std::string(what) == "replaced") t.file(p.filename(), "another");
         EXPECT_FALSE(lockAsWriter(fd, p.string()));
-        ::close(fd);
+        sys::closeFile(fd);
+        if (std::string(what) == "replaced") replacedMade = fs::exists(p);
     }
     // Locked by a cleaner at that moment: make another.
     const fs::path cleaned = t.file(".c.saveforge-tmp-Cl34n3", "x");
-    const int cleaner = ::open(cleaned.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(cleaner, LOCK_EX), 0);
-    fd = ::open(cleaned.c_str(), O_RDONLY);
-    EXPECT_FALSE(lockAsWriter(fd, cleaned.string()));
-    ::close(fd);
-    ::close(cleaner);
+    {
+        const test::HeldLock cleaner(cleaned);
+        ASSERT_TRUE(cleaner.held());
+        fd = sys::openForReading(cleaned.string());
+        EXPECT_FALSE(lockAsWriter(fd, cleaned.string()));
+        sys::closeFile(fd);
+    }
 
     // A cleaner removes files and folders nobody holds, and nothing else.
     const fs::path folder = t.folder(".saveforge.newsave.k1113d");
     t.file(folder.filename() / "Quick.sav", "copied");
     const fs::path held = t.folder(".saveforge.newsave.w0rk1n");
     t.file(held.filename() / "Quick.sav", "copying");
-    const int writer = ::open(held.c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
-    fs::create_symlink(mine, t.path() / ".d.saveforge-tmp-L1nk00");
+    auto writer = std::make_unique<test::HeldLock>(held);
+    ASSERT_TRUE(writer->held());
+    // Where links can be made: a link is nobody's temporary.
+    const bool links = test::missingHere(test::Special::DanglingLink).empty();
+    if (links) fs::create_symlink(mine, t.path() / ".d.saveforge-tmp-L1nk00");
     EXPECT_TRUE(removeIfAbandoned(mine.string()));
     EXPECT_TRUE(removeIfAbandoned(folder.string()));
     EXPECT_FALSE(removeIfAbandoned(held.string()));
     EXPECT_FALSE(removeIfAbandoned((t.path() / ".d.saveforge-tmp-L1nk00").string()));
     EXPECT_FALSE(removeIfAbandoned((t.path() / "absent").string()));
-    ::close(writer);
-    EXPECT_EQ(names(t.path()),
-              (std::vector<std::string>{".b.saveforge-tmp-replaced", ".c.saveforge-tmp-Cl34n3",
-                                        ".d.saveforge-tmp-L1nk00", ".saveforge.newsave.w0rk1n"}));
+    writer.reset();
+    std::vector<std::string> left{".b.saveforge-tmp-replaced", ".c.saveforge-tmp-Cl34n3",
+                                  ".d.saveforge-tmp-L1nk00", ".saveforge.newsave.w0rk1n"};
+    if (!links) left.erase(left.begin() + 2);
+    if (!replacedMade) left.erase(left.begin());
+    EXPECT_EQ(names(t.path()), left);
     EXPECT_EQ(names(held), std::vector<std::string>{"Quick.sav"});
 }

@@ -7,13 +7,12 @@
 #include "support/Builders.h"
 #include "support/DiskFiles.h"
 #include "support/Fakes.h"
+#include "support/TestDisk.h"
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace wh;
@@ -25,21 +24,13 @@ namespace {
 // Another program writes the last byte in place and puts the times back:
 // only the change time can tell.
 void rewriteLastByteKeepingTheTime(const fs::path& p) {
-    struct stat st;
-    ASSERT_EQ(::stat(p.c_str(), &st), 0);
-    const int fd = ::open(p.c_str(), O_RDWR);
-    ASSERT_GE(fd, 0);
-    uint8_t last = 0;
-    ASSERT_EQ(::pread(fd, &last, 1, st.st_size - 1), 1);
-    last = uint8_t(last ^ 0xFF);
-    ASSERT_EQ(::pwrite(fd, &last, 1, st.st_size - 1), 1);
-    const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    ASSERT_EQ(::futimens(fd, times), 0);
-    ::close(fd);
-    struct stat after;
-    ASSERT_EQ(::stat(p.c_str(), &after), 0);
-    ASSERT_EQ(after.st_size, st.st_size);
-    ASSERT_EQ(after.st_mtim.tv_nsec, st.st_mtim.tv_nsec);
+    const auto size = fs::file_size(p);
+    const auto time = fs::last_write_time(p);
+    const std::vector<uint8_t> bytes = readAll(p);
+    const char last = char(bytes.back() ^ 0xFF);
+    rewriteInPlace(p, size - 1, std::string_view(&last, 1));
+    ASSERT_EQ(fs::file_size(p), size);
+    ASSERT_EQ(fs::last_write_time(p), time);
 }
 
 class OnDisk : public ::testing::Test {
@@ -65,8 +56,9 @@ TEST_F(OnDisk, ASameSizeWriteInPlaceThatPutsTheTimeBackIsCaught) {
     DiskFileStore store;
     RecordingMessages msgs;
     CWHEditDoc doc(store, msgs);
-    ASSERT_TRUE(doc.openSavedGame(game, "Quick Save"));
-    ASSERT_TRUE(store.lastReadIdentity());
+    ASSERT_TRUE(doc.openSavedGame(game.string(), "Quick Save"));
+    // Windows vouches for no read (a write may be stamped at its close): the bytes tell there.
+    EXPECT_EQ(bool(store.lastReadIdentity()), sys::writesStampTimes());
     EXPECT_FALSE(doc.changedOnDisk());
 
     rewriteLastByteKeepingTheTime(game);
@@ -89,12 +81,12 @@ TEST_F(OnDisk, AFileChangedWithinTheClockTickOfTheReadIsNeverTrusted) {
         DiskFileStore store;
         RecordingMessages msgs;
         CWHEditDoc doc(store, msgs);
-        ASSERT_TRUE(doc.openSavedGame(game, "Quick Save"));
+        ASSERT_TRUE(doc.openSavedGame(game.string(), "Quick Save"));
         const auto vouched = store.lastReadIdentity();
         if (!vouched) ++unvouched;
         rewriteLastByteKeepingTheTime(game);
         if (vouched) {
-            EXPECT_NE(store.identityOf(game), vouched);
+            EXPECT_NE(store.identityOf(game.string()), vouched);
         }
         EXPECT_TRUE(doc.changedOnDisk());
     }
@@ -113,7 +105,7 @@ TEST_F(OnDisk, AReadTheFileCutsShortOpensNothing) {
     } store;
     RecordingMessages msgs;
     CWHEditDoc doc(store, msgs);
-    EXPECT_FALSE(doc.openSavedGame(game, "Quick Save"));
+    EXPECT_FALSE(doc.openSavedGame(game.string(), "Quick Save"));
     EXPECT_FALSE(doc.isOpen());
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].text, "Unable to open the file.");
@@ -138,7 +130,7 @@ protected:
 
 // Opens the game in doc, sets the first member's Strength and saves.
 bool saveStrength(CWHEditDoc& doc, const fs::path& game, uint8_t strength) {
-    if (!doc.isOpen() && !doc.openSavedGame(game, "Quick Save")) return false;
+    if (!doc.isOpen() && !doc.openSavedGame(game.string(), "Quick Save")) return false;
     NullForm form;
     CharacterEditor editor(doc, form);
     if (!editor.DecodeCharacter(0)) return false;
@@ -182,12 +174,12 @@ TEST_F(OnDisk, ASaveThatLandsWhileAnotherIsWritingIsNotOverwritten) {
             slowMsgs.answer(a);
         CWHEditDoc slowDoc(slow, slowMsgs);
         slowDoc.setChangedOnDisk(c.policy);
-        ASSERT_TRUE(slowDoc.openSavedGame(game, "Quick Save"));
+        ASSERT_TRUE(slowDoc.openSavedGame(game.string(), "Quick Save"));
 
         DiskFileStore other;
         RecordingMessages otherMsgs;
         CWHEditDoc otherDoc(other, otherMsgs);
-        ASSERT_TRUE(otherDoc.openSavedGame(game, "Quick Save"));
+        ASSERT_TRUE(otherDoc.openSavedGame(game.string(), "Quick Save"));
         bool otherSaved = false;
         slow.duringWrite = [&] { otherSaved = saveStrength(otherDoc, game, 7); };
 

@@ -4,6 +4,7 @@
 
 #include "files/OpenedFile.h"
 #include "support/Builders.h"
+#include "support/FreshFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,14 +28,13 @@ struct NameCase {
 class PickerName : public testing::TestWithParam<NameCase> {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "saveforge-opened-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
+        root_ = test::makeTempFolder("saveforge-opened-");
+        ASSERT_FALSE(root_.empty());
     }
     void TearDown() override { fs::remove_all(root_); }
 
     std::string put(const NameCase& c) {
-        const fs::path p = root_ / c.relative;
+        const fs::path p = root_ / test::utf8Path(c.relative);
         if (c.contents == NameCase::None) return p.string();
         fs::create_directories(p.parent_path());
         std::vector<uint8_t> bytes;

@@ -3,6 +3,15 @@
 // the order between them, the Steam library list, what is skipped, and what
 // is read when.
 
+#ifdef _WIN32
+#include <gtest/gtest.h>
+
+// The launchers' Wine prefixes are where a Linux player's game is
+// registered; Windows has the registry itself (platform_test reads it).
+TEST(PrefixSearch, IsHowLinuxFindsTheGame) {
+    GTEST_SKIP() << "no Wine prefixes on Windows: the game's registration is read from the registry";
+}
+#else
 #include "files/WinePrefixSearch.h"
 #include "files/WineRegistry.h"
 #include "support/FakeHome.h"
@@ -433,3 +442,4 @@ TEST(PrefixSearch, FiftyLargePrefixesWithoutTheGameTakeUnderASecond) {
 }
 
 } // namespace
+#endif

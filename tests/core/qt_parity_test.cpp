@@ -3,6 +3,7 @@
 // line gave through Qt Core, it gives without it.
 #include "files/DiskFileStore.h"
 #include "files/IniSettings.h"
+#include "files/SettingsStore.h"
 #include "files/TimeText.h"
 #include "files/UnicodeText.h"
 #include "files/UserFolders.h"
@@ -21,8 +22,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#endif
 
 using namespace wh;
 using wh::test::TempFolder;
@@ -31,11 +36,21 @@ namespace {
 
 const QString kQtKey = QStringLiteral("Settings/Game Path");
 
+// Texts and paths are UTF-8 inside, as the file system's names are on
+// Linux; on Windows Qt's 8-bit names are the ANSI code page's, not ours.
 std::string bytes(const QString& s) {
+#ifdef _WIN32
+    return s.toUtf8().toStdString();
+#else
     return QFile::encodeName(s).toStdString();
+#endif
 }
 QString qtText(const std::string& s) {
+#ifdef _WIN32
+    return QString::fromUtf8(QByteArray::fromStdString(s));
+#else
     return QFile::decodeName(QByteArray::fromStdString(s));
+#endif
 }
 
 std::string utf8Of(char32_t c) {
@@ -68,9 +83,20 @@ private:
 
 // --- The settings file, both ways ---
 
+// On Windows both programs keep their settings in the registry (QtRegistry
+// below); QSettings' own files there are not ours: its lines end in CR LF,
+// its groups match in any letter case.
+#ifdef _WIN32
+#define SKIP_ON_WINDOWS_FOR_THE_REGISTRY()                                                                   \
+    GTEST_SKIP() << "the settings live in the registry on Windows; the file is Linux's"
+#else
+#define SKIP_ON_WINDOWS_FOR_THE_REGISTRY() (void)0
+#endif
+
 class QtIniRead : public testing::TestWithParam<test::IniReadCase> {};
 
 TEST_P(QtIniRead, QSettingsReadsTheSame) {
+    SKIP_ON_WINDOWS_FOR_THE_REGISTRY();
     Files files;
     QSettings settings(QString::fromStdString(files.next(GetParam().file)), QSettings::IniFormat);
     const QVariant v = settings.value(kQtKey);
@@ -83,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Files, QtIniRead, testing::ValuesIn(test::iniReadCases(
 class QtIniWrite : public testing::TestWithParam<test::IniWriteCase> {};
 
 TEST_P(QtIniWrite, QSettingsWritesTheSameFile) {
+    SKIP_ON_WINDOWS_FOR_THE_REGISTRY();
     Files files;
     const std::string path = files.next();
     {
@@ -112,6 +139,7 @@ TEST_P(QtIniWrite, QSettingsReadsWhatWasWritten) {
 INSTANTIATE_TEST_SUITE_P(Values, QtIniWrite, testing::ValuesIn(test::iniWriteCases()));
 
 TEST(QtIniNames, GroupsAndKeysAreEncodedAsQSettingsEncodesThem) {
+    SKIP_ON_WINDOWS_FOR_THE_REGISTRY();
     const std::vector<std::pair<std::string, std::string>> names = {
         {"Settings", "Game Path"},
         {"S\xC3\xA9tt", "K\xC3\xA9y \xC3\xBC"},
@@ -131,6 +159,76 @@ TEST(QtIniNames, GroupsAndKeysAreEncodedAsQSettingsEncodesThem) {
     }
 }
 
+#ifdef _WIN32
+// --- The registry, where QSettings keeps the editor's settings on Windows ---
+
+// An organisation of the test's own, so nothing of a real one is touched,
+// and its keys removed again.
+class QtRegistry : public testing::Test {
+protected:
+    const std::string organisation = "Saveforge Parity " + std::to_string(GetCurrentProcessId());
+    const QString qtOrganisation = QString::fromStdString(organisation);
+    void TearDown() override {
+        const std::wstring key = L"Software\\" + QString::fromStdString(organisation).toStdWString();
+        RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
+        RegDeleteTreeW(HKEY_LOCAL_MACHINE, key.c_str());
+    }
+    std::string ours() {
+        DiskFileStore unused;
+        return readUserSetting(unused, organisation, "Saveforge", "Settings", "Game Path");
+    }
+};
+
+TEST_F(QtRegistry, EachReadsWhatTheOtherWrote) {
+    for (const test::IniWriteCase& c : test::iniWriteCases()) {
+        SCOPED_TRACE(c.value.substr(0, 40));
+        {
+            QSettings settings(QSettings::NativeFormat, QSettings::UserScope, qtOrganisation, "Saveforge");
+            settings.setValue(kQtKey, qtText(c.value));
+        }
+        EXPECT_EQ(ours(), bytes(qtText(c.value)));
+        DiskFileStore store;
+        std::string why;
+        ASSERT_TRUE(
+            writeUserSetting(store, organisation, "Saveforge", "Settings", "Game Path", c.value + "!", why))
+            << why;
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, qtOrganisation, "Saveforge");
+        EXPECT_EQ(settings.value(kQtKey).toString(), qtText(c.value + "!"));
+    }
+}
+
+// Where a user has no value of their own, QSettings asks the organisation's
+// defaults, then the machine's: so does the command line.
+TEST_F(QtRegistry, BothLookWhereTheUserHasNoValue) {
+    using Scope = QSettings::Scope;
+    const struct {
+        Scope scope;
+        const char* application;
+    } kPlaces[] = {{QSettings::SystemScope, "OrganizationDefaults"},
+                   {QSettings::SystemScope, "Saveforge"},
+                   {QSettings::UserScope, "OrganizationDefaults"},
+                   {QSettings::UserScope, "Saveforge"}};
+    for (const auto& place : kPlaces) {
+        // Each place written over the last one asked: the later is nearer the user.
+        const QString value = QStringLiteral("C:\\From %1 %2").arg(int(place.scope)).arg(place.application);
+        QSettings(QSettings::NativeFormat, place.scope, qtOrganisation, place.application)
+            .setValue(kQtKey, value);
+        QSettings user(QSettings::NativeFormat, QSettings::UserScope, qtOrganisation, "Saveforge");
+        EXPECT_EQ(user.value(kQtKey).toString(), value) << place.application;
+        EXPECT_EQ(ours(), bytes(value)) << place.application;
+    }
+    // The '@' forms and what is no text.
+    QSettings user(QSettings::NativeFormat, QSettings::UserScope, qtOrganisation, "Saveforge");
+    for (const QVariant& v : {QVariant(QStringLiteral("@at the start")), QVariant(QStringList{"a", "b"}),
+                              QVariant(QStringList{"one"}), QVariant(QString::fromUtf8("a\0b", 3)),
+                              QVariant(42), QVariant(QByteArray("bytes")), QVariant()}) {
+        user.setValue(kQtKey, v);
+        user.sync();
+        EXPECT_EQ(ours(), bytes(user.value(kQtKey).toString())) << v.typeName();
+    }
+}
+
+#else
 // --- The folders and files QSettings and QStandardPaths find ---
 
 using Variables = std::vector<std::pair<const char*, std::optional<std::string>>>;
@@ -273,6 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement{"none", {}, "@/s1"}));
 
 // --- Dates, numbers and paths ---
+#endif
 
 TEST(QtTimes, AreTheTextsQDateTimeGives) {
     for (const auto& c : test::timeCases()) {
@@ -305,6 +404,9 @@ TEST(QtNumbers, ReadAsQStringReadsThem) {
 }
 
 TEST(QtPaths, CleanAsQDirCleans) {
+#ifdef _WIN32
+    GTEST_SKIP() << "cleanPath serves the XDG folders, which Windows has not; Qt's keeps a UNC root there";
+#endif
     for (const auto& c : test::cleanPathCases())
         EXPECT_EQ(QDir::cleanPath(QString::fromUtf8(c.path)).toStdString(), c.clean) << c.path;
 }

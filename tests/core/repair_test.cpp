@@ -4,6 +4,8 @@
 #include "format/SavedGame.h"
 #include "repair/Reconstruct.h"
 #include "support/Builders.h"
+#include "support/FreshFolder.h"
+#include "support/SpecialPaths.h"
 
 #include <algorithm>
 #include <array>
@@ -316,8 +318,8 @@ TEST(ReconstructPreparation, ABackupThatIsTheGameFileIsRefused) {
     enum class Kind { Named, SymbolicLink, HardLink };
     for (Kind kind : {Kind::Named, Kind::SymbolicLink, Kind::HardLink}) {
         SCOPED_TRACE(int(kind));
-        std::string tmpl = (std::filesystem::temp_directory_path() / "saveforge-repair-XXXXXX").string();
-        const std::filesystem::path dir = ::mkdtemp(tmpl.data());
+        if (kind == Kind::SymbolicLink && !missingHere(Special::DanglingLink).empty()) continue;
+        const std::filesystem::path dir = test::makeTempFolder("saveforge-repair-");
         const std::filesystem::path bak = dir / "Wyrmhold.bak", gam = dir / "Wyrmhold.gam";
         std::ofstream(bak, std::ios::binary)
             .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
@@ -330,8 +332,10 @@ TEST(ReconstructPreparation, ABackupThatIsTheGameFileIsRefused) {
         onDisk.answers = {MsgAnswer::Yes};
         EXPECT_FALSE(reconstructSavedGame(game.string(), disk, onDisk));
         EXPECT_EQ(onDisk.shown, refused);
-        std::ifstream in(bak, std::ios::binary);
-        EXPECT_EQ(Image(std::istreambuf_iterator<char>(in), {}), image);
+        {
+            std::ifstream in(bak, std::ios::binary);
+            EXPECT_EQ(Image(std::istreambuf_iterator<char>(in), {}), image);
+        }
         EXPECT_EQ(std::filesystem::is_symlink(gam), kind == Kind::SymbolicLink);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), kind == Kind::Named ? 1 : 2);
         std::filesystem::remove_all(dir);

@@ -10,8 +10,10 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace wh;
 using wh::test::TempFolder;
@@ -115,8 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The files looked through, and the disk ---
 
+// Windows keeps the settings in the registry (platform_test), not in a file.
+constexpr const char* kRegistryInstead =
+    "the settings file is where Linux keeps the settings; Windows keeps them "
+    "in the registry, which qt_parity_test holds against Qt";
+
 class SettingsOnDisk : public testing::Test {
 protected:
+#ifdef _WIN32
+    void SetUp() override {
+        GTEST_SKIP() << kRegistryInstead;
+    }
+#endif
     TempFolder temp;
     DiskFileStore store;
 };
@@ -135,6 +147,7 @@ TEST_F(SettingsOnDisk, TheFirstFileThatHoldsTheKeyGivesIt) {
     EXPECT_EQ(readSettingText(store, {lacks}, kGroup, kKey), "");
 }
 
+#ifndef _WIN32
 TEST_F(SettingsOnDisk, MakesTheFileAndItsFoldersAsTheEditorDoes) {
     const mode_t mask = ::umask(027);
     const std::string path = temp.at("config/Quillon/Saveforge.conf");
@@ -161,6 +174,7 @@ TEST_F(SettingsOnDisk, KeepsTheOtherSettingsAndThePermissions) {
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
+#endif
 
 TEST_F(SettingsOnDisk, RefusesWhatCannotHoldTheFile) {
     std::filesystem::create_directory(temp.at("folder.conf"));
@@ -240,6 +254,12 @@ TEST_F(SettingsOnDisk, AFailedReplaceLeavesTheFile) {
 // --- The folders, from the environment ---
 
 // Sets the variables of a case, started in "/", and puts everything back.
+#ifdef _WIN32
+TEST(Folders, FollowTheEnvironment) {
+    GTEST_SKIP() << "these are the XDG folders of Linux; on Windows the data folder is the local application "
+                    "data (platform_test) and the settings are in the registry";
+}
+#else
 class Environment {
 public:
     Environment() {
@@ -316,6 +336,7 @@ TEST(Folders, StartFromTheCurrentFolderOnlyWhenRelative) {
     EXPECT_EQ(files[2], cwd + "/sys/Quillon/Saveforge.conf");
     EXPECT_EQ(files[3], "/etc/xdg/Quillon/Saveforge.conf");
 }
+#endif
 
 class CleanPath : public testing::TestWithParam<test::CleanPathCase> {};
 

@@ -12,19 +12,22 @@
 #include "model/CharacterEditor.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
+#include "support/FreshFolder.h"
 #include "support/Records.h"
+#include "support/SpecialPaths.h"
+#include "support/TestDisk.h"
 
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <sys/file.h>
+#include <unistd.h>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <unistd.h>
+#endif
 
 using namespace wh;
 using namespace wh::test;
@@ -69,9 +72,8 @@ protected:
     CWHEditDoc doc{store, msgs, &host};
 
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "saveforge-travel-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
+        root = makeTempFolder("saveforge-travel-");
+        ASSERT_FALSE(root.empty());
         game = root / "Wyrmhold";
         quick = game / "save/000000001-Quick Save/Wyrmhold.gam";
         road = game / "save/000000002-Thornwick Road/Wyrmhold.gam";
@@ -121,7 +123,9 @@ TEST(WriteExportFromModel, KeepsEveryHeaderByteButNameOffsetAndSize) {
 }
 
 TEST(GameFolderOf, FindsTheFolderAboveSavesAndCharacters) {
-    const std::pair<std::string, std::string> cases[] = {
+    // An absolute path is written from "C:" on Windows, and comes back with its separators.
+    const std::string root = sys::kSeparator == '\\' ? "C:" : "";
+    std::vector<std::pair<std::string, std::string>> cases = {
         {"/g/save/000000001-Quick/Wyrmhold.gam", "/g/"},
         {"/g/save//000000001-Quick/Wyrmhold.gam", "/g/"}, // as the picker builds it
         {"/g/MPSAVE/000000004-Fen/WYRMHOLD.GAM", "/g/"},
@@ -129,8 +133,18 @@ TEST(GameFolderOf, FindsTheFolderAboveSavesAndCharacters) {
         {"/g/Characters/rowan.chr", "/g/"},
         {"/g/elsewhere/000000001-Quick/Wyrmhold.gam", ""},
         {"/tmp/Wyrmhold.gam", ""},
-        {"rowan.chr", ""},
     };
+    for (auto& [file, folder] : cases) {
+        file = root + file;
+        if (!folder.empty()) folder = native(root + folder);
+    }
+    cases.emplace_back("rowan.chr", "");
+    // Typed on Windows with either separator, or both.
+    if (sys::kSeparator == '\\') {
+        cases.emplace_back("C:\\g\\save\\\\000000001-Quick\\Wyrmhold.gam", "C:\\g\\");
+        cases.emplace_back("C:\\g/Characters\\rowan.chr", "C:\\g\\");
+        cases.emplace_back("\\\\host\\share\\g\\mpsave\\000000002-Fen\\Wyrmhold.gam", "\\\\host\\share\\g\\");
+    }
     for (const auto& [file, folder] : cases)
         EXPECT_EQ(gameFolderOf(file), folder) << file;
 }
@@ -503,7 +517,7 @@ TEST_F(Travel, SaveAsNewGameCopiesTheSaveIntoTheNextNumberAndOpensIt) {
     std::string made;
     ASSERT_TRUE(saveAsNewGame(doc, "Before the Fen", made));
     const fs::path folder = game / "save/000000010-Before the Fen";
-    EXPECT_EQ(made, (folder / "Wyrmhold.gam").string());
+    EXPECT_EQ(made, nativePath(folder / "Wyrmhold.gam"));
     EXPECT_EQ(readAll(folder / "Quick.sav"), (Image{1, 2, 3}));
     EXPECT_EQ(readAll(folder / "portrait.bmp"), (Image{4, 5}));
     EXPECT_EQ(GameHeaderView(Bytes(readAll(made))).partyGold(), 4321u);
@@ -577,8 +591,8 @@ TEST_F(Travel, SaveAsNewGameTakesARelativePath) {
         fs::current_path(was);
         ASSERT_TRUE(ok) << msgs.texts().back();
         const fs::path want = game / ("save/00000000" + std::to_string(number++) + "-Relative/Wyrmhold.gam");
-        EXPECT_EQ(made, want.string());
-        EXPECT_EQ(doc.path(), want.string());
+        EXPECT_EQ(made, nativePath(want));
+        EXPECT_EQ(doc.path(), nativePath(want));
         EXPECT_EQ(readAll(made), readAll(quick));
     }
 }
@@ -594,12 +608,19 @@ TEST_F(Travel, SaveAsNewGameCopiesRegularFilesWithTheirModesAndNamesWhatItLeftOu
     writeAll(source / "portrait.bmp", {4, 5});
     writeAll(source / ".Wyrmhold.gam.saveforge-tmp-Ab3dE9", {6});
     fs::create_directories(source / "subfolder");
-    ASSERT_EQ(::chmod(quick.c_str(), 0600), 0);
-    ASSERT_EQ(::chmod((source / "Quick.sav").c_str(), 0600), 0);
-    ASSERT_EQ(::chmod((source / "portrait.bmp").c_str(), 0640), 0);
-    fs::create_symlink(secret, source / "link-out");
-    fs::create_symlink(root / "missing", source / "dangling");
-    fs::create_symlink(source / "subfolder", source / "folder-link");
+    fs::permissions(quick, fs::perms(0600));
+    fs::permissions(source / "Quick.sav", fs::perms(0600));
+    fs::permissions(source / "portrait.bmp", fs::perms(0640));
+    // What this system can make of the rest: links, where the user may make
+    // them; FIFOs and sockets only on Linux.
+    std::string leftOut;
+    if (missingHere(Special::DanglingLink).empty()) {
+        fs::create_symlink(secret, source / "link-out");
+        fs::create_symlink(root / "missing", source / "dangling");
+        fs::create_directory_symlink(source / "subfolder", source / "folder-link");
+        leftOut = "dangling, folder-link, link-out";
+    }
+#ifndef _WIN32
     ASSERT_EQ(::mkfifo((source / "pipe").c_str(), 0600), 0);
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
@@ -608,33 +629,43 @@ TEST_F(Travel, SaveAsNewGameCopiesRegularFilesWithTheirModesAndNamesWhatItLeftOu
     ASSERT_LT(socketPath.size(), sizeof address.sun_path);
     std::strcpy(address.sun_path, socketPath.c_str());
     ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    leftOut += ", pipe, sock";
+#endif
 
     open(quick);
     msgs.clear();
     std::string made;
     ASSERT_TRUE(saveAsNewGame(doc, "Kept Close", made)) << msgs.texts().back();
+#ifndef _WIN32
     ::close(sock);
+#endif
     const fs::path folder = fs::path(made).parent_path();
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Quick.sav", "Wyrmhold.gam", "portrait.bmp"}));
-    auto mode = [](const fs::path& p) {
-        struct stat st {};
-        ::lstat(p.c_str(), &st);
-        return st.st_mode & 07777;
-    };
-    EXPECT_EQ(mode(folder / "Wyrmhold.gam"), 0600u);
-    EXPECT_EQ(mode(folder / "Quick.sav"), 0600u);
-    EXPECT_EQ(mode(folder / "portrait.bmp"), 0640u);
-    EXPECT_EQ(mode(folder), mode(source));
+    // Windows keeps access lists, which the new folder takes from the one it is in.
+    if (kPosixModes) {
+        auto mode = [](const fs::path& p) {
+            return unsigned(fs::symlink_status(p).permissions() & fs::perms::mask);
+        };
+        EXPECT_EQ(mode(folder / "Wyrmhold.gam"), 0600u);
+        EXPECT_EQ(mode(folder / "Quick.sav"), 0600u);
+        EXPECT_EQ(mode(folder / "portrait.bmp"), 0640u);
+        EXPECT_EQ(mode(folder), mode(source));
+    }
     EXPECT_EQ(readAll(folder / "Quick.sav"), (Image{1, 2, 3}));
-    ASSERT_FALSE(msgs.shown.empty());
-    const auto& note = msgs.shown.back();
-    EXPECT_EQ(note.text, "What is not a regular file was left out of the new save.");
-    EXPECT_EQ(note.detail, "dangling, folder-link, link-out, pipe, sock");
-    EXPECT_EQ(note.icon, MsgIcon::Warning);
+    if (leftOut.rfind(", ", 0) == 0) leftOut.erase(0, 2);
+    if (leftOut.empty()) {
+        EXPECT_FALSE(msgs.saw("What is not a regular file was left out of the new save."));
+    } else {
+        ASSERT_FALSE(msgs.shown.empty());
+        const auto& note = msgs.shown.back();
+        EXPECT_EQ(note.text, "What is not a regular file was left out of the new save.");
+        EXPECT_EQ(note.detail, leftOut);
+        EXPECT_EQ(note.icon, MsgIcon::Warning);
+    }
     EXPECT_TRUE(msgs.saw("File Saved."));
 }
 
@@ -647,8 +678,8 @@ TEST_F(Travel, SaveAsNewGameClearsWhatAKilledOneLeftAndNothingElse) {
     writeAll(killed / "Quick.sav", {1});
     writeAll(killed / ".Wyrmhold.gam.saveforge-tmp-Ab3dE9", {2});
     writeAll(working / "Quick.sav", {3});
-    const int held = ::open(working.c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    auto held = std::make_unique<HeldLock>(working);
+    ASSERT_TRUE(held->held());
     std::vector<std::string> rows;
     for (const SaveFolderEntry& row : listSaveFolders(store, (game / "").string(), kSinglePlayerSaves))
         rows.push_back(row.saveName);
@@ -657,10 +688,10 @@ TEST_F(Travel, SaveAsNewGameClearsWhatAKilledOneLeftAndNothingElse) {
     open(quick);
     std::string made;
     ASSERT_TRUE(saveAsNewGame(doc, "After", made));
-    EXPECT_EQ(made, (saves / "000000003-After/Wyrmhold.gam").string());
+    EXPECT_EQ(made, nativePath(saves / "000000003-After/Wyrmhold.gam"));
     EXPECT_FALSE(fs::exists(killed));
     EXPECT_TRUE(fs::exists(working / "Quick.sav"));
-    ::close(held);
+    held.reset();
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(saves))
         left.push_back(e.path().filename().string());
@@ -700,7 +731,7 @@ TEST_F(Travel, SaveAsNewGameWhoseNumberIsTakenAtTheRenameTakesTheNext) {
     late.missedFor = 2;
     std::string made;
     ASSERT_TRUE(saveAsNewGame(lateDoc, "Second", made));
-    EXPECT_EQ(made, (game / "save/000000004-Second/Wyrmhold.gam").string());
+    EXPECT_EQ(made, nativePath(game / "save/000000004-Second/Wyrmhold.gam"));
     EXPECT_EQ(lateDoc.path(), made);
     EXPECT_EQ(readAll(raced / "Wyrmhold.gam"), (Image{1, 2, 3}));
     EXPECT_EQ(readAll(made), readAll(quick));
@@ -718,7 +749,7 @@ TEST_F(Travel, SaveAsNewGameTakesTheNextNumberWhenItsOwnIsTakenMeanwhile) {
     };
     std::string made;
     ASSERT_TRUE(saveAsNewGame(doc, "Second", made));
-    EXPECT_EQ(made, (game / "save/000000004-Second/Wyrmhold.gam").string());
+    EXPECT_EQ(made, nativePath(game / "save/000000004-Second/Wyrmhold.gam"));
     EXPECT_EQ(readAll(game / "save/000000004-Second/Quick.sav"), (Image{7}));
     EXPECT_TRUE(fs::is_empty(game / "save/000000003-Raced"));
     // The next save of the new file is this session's own: nothing to keep.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeHome.h"
 
+#include "support/FreshFolder.h"
+
 #include <filesystem>
 #include <fstream>
-#include <stdlib.h>
 
 namespace fs = std::filesystem;
 
@@ -39,8 +40,7 @@ std::string systemRegText(const std::optional<std::string>& gamePath, size_t pad
 }
 
 FakeHome::FakeHome() {
-    std::string tmpl = (fs::temp_directory_path() / "saveforge-home-XXXXXX").string();
-    root_ = ::mkdtemp(tmpl.data());
+    root_ = makeTempFolder("saveforge-home-").string();
     home_ = root_ + "/home";
     fs::create_directories(home_);
 }

@@ -18,9 +18,10 @@ enum class Special {
     Folder,
     Socket,
     DanglingLink,
-    SparseHuge, // 4.5 GB of holes: larger than 32-bit offsets reach
-    Latin1Name, // a good file in a folder named with a byte that is not UTF-8
-    LongName,   // a good file whose name is 250 bytes long
+    SparseHuge,  // 4.5 GB of holes: larger than 32-bit offsets reach
+    Latin1Name,  // a good file in a folder named with a byte that is not UTF-8
+    LongName,    // a good file whose name is 250 bytes long
+    UnicodeName, // a good file in a folder named "000000001-Łódź", outside any 8-bit code page
 };
 
 struct SpecialCase {
@@ -33,8 +34,12 @@ inline void PrintTo(const SpecialCase& c, std::ostream* os) {
     *os << c.label;
 }
 
-// Every kind, for tables.
+// Every kind this system can make, for tables.
 std::vector<SpecialCase> specialCases();
+
+// Why this system has no such thing ("" when it has): a table of every kind
+// skips the others with it.
+std::string missingHere(Special kind);
 
 // Makes the kind inside folder and returns its path. fileName is the name a
 // good file would have (its extension decides how a command reads it);

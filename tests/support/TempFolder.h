@@ -4,20 +4,18 @@
 // A fresh folder under the system's temporary folder, removed with
 // everything in it afterwards.
 
+#include "support/FreshFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace wh::test {
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "saveforge-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
+    TempFolder() : path_(makeTempFolder("saveforge-test-")) {}
     ~TempFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
