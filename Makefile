@@ -133,8 +133,9 @@ windows-configure: qt-windows
 windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
-test-windows: windows-configure
-	@cmake -S . -B $(WINDOWS_BUILD) -DSAVEFORGE_TESTS=ON >/dev/null
+# The window's check holds the editor under Wine against the Linux one.
+test-windows: windows-configure programs
+	@cmake -S . -B $(WINDOWS_BUILD) -DSAVEFORGE_TESTS=ON -DSAVEFORGE_LINUX_BUILD=$(abspath $(BUILD)) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	@cd $(WINDOWS_BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 

@@ -20,10 +20,13 @@ case "$mode" in
   # result. Qt for Windows is built from Debian's source of the host's Qt:
   # the host's moc, rcc and uic (qt6-base-dev), dpkg-source to unpack and
   # patch it, perl for its header step. GoogleTest from its source; an X
-  # server and the fonts the window and its offscreen tests draw with.
+  # server and the fonts the window and its offscreen tests draw with;
+  # xdotool to type into the window, x11-utils to see it; zip and msitools
+  # wixl (msitools) for the package.
   packages=(cmake ninja-build make qt6-base-dev
             g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-            dpkg-dev xz-utils perl googletest xvfb xauth fonts-dejavu-core)
+            dpkg-dev xz-utils perl googletest xvfb xauth fonts-dejavu-core
+            xdotool x11-utils zip wixl)
   ;;
 *)
   [ "$mode" = "--bench" ] && shift

@@ -3,6 +3,7 @@
 
 #include "files/GamePath.h"
 #include "files/MachineRegistration.h"
+#include "settings/PathText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +29,7 @@ QSettings userSettings() {
 std::string storedGamePath() {
     QSettings settings = userSettings();
     settings.beginGroup(kGroup);
-    return QFile::encodeName(settings.value(kKey, QString()).toString()).toStdString();
+    return textPath(settings.value(kKey, QString()).toString());
 }
 
 } // namespace
@@ -52,17 +53,18 @@ std::optional<FoundGame> locateGamePath() {
 void saveGamePath(const std::string& gamePath) {
     QSettings settings = userSettings();
     settings.beginGroup(kGroup);
-    settings.setValue(kKey, QFile::decodeName(QByteArray::fromStdString(gamePath)));
+    settings.setValue(kKey, pathText(gamePath));
     settings.sync();
 }
 
 std::string backupFolder() {
     // The data folder follows the program's names; the command line has its own.
+    // The local one: on Windows copies of saves do not roam with the profile.
     const QString organisation = QCoreApplication::organizationName();
     const QString application = QCoreApplication::applicationName();
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
-    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QCoreApplication::setOrganizationName(organisation);
     QCoreApplication::setApplicationName(application);
     // A relative XDG_DATA_HOME is to be ignored, and would put the copies
@@ -73,7 +75,7 @@ std::string backupFolder() {
                QStringLiteral("/.local/share/%1/%2")
                    .arg(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
     if (data.isEmpty()) return {};
-    return QFile::encodeName(data + QStringLiteral("/backups")).toStdString();
+    return textPath(data + QStringLiteral("/backups"));
 }
 
 } // namespace wh

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# window_end_to_end_test.sh SOURCE_DIR WINDOWS_BUILD QT_BIN LINUX_EDITOR LINUX_CLI
+# The editor for Windows in a real window under Wine on a virtual X server:
+# a save in a folder whose name the ANSI code page cannot hold, given on the
+# command line as a Windows path, gets a new Strength typed into the focused
+# box and Ctrl+S; the bytes on disk must be the ones the Linux editor writes
+# for the same keys. Run inside xvfb-run.
+set -u
+top=$1
+build=$(realpath "$2")
+qtbin=$3
+linux_editor=$4
+linux_cli=$5
+status=0
+fail() {
+  echo "FAIL: $*"
+  status=1
+}
+
+[ -n "${DISPLAY:-}" ] || { echo "no X display: run it inside xvfb-run"; exit 1; }
+[ -x "$linux_editor" ] || { echo "no Linux editor at $linux_editor: make programs builds it"; exit 1; }
+
+work=$build/window-end-to-end
+rm -rf "$work"
+mkdir -p "$work"
+game="$work/Spiele Łódź"
+"$linux_cli" sample "$game" >/dev/null || { echo "the sample was not written"; exit 1; }
+save="$game/save/000000001-Quick Save/Wyrmhold.gam"
+original="$work/original.gam"
+cp "$save" "$original"
+
+# Waits for a window whose name matches; prints its id.
+window() {
+  timeout "${2:-60}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1
+}
+
+# Keys to the form as a user would give them: the first box (Strength) has
+# the focus once the file is open; then Save, the box that says so, and Exit.
+drive() {
+  local pid=$1 main box
+  main=$(window '^Wyrmhold Game Editor : Quick Save' 90)
+  [ -n "$main" ] || { kill "$pid" 2>/dev/null; return 1; }
+  sleep 1
+  xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+  sleep 0.3
+  xdotool key --delay 60 ctrl+a
+  xdotool type --delay 60 17
+  xdotool key --delay 60 ctrl+s
+  box=$(window '^Saveforge$' 30)
+  [ -n "$box" ] || { kill "$pid" 2>/dev/null; return 1; }
+  xdotool windowfocus "$box" 2>/dev/null
+  sleep 0.3
+  xdotool key Return
+  sleep 0.5
+  xdotool windowfocus "$main" 2>/dev/null
+  sleep 0.3
+  xdotool key --delay 100 alt+f x
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+# The Linux editor first, on a copy of the same save, with settings of its own.
+linux_copy="$work/linux/save/000000001-Quick Save/Wyrmhold.gam"
+mkdir -p "$(dirname "$linux_copy")"
+cp "$original" "$linux_copy"
+XDG_CONFIG_HOME="$work/linux-config" XDG_DATA_HOME="$work/linux-data" QT_QPA_PLATFORM=xcb \
+  "$linux_editor" "$linux_copy" >"$work/linux.log" 2>&1 &
+drive $! || fail "the Linux editor's window did not come up or did not save ($work/linux.log)"
+
+# Then the Windows one, in a Wine prefix of its own: its settings and
+# backups stay out of the one the other suites share.
+windows_path="Z:$(echo "$save" | tr / '\\')"
+start=$(date +%s%N)
+bash "$top/scripts/wine-run.sh" "$build/wine-window" --dlls "$qtbin" \
+  "$build/saveforge.exe" "$windows_path" >"$work/windows.log" 2>&1 &
+pid=$!
+drive $pid || fail "the Windows editor's window did not come up or did not save ($work/windows.log)"
+echo "the Windows editor's round trip took $((($(date +%s%N) - start) / 1000000)) ms"
+
+cmp -s "$original" "$linux_copy" && fail "the Linux editor left the save as it was"
+"$linux_cli" show "$linux_copy" | grep -q '"strength": 17,' || fail "the Linux editor did not write Strength 17"
+cmp -s "$original" "$save" && fail "the Windows editor left the save as it was"
+cmp "$linux_copy" "$save" || fail "the Windows editor wrote other bytes than the Linux editor"
+# Nothing but the save changed in the game folder: no temporary left behind.
+left=$(find "$game" -type f ! -name Wyrmhold.gam ! -name '*.chr')
+[ -z "$left" ] || fail "files left in the game folder: $left"
+
+[ $status = 0 ] && echo "the editor under Wine wrote the Linux editor's bytes"
+exit $status
