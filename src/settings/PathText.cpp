@@ -6,12 +6,16 @@
 
 namespace wh {
 
-QString pathText(const std::string& path) {
+QString nameText(const std::string& text) {
 #ifdef _WIN32
-    return QDir::toNativeSeparators(QString::fromUtf8(path.data(), qsizetype(path.size())));
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 #else
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return QFile::decodeName(QByteArray::fromStdString(text));
 #endif
+}
+
+QString pathText(const std::string& path) {
+    return QDir::toNativeSeparators(nameText(path));
 }
 
 std::string textPath(const QString& text) {

@@ -3,6 +3,7 @@
 
 #include "files/GamePath.h"
 #include "files/MachineRegistration.h"
+#include "files/UserFolders.h"
 #include "settings/PathText.h"
 
 #include <QCoreApplication>
@@ -58,13 +59,17 @@ void saveGamePath(const std::string& gamePath) {
 }
 
 std::string backupFolder() {
+#ifdef _WIN32
+    // The local data folder: copies of saves do not roam with the profile.
+    const std::string local = appDataFolder(kOrganisation, kApplication);
+    return local.empty() ? std::string() : local + "\\backups";
+#else
     // The data folder follows the program's names; the command line has its own.
-    // The local one: on Windows copies of saves do not roam with the profile.
     const QString organisation = QCoreApplication::organizationName();
     const QString application = QCoreApplication::applicationName();
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
-    QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QCoreApplication::setOrganizationName(organisation);
     QCoreApplication::setApplicationName(application);
     // A relative XDG_DATA_HOME is to be ignored, and would put the copies
@@ -76,6 +81,7 @@ std::string backupFolder() {
                    .arg(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
     if (data.isEmpty()) return {};
     return textPath(data + QStringLiteral("/backups"));
+#endif
 }
 
 } // namespace wh

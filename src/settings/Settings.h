@@ -29,7 +29,8 @@ void saveGamePath(const std::string& gamePath);
 
 // Where the editor keeps its copies of the player's files: "backups" in its
 // data folder (QStandardPaths::AppDataLocation of "Quillon"/"Saveforge", so
-// $XDG_DATA_HOME/Quillon/Saveforge/backups on Linux), whichever program asks.
+// $XDG_DATA_HOME/Quillon/Saveforge/backups on Linux; on Windows below the
+// local application data, %LOCALAPPDATA% when set), whichever program asks.
 std::string backupFolder();
 
 } // namespace wh

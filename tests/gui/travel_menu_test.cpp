@@ -79,7 +79,8 @@ class TravelTest : public AppSuite {
     QTemporaryDir games;
 
     QString at(const QString& relative) const { return games.path() + QLatin1Char('/') + relative; }
-    std::string file(const QString& relative) const { return at(relative).toStdString(); }
+    // As the editor names it, with the system's separators.
+    std::string file(const QString& relative) const { return native(at(relative)).toStdString(); }
     std::string quickSave() const { return file(QStringLiteral("save/000000001-Quick Save/Wyrmhold.gam")); }
     std::string road() const { return file(QStringLiteral("save/000000002-Thornwick Road/Wyrmhold.gam")); }
 
@@ -157,10 +158,12 @@ private slots:
         });
         QVERIFY(modalHandled());
         QCOMPARE(QFileInfo(suggested).fileName(), name);
-        const std::string written = QFile::encodeName(characters + QLatin1Char('/') + name).toStdString();
+        const std::string written = native(characters + QLatin1Char('/') + name).toStdString();
         QCOMPARE(ExportedCharacterFileView(Bytes(readFile(written))).exportName(), std::string("\xC6lfric"));
-        QVERIFY(messages.saw(cut + " cannot give its header to an export: The file is too short to be an "
-                                   "exported character. It was passed over."));
+        // The folder as the game path gives it, the file joined with the system's separator.
+        QVERIFY(messages.saw((characters + native(QStringLiteral("/aaa.chr"))).toStdString() +
+                             " cannot give its header to an export: The file is too short to be an "
+                             "exported character. It was passed over."));
         QVERIFY(messages.saw("Character Exported."));
         QFile::remove(QString::fromStdString(cut));
         QFile::remove(characters + QLatin1Char('/') + name);
@@ -199,7 +202,8 @@ private slots:
                 enterIn(&dialog);
             });
         });
-        QCOMPARE(suggested, QString::fromStdString(sable));
+        // Qt's dialogs speak '/' on every system.
+        QCOMPARE(native(suggested), QString::fromStdString(sable));
         QVERIFY(messages.saw(sable + " already exists. Overwrite it?"));
         QVERIFY(messages.saw("Character Exported."));
         QCOMPARE(int(recordOfExport(readFile(sable)).at(rec::strength)), 17);

@@ -2,6 +2,7 @@
 #include "ui/widgets/QtMessages.h"
 
 #include "files/Utf8.h"
+#include "settings/PathText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,7 +80,7 @@ MsgAnswer QtMessages::showWithDetail(const std::string& text, const std::string&
     box.setWindowTitle(messageText(title));
     box.setText(messageText(text));
     // Paths and the system's reason, not game text.
-    if (!detail.empty()) box.setDetailedText(QString::fromLocal8Bit(detail.data(), qsizetype(detail.size())));
+    if (!detail.empty()) box.setDetailedText(nameText(detail));
     box.setIcon(icon == MsgIcon::Warning       ? QMessageBox::Warning
                 : icon == MsgIcon::Information ? QMessageBox::Information
                                                : QMessageBox::Question);
