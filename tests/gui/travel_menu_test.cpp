@@ -150,14 +150,19 @@ private slots:
         doc().partyEntry(2)->setEntryName("\xC6lfric");
 
         QString suggested;
+        bool nativeDialog = false;
         fileEntry('t', [&] {
             whenOpens<QFileDialog>([&](QFileDialog& dialog) {
                 suggested = dialog.selectedFiles().value(0);
+                nativeDialog = !dialog.testOption(QFileDialog::DontUseNativeDialog);
                 enterIn(&dialog);
             });
         });
         QVERIFY(modalHandled());
         QCOMPARE(QFileInfo(suggested).fileName(), name);
+        // The system's own dialog wherever it has one (offscreen has none, so the test sees Qt's).
+        QVERIFY(nativeDialog);
+        QVERIFY(!QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
         const std::string written = native(characters + QLatin1Char('/') + name).toStdString();
         QCOMPARE(ExportedCharacterFileView(Bytes(readFile(written))).exportName(), std::string("\xC6lfric"));
         // The folder as the game path gives it, the file joined with the system's separator.

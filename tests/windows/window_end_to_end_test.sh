@@ -5,7 +5,8 @@
 # a save in a folder whose name the ANSI code page cannot hold, given on the
 # command line as a Windows path, gets a new Strength typed into the focused
 # box and Ctrl+S; the bytes on disk must be the ones the Linux editor writes
-# for the same keys. Run inside xvfb-run.
+# for the same keys. On the way Game Location's Browse opens the system's
+# file dialog. Run inside xvfb-run.
 set -u
 top=$1
 build=$(realpath "$2")
@@ -35,6 +36,17 @@ window() {
   timeout "${2:-60}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1
 }
 
+# How many windows of a dialog's size are on screen (the file dialog of
+# Wine's own has no title to look for).
+dialogs_shown() {
+  local n=0 w g
+  for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    g=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: //p')
+    [ -n "$g" ] && [ "${g%x*}" -ge 300 ] && [ "${g#*x}" -ge 200 ] && n=$((n + 1))
+  done
+  echo $n
+}
+
 # Keys to the form as a user would give them: the first box (Strength) has
 # the focus once the file is open; then Save, the box that says so, and Exit.
 drive() {
@@ -53,6 +65,31 @@ drive() {
   sleep 0.3
   xdotool key Return
   sleep 0.5
+  # Game Location's Browse: the system's file dialog comes, and goes with Escape.
+  local browsed=0 place before
+  xdotool windowfocus "$main" 2>/dev/null
+  sleep 0.3
+  xdotool key --delay 100 alt+s l
+  place=$(window '^Game Location$' 30)
+  if [ -n "$place" ]; then
+    xdotool windowfocus "$place" 2>/dev/null
+    sleep 0.3
+    before=$(dialogs_shown)
+    xdotool key alt+b
+    for _ in $(seq 60); do
+      [ "$(dialogs_shown)" -gt "$before" ] && browsed=1 && break
+      sleep 0.5
+    done
+    if [ $browsed = 1 ]; then
+      sleep 0.5
+      xdotool key Escape
+      sleep 0.5
+    fi
+    xdotool windowfocus "$place" 2>/dev/null
+    sleep 0.3
+    xdotool key Escape
+    sleep 0.5
+  fi
   xdotool windowfocus "$main" 2>/dev/null
   sleep 0.3
   xdotool key --delay 100 alt+f x
@@ -62,6 +99,7 @@ drive() {
   done
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  [ $browsed = 1 ] || return 2
   return 0
 }
 
@@ -71,7 +109,11 @@ mkdir -p "$(dirname "$linux_copy")"
 cp "$original" "$linux_copy"
 XDG_CONFIG_HOME="$work/linux-config" XDG_DATA_HOME="$work/linux-data" QT_QPA_PLATFORM=xcb \
   "$linux_editor" "$linux_copy" >"$work/linux.log" 2>&1 &
-drive $! || fail "the Linux editor's window did not come up or did not save ($work/linux.log)"
+drive $!
+case $? in
+1) fail "the Linux editor's window did not come up or did not save ($work/linux.log)" ;;
+2) fail "Game Location's Browse opened no file dialog in the Linux editor" ;;
+esac
 
 # Then the Windows one, in a Wine prefix of its own: its settings and
 # backups stay out of the one the other suites share.
@@ -80,7 +122,11 @@ start=$(date +%s%N)
 bash "$top/scripts/wine-run.sh" "$build/wine-window" --dlls "$qtbin" \
   "$build/saveforge.exe" "$windows_path" >"$work/windows.log" 2>&1 &
 pid=$!
-drive $pid || fail "the Windows editor's window did not come up or did not save ($work/windows.log)"
+drive $pid
+case $? in
+1) fail "the Windows editor's window did not come up or did not save ($work/windows.log)" ;;
+2) fail "Game Location's Browse opened no file dialog in the Windows editor" ;;
+esac
 echo "the Windows editor's round trip took $((($(date +%s%N) - start) / 1000000)) ms"
 
 cmp -s "$original" "$linux_copy" && fail "the Linux editor left the save as it was"
