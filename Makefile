@@ -111,11 +111,11 @@ bench:
 
 # Windows, cross-built here with MinGW-w64 into $(WINDOWS_BUILD), its Qt
 # built once from Debian's source into $(WINDOWS_QT), its tests run under
-# Wine. files/ has no Windows side yet: until it has, the cross build leaves
-# it out with all that stands on it (settings, both programs, their suites).
+# Wine. WINDOWS_FILES=OFF leaves out files/ and all that stands on it
+# (settings, both programs, their suites): the std libraries alone.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_QT ?= $(abspath $(WINDOWS_BUILD))/qt
-WINDOWS_FILES ?= OFF
+WINDOWS_FILES ?= ON
 
 windows-deps:
 	@bash scripts/install-deps.sh --windows

@@ -57,4 +57,15 @@ if [ ! -f "$prefix/.made" ]; then
     fi
   ) 9>"$prefix.lock"
 fi
-exec wine "$@"
+# Wine gives a console program a console of its own (conhost), which now and
+# then outlives the program holding its output open: whoever reads that
+# output (ctest) would wait for its end for ever. So the output goes to
+# files, handed on once the program has ended.
+out=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
+err=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+wine "$@" >"$out" 2>"$err" || status=$?
+cat "$out"
+cat "$err" >&2
+exit "$status"

@@ -4,6 +4,7 @@
 #include "files/System.h"
 #include "files/WindowsText.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,10 @@ std::wstring keyPath(std::string_view organisation, std::string_view application
     return L"Software\\" + wide(organisation) + L"\\" + wide(application) + L"\\" + wide(group);
 }
 
-// The value as QSettings reads it from one key: a string through its '@'
-// forms, a number as its digits; nothing when the key lacks it.
+// The value as QSettings reads it from one key: a string (up to its first
+// NUL) or UTF-16 bytes (a string that holds NULs) through its '@' forms, a
+// list of one string as that string, a number as its digits; nothing when
+// the key lacks it.
 std::optional<std::string> valueAt(HKEY root, const std::wstring& path, const std::wstring& name) {
     HKEY key = nullptr;
     if (RegOpenKeyExW(root, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return std::nullopt;
@@ -28,18 +31,30 @@ std::optional<std::string> valueAt(HKEY root, const std::wstring& path, const st
     if (RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
         std::vector<BYTE> data(size + sizeof(wchar_t));
         if (RegQueryValueExW(key, name.c_str(), nullptr, &type, data.data(), &size) == ERROR_SUCCESS) {
-            if (type == REG_SZ || type == REG_EXPAND_SZ) {
-                std::wstring text(reinterpret_cast<const wchar_t*>(data.data()), size / sizeof(wchar_t));
-                while (!text.empty() && text.back() == L'\0')
-                    text.pop_back();
+            const std::wstring_view all(reinterpret_cast<const wchar_t*>(data.data()),
+                                        size / sizeof(wchar_t));
+            const auto asText = [](std::wstring_view text) {
                 const IniValue value = storedTextValue(narrow(text));
-                out = value.valid ? value.text : std::string();
+                return value.valid ? value.text : std::string();
+            };
+            if (type == REG_SZ || type == REG_EXPAND_SZ) {
+                out = asText(all.substr(0, all.find(L'\0')));
+            } else if (type == REG_BINARY) {
+                out = asText(all);
+            } else if (type == REG_MULTI_SZ) {
+                std::vector<std::wstring_view> items;
+                for (std::wstring_view rest = all; !rest.empty() && rest.front() != L'\0';) {
+                    const size_t end = std::min(rest.find(L'\0'), rest.size());
+                    items.push_back(rest.substr(0, end));
+                    rest.remove_prefix(std::min(end + 1, rest.size()));
+                }
+                out = items.size() == 1 ? asText(items.front()) : std::string();
             } else if (type == REG_DWORD && size >= 4) {
                 out = std::to_string(*reinterpret_cast<const int32_t*>(data.data()));
             } else if (type == REG_QWORD && size >= 8) {
                 out = std::to_string(*reinterpret_cast<const int64_t*>(data.data()));
             } else {
-                out = std::string(); // a list or bytes: no text
+                out = std::string(); // no text
             }
         }
     }
@@ -71,9 +86,13 @@ bool writeUserSetting(DiskFileStore&, std::string_view organisation, std::string
     LSTATUS rc = RegCreateKeyExW(HKEY_CURRENT_USER, keyPath(organisation, application, group).c_str(), 0,
                                  nullptr, 0, KEY_SET_VALUE, nullptr, &handle, nullptr);
     if (rc == ERROR_SUCCESS) {
+        // As QSettings writes it: a string that holds a NUL as its UTF-16
+        // bytes, since a registry string ends at the first.
         const std::wstring text = wide(storedText(value));
-        rc = RegSetValueExW(handle, wide(key).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                            DWORD((text.size() + 1) * sizeof(wchar_t)));
+        const bool binary = text.find(L'\0') != std::wstring::npos;
+        rc = RegSetValueExW(handle, wide(key).c_str(), 0, binary ? REG_BINARY : REG_SZ,
+                            reinterpret_cast<const BYTE*>(text.c_str()),
+                            DWORD((text.size() + (binary ? 0 : 1)) * sizeof(wchar_t)));
         RegCloseKey(handle);
     }
     if (rc == ERROR_SUCCESS) return true;

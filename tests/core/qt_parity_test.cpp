@@ -83,9 +83,20 @@ private:
 
 // --- The settings file, both ways ---
 
+// On Windows both programs keep their settings in the registry (QtRegistry
+// below); QSettings' own files there are not ours: its lines end in CR LF,
+// its groups match in any letter case.
+#ifdef _WIN32
+#define SKIP_ON_WINDOWS_FOR_THE_REGISTRY()                                                                   \
+    GTEST_SKIP() << "the settings live in the registry on Windows; the file is Linux's"
+#else
+#define SKIP_ON_WINDOWS_FOR_THE_REGISTRY() (void)0
+#endif
+
 class QtIniRead : public testing::TestWithParam<test::IniReadCase> {};
 
 TEST_P(QtIniRead, QSettingsReadsTheSame) {
+    SKIP_ON_WINDOWS_FOR_THE_REGISTRY();
     Files files;
     QSettings settings(QString::fromStdString(files.next(GetParam().file)), QSettings::IniFormat);
     const QVariant v = settings.value(kQtKey);
@@ -98,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Files, QtIniRead, testing::ValuesIn(test::iniReadCases(
 class QtIniWrite : public testing::TestWithParam<test::IniWriteCase> {};
 
 TEST_P(QtIniWrite, QSettingsWritesTheSameFile) {
+    SKIP_ON_WINDOWS_FOR_THE_REGISTRY();
     Files files;
     const std::string path = files.next();
     {
@@ -127,6 +139,7 @@ TEST_P(QtIniWrite, QSettingsReadsWhatWasWritten) {
 INSTANTIATE_TEST_SUITE_P(Values, QtIniWrite, testing::ValuesIn(test::iniWriteCases()));
 
 TEST(QtIniNames, GroupsAndKeysAreEncodedAsQSettingsEncodesThem) {
+    SKIP_ON_WINDOWS_FOR_THE_REGISTRY();
     const std::vector<std::pair<std::string, std::string>> names = {
         {"Settings", "Game Path"},
         {"S\xC3\xA9tt", "K\xC3\xA9y \xC3\xBC"},
@@ -207,6 +220,7 @@ TEST_F(QtRegistry, BothLookWhereTheUserHasNoValue) {
     // The '@' forms and what is no text.
     QSettings user(QSettings::NativeFormat, QSettings::UserScope, qtOrganisation, "Saveforge");
     for (const QVariant& v : {QVariant(QStringLiteral("@at the start")), QVariant(QStringList{"a", "b"}),
+                              QVariant(QStringList{"one"}), QVariant(QString::fromUtf8("a\0b", 3)),
                               QVariant(42), QVariant(QByteArray("bytes")), QVariant()}) {
         user.setValue(kQtKey, v);
         user.sync();
@@ -390,6 +404,9 @@ TEST(QtNumbers, ReadAsQStringReadsThem) {
 }
 
 TEST(QtPaths, CleanAsQDirCleans) {
+#ifdef _WIN32
+    GTEST_SKIP() << "cleanPath serves the XDG folders, which Windows has not; Qt's keeps a UNC root there";
+#endif
     for (const auto& c : test::cleanPathCases())
         EXPECT_EQ(QDir::cleanPath(QString::fromUtf8(c.path)).toStdString(), c.clean) << c.path;
 }
