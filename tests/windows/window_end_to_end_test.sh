@@ -127,6 +127,7 @@ case $? in
 1) fail "the Windows editor's window did not come up or did not save ($work/windows.log)" ;;
 2) fail "Game Location's Browse opened no file dialog in the Windows editor" ;;
 esac
+WINEPREFIX=$build/wine-window wineserver -k 2>/dev/null
 echo "the Windows editor's round trip took $((($(date +%s%N) - start) / 1000000)) ms"
 
 cmp -s "$original" "$linux_copy" && fail "the Linux editor left the save as it was"
