@@ -35,13 +35,13 @@ case "$mode" in
   # The house style that CI checks.
   packages+=(clang-format)
   # Man pages, the package, and the checks of the desktop files, the package
-  # and an install's caches; an X server and xprop for the window's class.
+  # and an install's caches; an X server and xprop for the window's class,
+  # xdotool to type into the window.
   packages+=(help2man dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils shared-mime-info
-             libglib2.0-bin gtk-update-icon-cache lintian xvfb xauth x11-utils)
-  # --bench adds what only `make bench` needs: the damage extension's
-  # headers, and xdotool to drive the editor.
+             libglib2.0-bin gtk-update-icon-cache lintian xvfb xauth x11-utils xdotool)
+  # --bench adds what only `make bench` needs: the damage extension's headers.
   if [ "$mode" = "--bench" ]; then
-    packages+=(libx11-dev libxdamage-dev xdotool)
+    packages+=(libx11-dev libxdamage-dev)
   fi
   ;;
 esac

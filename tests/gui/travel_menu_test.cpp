@@ -340,8 +340,11 @@ private slots:
 
     // The name dialog opens on the next free name, whole under its title, and
     // stays open with what was typed while the name is refused.
+    // A file named as a save and a folder of another kind take no name.
     void saveAsNewGameOpensTheNewSave() {
         QVERIFY(QDir().mkpath(at(QStringLiteral("save/000000007-quick save 2"))));
+        QVERIFY(QDir().mkpath(at(QStringLiteral("save/Screenshots"))));
+        writeFile(at(QStringLiteral("save")), QStringLiteral("000000006-Quick Save 3"), {});
         QVERIFY(openSampleSave(kQuickSave));
         typeInto(view()->fieldEdit(Strength), QStringLiteral("15"));
         const Image before = readFile(quickSave());

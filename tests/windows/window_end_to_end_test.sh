@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# window_end_to_end_test.sh SOURCE_DIR WINDOWS_BUILD QT_BIN LINUX_EDITOR LINUX_CLI
-# The editor for Windows in a real window under Wine on a virtual X server:
-# a save in a folder whose name the ANSI code page cannot hold, given on the
-# command line as a Windows path, gets a new Strength typed into the focused
-# box and Ctrl+S; the bytes on disk must be the ones the Linux editor writes
-# for the same keys. On the way Game Location's Browse opens the system's
-# file dialog. Run inside xvfb-run.
+# window_end_to_end_test.sh SOURCE_DIR BUILD LINUX_EDITOR LINUX_CLI [QT_BIN]
+# The editor in a real window on a virtual X server: a save in a folder
+# whose name no 8-bit code page holds, given on the command line, gets a new
+# Strength typed into the focused box and Ctrl+S, and Game Location's Browse
+# opens the system's file dialog on the way. The Linux editor's bytes must
+# be the command line's for the same change. With QT_BIN, BUILD is the
+# Windows build: its editor does the same under Wine, the save given as a
+# Windows path, and must write the Linux editor's bytes. Run inside xvfb-run.
 set -u
 top=$1
 build=$(realpath "$2")
-qtbin=$3
-linux_editor=$4
-linux_cli=$5
+linux_editor=$3
+linux_cli=$4
+qtbin=${5:-}
 status=0
 fail() {
   echo "FAIL: $*"
@@ -115,6 +116,18 @@ case $? in
 2) fail "Game Location's Browse opened no file dialog in the Linux editor" ;;
 esac
 
+# The command line's bytes for the same change.
+cli_copy="$work/cli.gam"
+cp "$original" "$cli_copy"
+"$linux_cli" set "$cli_copy" strength=17 >/dev/null || fail "the command line did not set Strength"
+cmp -s "$original" "$linux_copy" && fail "the Linux editor left the save as it was"
+cmp "$cli_copy" "$linux_copy" || fail "the Linux editor wrote other bytes than the command line"
+
+if [ -z "$qtbin" ]; then
+  [ $status = 0 ] && echo "the Linux editor wrote the command line's bytes"
+  exit $status
+fi
+
 # Then the Windows one, in a Wine prefix of its own: its settings and
 # backups stay out of the one the other suites share.
 windows_path="Z:$(echo "$save" | tr / '\\')"
@@ -130,8 +143,6 @@ esac
 WINEPREFIX=$build/wine-window wineserver -k 2>/dev/null
 echo "the Windows editor's round trip took $((($(date +%s%N) - start) / 1000000)) ms"
 
-cmp -s "$original" "$linux_copy" && fail "the Linux editor left the save as it was"
-"$linux_cli" show "$linux_copy" | grep -q '"strength": 17,' || fail "the Linux editor did not write Strength 17"
 cmp -s "$original" "$save" && fail "the Windows editor left the save as it was"
 cmp "$linux_copy" "$save" || fail "the Windows editor wrote other bytes than the Linux editor"
 # Nothing but the save changed in the game folder: no temporary left behind.
