@@ -95,8 +95,10 @@ install:
 uninstall:
 	@bash scripts/install-tree.sh uninstall "$(RECORD)"
 
-# $(BUILD)/saveforge_VERSION-1_ARCH.deb, installed to /usr. Its Maintainer is
-# DEBFULLNAME and DEBEMAIL, as for the Debian tools.
+# $(BUILD)/saveforge-cli_VERSION-1_ARCH.deb (the command line alone, no Qt)
+# and $(BUILD)/saveforge_VERSION-1_ARCH.deb (the editor, which depends on
+# it), installed to /usr. Their Maintainer is DEBFULLNAME and DEBEMAIL, as
+# for the Debian tools.
 package: build
 	@cd $(BUILD) && cpack -G DEB
 	@[ -n "$$DEBEMAIL$$EMAIL" ] || echo "package: no DEBEMAIL given, so the Maintainer field has no address (lintian: malformed-contact)"

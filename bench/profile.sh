@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# profile.sh BUILD : where the reading commands spend their instructions, by
+# profile.sh BUILD : where the commands spend their instructions, by
 # callgrind, on the benchmark's maximal save and 5000 save folders. Prints
 # each command's total, what runs outside main (loading and relocating the
-# libraries, exit) and the inclusive cost of what the command calls.
+# libraries, exit) and the inclusive cost of what the command calls. set and
+# repair write a copy of the save in a folder of its own, as the benchmark's.
 # Function names need symbols: a bench build with -g, e.g.
 #   cmake -S . -B build-profile -G Ninja -DCMAKE_BUILD_TYPE=Release \
 #     -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG -g" -DSAVEFORGE_BENCH=ON -DSAVEFORGE_TESTS=OFF
@@ -60,7 +61,7 @@ profile() {
     }
     END {
       for (f in at)
-        if (index(f, run) == 1) show(f, 0)
+        if (index(f, run) > 0) show(f, 0)
     }' "$work/$name.tree"
   if [ -n "${PROFILE_KEEP:-}" ]; then mkdir -p "$PROFILE_KEEP" && cp "$out" "$PROFILE_KEEP/"; fi
 }
@@ -76,6 +77,13 @@ floor() {
 
 floor "C: read the file" "$build/bench/floor_rewrite" --read "$work/maximal.gam"
 floor "C: the listing" "$build/bench/floor_listing" "$work/typical"
-profile show 'wh::cli::runShow(' show "$work/maximal.gam" --member 0
-profile info 'wh::cli::runInfo(' info "$work/maximal.gam"
-profile saves 'wh::cli::runSaves(' saves "$work/typical"
+# The commands' own functions, in an unnamed namespace of wh::cli.
+profile show '::runShow(' show "$work/maximal.gam" --member 0
+profile info '::runInfo(' info "$work/maximal.gam"
+profile saves '::runSaves(' saves "$work/typical"
+mkdir -p "$work/game/save/000000001-Max"
+game=$work/game/save/000000001-Max/Wyrmhold.gam
+cp "$work/maximal.gam" "$game"
+profile set '::setOne(' set "$game" --member 0 strength=18
+cp "$work/maximal.gam" "$game"
+profile repair '::runRepair(' repair "$game" --yes

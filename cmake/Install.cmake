@@ -2,8 +2,11 @@
 # What a Linux desktop needs besides the two programs: the read-me, a menu
 # entry that opens saved games, their file type, the software centre's
 # metadata, the icon in the sizes it is drawn at, man pages and completion.
+# What the command line needs goes in the component "cli", the rest in
+# "editor", so each can be packaged on its own.
 
 set(SAVEFORGE_DOCDIR share/doc/saveforge)
+set(SAVEFORGE_CLI_DOCDIR share/doc/saveforge-cli)
 set(SAVEFORGE_DATA ${CMAKE_CURRENT_SOURCE_DIR}/data)
 set(SAVEFORGE_RELEASE_DATE 2026-12-24)
 # The same day as seconds since 1970, UTC.
@@ -14,37 +17,44 @@ set(SAVEFORGE_APPID org.quillon.saveforge)
 # The package's revision on top of the program's version.
 set(SAVEFORGE_DEB_RELEASE 1)
 
-# The licence and the history in the form a Debian system reads them. The
-# history's entry is signed by whoever packages it (cpack passes the
-# Maintainer field in SAVEFORGE_PACKAGER), else by the project's name. A
-# signature must hold an address; one under .invalid, a name reserved never
-# to reach anyone, stands in for the address the project does not have.
+# The licence and the history in the form a Debian system reads them, in the
+# documentation folder of each package: the editor's and the command line's,
+# which installs alone. The history's entry is signed by whoever packages it
+# (cpack passes the Maintainer field in SAVEFORGE_PACKAGER), else by the
+# project's name. A signature must hold an address; one under .invalid, a
+# name reserved never to reach anyone, stands in for the address the project
+# does not have.
 configure_file(${SAVEFORGE_DATA}/changelog.in ${CMAKE_BINARY_DIR}/data/changelog.Debian @ONLY)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/ReadMe.txt ${SAVEFORGE_DATA}/copyright DESTINATION ${SAVEFORGE_DOCDIR})
-install(CODE "
-  set(_by \"\$ENV{SAVEFORGE_PACKAGER}\")
-  if(_by STREQUAL \"\")
-    set(_by \"Saveforge developers\")
-  endif()
-  if(NOT _by MATCHES \"<.+>\")
-    string(APPEND _by \" <no-address@saveforge.invalid>\")
-  endif()
-  file(READ \"${CMAKE_BINARY_DIR}/data/changelog.Debian\" _log)
-  string(REPLACE \"SIGNED-BY\" \"\${_by}\" _log \"\${_log}\")
-  string(RANDOM LENGTH 12 _tag)
-  set(_tmp /tmp)
-  if(IS_DIRECTORY \"\$ENV{TMPDIR}\")
-    set(_tmp \"\$ENV{TMPDIR}\")
-  endif()
-  set(_dir \"\${_tmp}/saveforge-\${_tag}\")
-  file(WRITE \"\${_dir}/changelog.Debian\" \"\${_log}\")
-  execute_process(COMMAND gzip -9 -n \"\${_dir}/changelog.Debian\" RESULT_VARIABLE _rc)
-  if(NOT _rc EQUAL 0)
-    message(FATAL_ERROR \"gzip failed on the changelog\")
-  endif()
-  file(INSTALL \"\${_dir}/changelog.Debian.gz\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${SAVEFORGE_DOCDIR}\")
-  file(REMOVE_RECURSE \"\${_dir}\")
-")
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/ReadMe.txt DESTINATION ${SAVEFORGE_DOCDIR})
+function(saveforge_install_doc docdir component)
+  install(FILES ${SAVEFORGE_DATA}/copyright DESTINATION ${docdir} COMPONENT ${component})
+  install(CODE "
+    set(_by \"\$ENV{SAVEFORGE_PACKAGER}\")
+    if(_by STREQUAL \"\")
+      set(_by \"Saveforge developers\")
+    endif()
+    if(NOT _by MATCHES \"<.+>\")
+      string(APPEND _by \" <no-address@saveforge.invalid>\")
+    endif()
+    file(READ \"${CMAKE_BINARY_DIR}/data/changelog.Debian\" _log)
+    string(REPLACE \"SIGNED-BY\" \"\${_by}\" _log \"\${_log}\")
+    string(RANDOM LENGTH 12 _tag)
+    set(_tmp /tmp)
+    if(IS_DIRECTORY \"\$ENV{TMPDIR}\")
+      set(_tmp \"\$ENV{TMPDIR}\")
+    endif()
+    set(_dir \"\${_tmp}/saveforge-\${_tag}\")
+    file(WRITE \"\${_dir}/changelog.Debian\" \"\${_log}\")
+    execute_process(COMMAND gzip -9 -n \"\${_dir}/changelog.Debian\" RESULT_VARIABLE _rc)
+    if(NOT _rc EQUAL 0)
+      message(FATAL_ERROR \"gzip failed on the changelog\")
+    endif()
+    file(INSTALL \"\${_dir}/changelog.Debian.gz\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${docdir}\")
+    file(REMOVE_RECURSE \"\${_dir}\")
+  " COMPONENT ${component})
+endfunction()
+saveforge_install_doc(${SAVEFORGE_DOCDIR} editor)
+saveforge_install_doc(${SAVEFORGE_CLI_DOCDIR} cli)
 
 foreach(size 16 32 48 64 128 256)
   install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/src/app/icons/saveforge-${size}.png
@@ -59,7 +69,7 @@ configure_file(${SAVEFORGE_DATA}/saveforge.metainfo.xml.in
 install(FILES ${CMAKE_BINARY_DIR}/data/${SAVEFORGE_APPID}.metainfo.xml DESTINATION share/metainfo)
 
 install(FILES ${SAVEFORGE_DATA}/saveforge-cli.bash DESTINATION share/bash-completion/completions
-        RENAME saveforge-cli)
+        RENAME saveforge-cli COMPONENT cli)
 
 # Help > View ReadMe.txt opens the file in the current folder, so the menu
 # entry starts the editor where the read-me is installed. The prefix is only
@@ -87,7 +97,8 @@ install(CODE "
 find_program(HELP2MAN help2man)
 find_program(GZIP gzip REQUIRED)
 set(_man ${CMAKE_BINARY_DIR}/man)
-install(FILES ${_man}/saveforge.1.gz ${_man}/saveforge-cli.1.gz DESTINATION share/man/man1)
+install(FILES ${_man}/saveforge.1.gz DESTINATION share/man/man1)
+install(FILES ${_man}/saveforge-cli.1.gz DESTINATION share/man/man1 COMPONENT cli)
 if(NOT HELP2MAN)
   # `make run` builds the two programs alone and so needs no help2man; the
   # rest of the build stops here until it is installed.

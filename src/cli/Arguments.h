@@ -5,14 +5,12 @@
 // argument list came to. Each command lists its options; anything else is
 // bad usage.
 
-#include <QString>
-#include <QStringList>
-
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wh::cli {
@@ -47,11 +45,11 @@ inline constexpr Option kJsonOption{"json"};
 // What one command's arguments came to.
 class Arguments {
 public:
-    QStringList positional;
+    std::vector<std::string> positional;
 
     bool isSet(const Option& option) const;
     // A Value option's text, the last one given.
-    std::optional<QString> value(const Option& option) const;
+    std::optional<std::string> value(const Option& option) const;
     // A Number option's value. A number too large for an int is still a
     // number: no file has that member.
     std::optional<int64_t> number(const Option& option) const;
@@ -63,8 +61,8 @@ public:
     bool filesFromInput() const { return filesFromInput_; }
 
 private:
-    friend bool parseArguments(const QStringList&, std::span<const Option>, Arguments&);
-    std::map<std::string, QString> given_;
+    friend bool parseArguments(const std::vector<std::string>&, std::span<const Option>, Arguments&);
+    std::map<std::string, std::string> given_;
     std::map<std::string, int64_t> numbers_;
     std::optional<std::vector<std::string>> files_;
     bool filesFromInput_ = false;
@@ -73,12 +71,17 @@ private:
 // False on bad usage, with the complaint printed. -h and --help are always
 // taken. What the options mean is the caller's: --quiet, say, is only
 // noted here.
-bool parseArguments(const QStringList& args, std::span<const Option> options, Arguments& parsed);
+bool parseArguments(const std::vector<std::string>& args, std::span<const Option> options, Arguments& parsed);
 
 // The one name of names that typed most likely meant (a letter wrong,
 // missing, extra or two swapped; the letter case aside), for a "did you
 // mean" line; nothing when none is that close or two are.
-std::optional<QString> nearestName(const QString& typed, const QStringList& names);
+std::optional<std::string> nearestName(std::string_view typed, const std::vector<std::string>& names);
+
+// True when text is only letters, digits, '.' and '_', told unit by unit of
+// its UTF-16 as the command line always has: a letter outside the first
+// plane counts as none.
+bool isAssignmentName(std::string_view text);
 
 // --member N against the characters of the open file; prints and returns
 // nothing when out of range.
@@ -86,6 +89,6 @@ std::optional<int> memberIndex(const std::string& path, const Arguments& parsed,
 
 // The complaint (when there is one; the parser has already printed its own)
 // and the usage line, for bad usage.
-int usageError(const QString& complaint, const QString& usage);
+int usageError(std::string_view complaint, std::string_view usage);
 
 } // namespace wh::cli

@@ -8,8 +8,7 @@
 #include "files/DiskFileStore.h"
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
-
-#include <QDateTime>
+#include "files/TimeText.h"
 
 namespace wh::cli {
 
@@ -17,28 +16,26 @@ namespace {
 
 constexpr const char* kUsage = "Usage: saveforge-cli characters GAMEFOLDER\n";
 
-QString charactersHelp() {
-    return QLatin1String(kUsage) +
-           QStringLiteral(
-               "\nLists the exported characters in GAMEFOLDER's Characters folder as the Open\n"
-               "Exported Character dialog does, in its order, as JSON: [{\"file\", \"characterName\",\n"
-               "\"lastModified\", \"lastModifiedUtc\", \"path\"}], each file (lower-cased), the\n"
-               "character name stored in it, its last-modified time as the dialog shows it (UTC)\n"
-               "and in ISO 8601, and its path.\n\n"
-               "Options:\n"
-               "  --json  accepted; the output is JSON already\n");
+std::string charactersHelp() {
+    return std::string(kUsage) +
+           ("\nLists the exported characters in GAMEFOLDER's Characters folder as the Open\n"
+            "Exported Character dialog does, in its order, as JSON: [{\"file\", \"characterName\",\n"
+            "\"lastModified\", \"lastModifiedUtc\", \"path\"}], each file (lower-cased), the\n"
+            "character name stored in it, its last-modified time as the dialog shows it (UTC)\n"
+            "and in ISO 8601, and its path.\n\n"
+            "Options:\n"
+            "  --json  accepted; the output is JSON already\n");
 }
 
 int runCharacters(const Arguments& parsed) {
-    if (parsed.positional.size() != 1)
-        return usageError(QStringLiteral("characters takes one GAMEFOLDER."), QLatin1String(kUsage));
+    if (parsed.positional.size() != 1) return usageError("characters takes one GAMEFOLDER.", kUsage);
 
-    const std::string folder = pathArg(parsed.positional[0]);
+    const std::string& folder = parsed.positional[0];
     // A blank path is the picker's to refuse, in its own words.
     if (!gameFolderPrefix(folder).empty() && !checkFolder(folder)) return kExitFailed;
     DiskFileStore files;
     CliMessages messages(std::string(), CliMessages::YesNo::AnswerNo, false);
-    ExportedCharacterPicker picker(files, messages, pathArg(parsed.positional[0]));
+    ExportedCharacterPicker picker(files, messages, folder);
     if (!picker.open()) return kExitFailed;
     JsonWriter w;
     w.beginArray();
@@ -48,10 +45,8 @@ int runCharacters(const Arguments& parsed) {
         w.path("file", row.fileName);
         // Both times are digits and signs: the same as text and as bytes.
         w.path("lastModified", row.lastModified);
-        w.latin1(
-            "lastModifiedUtc",
-            QDateTime::fromSecsSinceEpoch(row.lastWriteUtc, Qt::UTC).toString(Qt::ISODate).toStdString());
-        w.path("path", tidiedPath(picker.folder() + row.diskName));
+        w.latin1("lastModifiedUtc", isoDateTimeUtc(row.lastWriteUtc));
+        w.path("path", tidyPath(picker.folder() + row.diskName));
         w.endObject();
     }
     w.endArray();

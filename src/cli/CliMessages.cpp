@@ -13,8 +13,11 @@ bool quiet = false;
 
 // The first line gets the prefix; the lines after it belong to the same
 // message.
-QString prefixed(const std::string& path, const QString& text) {
-    return filePrefix(path) + text + QLatin1Char('\n');
+std::string prefixed(std::string_view path, std::string_view text) {
+    std::string line = filePrefix(path);
+    line += text;
+    line += '\n';
+    return line;
 }
 
 } // namespace
@@ -23,16 +26,19 @@ void setQuiet(bool q) {
     quiet = q;
 }
 
-QString filePrefix(const std::string& path) {
-    if (path.empty()) return QStringLiteral("saveforge-cli: ");
-    return QStringLiteral("saveforge-cli: ") + fromPath(path) + QLatin1String(": ");
+std::string filePrefix(std::string_view path) {
+    std::string prefix = "saveforge-cli: ";
+    if (path.empty()) return prefix;
+    prefix += shown(path);
+    prefix += ": ";
+    return prefix;
 }
 
-void sayAbout(const std::string& path, const QString& text) {
+void sayAbout(std::string_view path, std::string_view text) {
     if (!quiet) out(prefixed(path, text));
 }
 
-void complainAbout(const std::string& path, const QString& text) {
+void complainAbout(std::string_view path, std::string_view text) {
     err(prefixed(path, text));
 }
 
@@ -44,10 +50,10 @@ MsgAnswer CliMessages::show(const std::string& text, const std::string& title, M
 MsgAnswer CliMessages::showWithDetail(const std::string& text, const std::string& detail,
                                       const std::string& title, MsgButtons buttons, MsgIcon icon) {
     if (buttons != MsgButtons::Ok && yesNo_ == YesNo::AnswerYesSilently) return MsgAnswer::Yes;
-    const QString titled = title == kAppTitle ? QString() : fromGame(title) + QLatin1String(": ");
-    QString line = titled + plainLines(fromGame(text));
+    std::string line = title == kAppTitle ? std::string() : fromGame(title) + ": ";
+    line += plainLines(fromGame(text));
     // The system's reason and the path, where the editor shows them as the box's detail.
-    if (!detail.empty()) line = withReason(line, fromPath(detail));
+    if (!detail.empty()) line = withReason(line, detail);
     if (buttons == MsgButtons::Ok) {
         if (icon == MsgIcon::Information && infoToStdout_)
             sayAbout(path_, line);
@@ -63,16 +69,16 @@ MsgAnswer CliMessages::showWithDetail(const std::string& text, const std::string
     switch (yesNo_) {
     case YesNo::AnswerYes:
     case YesNo::AnswerYesSilently:
-        complainAbout(path_, QStringLiteral("-> Yes (--yes)"));
+        complainAbout(path_, "-> Yes (--yes)");
         yes = true;
         break;
     case YesNo::AnswerNo:
-        complainAbout(path_, QStringLiteral("-> No (give --yes to answer Yes)"));
+        complainAbout(path_, "-> No (give --yes to answer Yes)");
         break;
     case YesNo::AskTerminal: {
-        err(filePrefix(path_) + QStringLiteral("[y/N] "));
+        err(filePrefix(path_) + "[y/N] ");
         std::string answer;
-        if (!std::getline(std::cin, answer)) err(QStringLiteral("\n"));
+        if (!std::getline(std::cin, answer)) err("\n");
         yes = !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
         break;
     }

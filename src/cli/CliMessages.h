@@ -8,9 +8,8 @@
 #include "model/CWHEditDoc.h"
 #include "model/Messages.h"
 
-#include <QString>
-
 #include <string>
+#include <string_view>
 
 namespace wh::cli {
 
@@ -19,11 +18,11 @@ void setQuiet(bool quiet);
 
 // Every message about a file starts "saveforge-cli: PATH: ", so a loop over
 // many files says which one it means; without a file, "saveforge-cli: ".
-QString filePrefix(const std::string& path);
+std::string filePrefix(std::string_view path);
 // Success, on standard output unless quiet.
-void sayAbout(const std::string& path, const QString& text);
+void sayAbout(std::string_view path, std::string_view text);
 // Trouble, on standard error.
-void complainAbout(const std::string& path, const QString& text);
+void complainAbout(std::string_view path, std::string_view text);
 
 // Prints every message as "saveforge-cli: PATH: TITLE: TEXT" (the title left
 // out when it is just the application's name). Warnings go to standard

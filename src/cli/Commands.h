@@ -11,8 +11,7 @@
 #include "cli/Arguments.h"
 #include "cli/Output.h"
 
-#include <QString>
-
+#include <string>
 #include <vector>
 
 namespace wh::cli {
@@ -21,7 +20,7 @@ struct Command {
     const char* name;
     const char* summary;
     const char* usage; // printed after a complaint about the command line
-    QString (*help)();
+    std::string (*help)();
     std::vector<Option> options;
     int (*run)(const Arguments& args);
     // The exit code when the output could not be written.

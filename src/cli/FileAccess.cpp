@@ -3,17 +3,15 @@
 
 #include "cli/CliMessages.h"
 #include "cli/Output.h"
+#include "files/System.h"
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
 #include "model/FileStore.h"
 
-#include <QJsonObject>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace wh::cli {
 
@@ -53,8 +51,7 @@ bool isInput(const std::string& path) {
 std::optional<std::vector<uint8_t>> inputBytes() {
     const Input& in = input();
     if (!in.failure.empty()) {
-        complainAbout("-",
-                      withReason(QStringLiteral("Unable to read standard input."), fromPath(in.failure)));
+        complainAbout("-", withReason("Unable to read standard input.", in.failure));
         return std::nullopt;
     }
     return in.bytes;
@@ -73,10 +70,10 @@ bool isExportedCharacterPath(const std::string& path) {
 }
 
 bool checkFolder(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
-    const int why = ::stat(path.c_str(), &st) == 0 ? ENOTDIR : errno;
-    complainAbout(path, QStringLiteral("Unable to open the folder (%1).").arg(fromPath(std::strerror(why))));
+    sys::FileStatus st;
+    if (sys::status(path, st) && st.kind == sys::Kind::Directory) return true;
+    const int why = sys::status(path, st) ? ENOTDIR : errno;
+    complainAbout(path, std::string("Unable to open the folder (") + std::strerror(why) + ").");
     return false;
 }
 
@@ -90,10 +87,9 @@ std::optional<std::vector<uint8_t>> readCheckedFile(const std::string& path, boo
         bytes = std::move(*in);
     } else if (!files.readFile(path, bytes)) {
         const FileFailure failure = files.lastFailure();
-        QString text = failure.fault == FileFault::TooLarge ? QString::fromLatin1(kTooLargeText)
-                                                            : QStringLiteral("Unable to open the file.");
-        text = withReason(text, fromPath(failure.reason));
-        complainAbout(path, text);
+        const std::string text =
+            failure.fault == FileFault::TooLarge ? fromGame(kTooLargeText) : "Unable to open the file.";
+        complainAbout(path, withReason(text, failure.reason));
         return std::nullopt;
     }
     std::string fault;

@@ -8,8 +8,6 @@
 #include "format/Bytes.h"
 #include "model/CWHEditDoc.h"
 
-#include <QJsonArray>
-
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -54,11 +54,11 @@ private:
     void endLine() {
         if (separator_ == '\n' && !line_.empty() && line_.back() == '\r') line_.pop_back();
         if (tooLong_ || line_.size() > kLongest) {
-            refuse(
-                QStringLiteral("is longer than the longest path the system takes (%1 bytes).").arg(kLongest));
+            refuse("is longer than the longest path the system takes (" + std::to_string(kLongest) +
+                   " bytes).");
         } else if (isInput(line_)) {
             gave_ = true;
-            refuse(QStringLiteral("names standard input, which holds the list."));
+            refuse("names standard input, which holds the list.");
         } else if (!line_.empty()) {
             gave_ = true;
             code_ = worseExit(code_, each_(line_));
@@ -67,8 +67,8 @@ private:
         tooLong_ = false;
         ++number_;
     }
-    void refuse(const QString& why) {
-        err(QStringLiteral("saveforge-cli: --files -: line %1 %2\n").arg(number_).arg(why));
+    void refuse(const std::string& why) {
+        err("saveforge-cli: --files -: line " + std::to_string(number_) + " " + why + "\n");
         code_ = worseExit(code_, kExitUsage);
     }
 
@@ -83,7 +83,7 @@ private:
 
 } // namespace
 
-int forEachFile(const Arguments& parsed, const QString& usage,
+int forEachFile(const Arguments& parsed, std::string_view usage,
                 const std::function<int(const std::string&)>& each) {
     int code = kExitDone;
     bool gave = false, inputRead = false;
@@ -100,7 +100,7 @@ int forEachFile(const Arguments& parsed, const QString& usage,
         code = worseExit(code, lines.run());
         gave = gave || lines.gavePaths();
     }
-    if (!gave) return worseExit(code, usageError(QStringLiteral("--files lists no file."), usage));
+    if (!gave) return worseExit(code, usageError("--files lists no file.", usage));
     return code;
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace wh::cli {
 
@@ -18,7 +19,7 @@ namespace wh::cli {
 // longer than any path, or one naming standard input (which holds the
 // list), is refused by its number and counts as bad usage; so does a list
 // that gives no file at all, with usage printed then.
-int forEachFile(const Arguments& parsed, const QString& usage,
+int forEachFile(const Arguments& parsed, std::string_view usage,
                 const std::function<int(const std::string&)>& each);
 
 } // namespace wh::cli

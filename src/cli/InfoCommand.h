@@ -3,18 +3,16 @@
 
 #include "format/Bytes.h"
 
-#include <QJsonObject>
-
 #include <string>
 
 namespace wh::cli {
 
 class JsonWriter;
 
-// The layout `info` prints, of an image that passed its layout check; `diff`
-// compares these too.
-QJsonObject savedGameInfo(Bytes image);
-QJsonObject exportedCharacterInfo(Bytes image);
+// The layout `info` prints of an image that passed its layout check, as
+// one object, less "file" and "recordLengthDisagreements": what `diff`
+// compares.
+void writeLayout(JsonWriter& w, Bytes image, bool exported);
 
 // What info prints of the file at path, which holds image: the layout and
 // its record-length disagreements (each also noted on standard error).

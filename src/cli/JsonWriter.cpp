@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <numeric>
 
 namespace wh::cli {
@@ -86,13 +87,16 @@ JsonWriter& JsonWriter::key(std::string_view name) {
         members_.back().end = out_.size();
         out_ += ",\n";
     }
-    Member m{out_.size(), 0, name.size(), 0};
-    indent(frames_.size());
-    out_ += '"';
-    m.keyAt = out_.size();
-    out_ += name;
-    out_ += "\": ";
-    members_.push_back(m);
+    // The indentation, the quoted name and its colon in one piece: show
+    // writes thousands of keys.
+    const size_t start = out_.size(), spaces = 4 * frames_.size();
+    out_.resize(start + spaces + name.size() + 4);
+    char* p = out_.data() + start;
+    std::memset(p, ' ', spaces);
+    p[spaces] = '"';
+    std::memcpy(p + spaces + 1, name.data(), name.size());
+    std::memcpy(p + spaces + 1 + name.size(), "\": ", 3);
+    members_.push_back({start, start + spaces + 1, name.size(), 0});
     afterKey_ = true;
     return *this;
 }
@@ -139,12 +143,11 @@ void JsonWriter::sortMembers(const Frame& frame) {
     const size_t n = members_.size() - frame.firstMember;
     bool ordered = true;
     for (size_t i = 1; i < n && ordered; ++i)
-        ordered = keyOf(m[i - 1]) < keyOf(m[i]);
+        ordered = before(m[i - 1], m[i]);
     if (ordered) return;
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return keyOf(m[a]) < keyOf(m[b]); });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return before(m[a], m[b]); });
     scratch_.clear();
     for (size_t i = 0; i < n; ++i) {
         // Of a key given twice, the value given last.
@@ -221,7 +224,7 @@ void JsonWriter::path(std::string_view bytes) {
 }
 
 void JsonWriter::print() const {
-    outBytes(out_);
+    out(out_);
 }
 
 } // namespace wh::cli

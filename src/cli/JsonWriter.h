@@ -29,12 +29,16 @@ public:
     void null();
     void latin1(std::string_view text);
     void path(std::string_view bytes);
+    // Text already in UTF-8 (a typed name, a list's texts) goes out as a
+    // file name does.
+    void utf8(std::string_view text) { path(text); }
 
     // The common members, key and value in one call.
     void number(std::string_view name, int64_t value) { key(name).number(value); }
     void boolean(std::string_view name, bool value) { key(name).boolean(value); }
     void latin1(std::string_view name, std::string_view text) { key(name).latin1(text); }
     void path(std::string_view name, std::string_view bytes) { key(name).path(bytes); }
+    void utf8(std::string_view name, std::string_view text) { key(name).path(text); }
 
     // The whole document, ending in a line feed once the outermost value is closed.
     const std::string& text() const { return out_; }
@@ -57,6 +61,12 @@ private:
     void indent(size_t depth);
     void sortMembers(const Frame& frame);
     std::string_view keyOf(const Member& m) const { return {out_.data() + m.keyAt, m.keyLength}; }
+    // Byte order of the keys, most often told by their first bytes.
+    bool before(const Member& a, const Member& b) const {
+        if (a.keyLength && b.keyLength && out_[a.keyAt] != out_[b.keyAt])
+            return uint8_t(out_[a.keyAt]) < uint8_t(out_[b.keyAt]);
+        return keyOf(a) < keyOf(b);
+    }
 
     std::string out_;
     std::vector<Frame> frames_;

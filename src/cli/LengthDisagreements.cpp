@@ -21,13 +21,10 @@ void writeLengthDisagreements(JsonWriter& w, const std::string& path, Bytes imag
         w.number("recordLength", int64_t(expected));
         w.number("recordSize", int64_t(record.size()));
         w.endObject();
-        complainAbout(path, QStringLiteral("member %1 (%2): the record is %3 bytes long, its counts call for "
-                                           "%4; the editor will not rebuild it (repair mends this in a saved "
-                                           "game).")
-                                .arg(member)
-                                .arg(fromGame(name))
-                                .arg(record.size())
-                                .arg(expected));
+        complainAbout(path, "member " + std::to_string(member) + " (" + fromGame(name) + "): the record is " +
+                                std::to_string(record.size()) + " bytes long, its counts call for " +
+                                std::to_string(expected) +
+                                "; the editor will not rebuild it (repair mends this in a saved game).");
     };
     if (exported) {
         ExportedCharacterFileView f(image);

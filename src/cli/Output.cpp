@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Output.h"
 
-#include "files/Utf8.h"
+#include "files/PathCase.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -14,20 +13,16 @@ namespace {
 
 std::string stdoutFailure;
 
-void writeBytes(FILE* stream, std::string_view bytes) {
+void write(FILE* stream, std::string_view bytes) {
     errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    // An empty view may hold no buffer at all, which fwrite must not be given.
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     const bool flushed = std::fflush(stream) == 0;
     if ((!written || !flushed) && stream == stdout && stdoutFailure.empty()) {
         stdoutFailure = errno ? std::strerror(errno) : "the write was cut short";
         // Once is enough: a full disk stays full.
         std::clearerr(stream);
     }
-}
-
-void write(FILE* stream, const QString& text) {
-    // Through the path encoding, so a path shown can be pasted back byte for byte.
-    writeBytes(stream, pathArg(text));
 }
 
 int severity(int code) {
@@ -43,7 +38,20 @@ int severity(int code) {
     }
 }
 
-constexpr char16_t kEscapeBase = 0xDC00; // + a byte 0x80-0xFF that is no part of UTF-8
+// Each piece from in replaced by to, left to right.
+std::string replaced(std::string_view in, std::string_view piece, std::string_view to) {
+    std::string t;
+    t.reserve(in.size());
+    for (size_t i = 0; i < in.size();) {
+        if (in.substr(i, piece.size()) == piece) {
+            t += to;
+            i += piece.size();
+        } else {
+            t += in[i++];
+        }
+    }
+    return t;
+}
 
 } // namespace
 
@@ -51,85 +59,51 @@ int worseExit(int a, int b) {
     return severity(b) > severity(a) ? b : a;
 }
 
-void outBytes(std::string_view bytes) {
-    writeBytes(stdout, bytes);
-}
-
-void out(const QString& text) {
+void out(std::string_view text) {
     write(stdout, text);
 }
-void err(const QString& text) {
+void err(std::string_view text) {
     write(stderr, text);
-}
-
-void printJson(const QJsonDocument& doc) {
-    write(stdout, QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
 }
 
 std::string outputFailure() {
     return stdoutFailure;
 }
 
-QString tidyPath(const QString& path) {
-    QString t;
-    t.reserve(path.size());
-    for (QChar c : path)
-        if (c != QLatin1Char('/') || !t.endsWith(QLatin1Char('/'))) t += c;
-    return t;
+std::string tidyPath(std::string_view path) {
+    return tidiedPath(std::string(path));
 }
 
-QString withReason(QString text, const QString& reason) {
-    if (reason.isEmpty()) return text;
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    return text + QLatin1String(" (") + reason + QLatin1String(").");
+std::string shown(std::string_view path) {
+    return shownPath(std::string(path));
 }
 
-QString plainLines(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
-    text.remove(QLatin1Char('\r'));
+std::string withReason(std::string text, std::string_view reason) {
+    if (reason.empty()) return text;
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    text += " (";
+    text += reason;
+    text += ").";
     return text;
 }
 
-// File names are bytes. UTF-8 is taken as text; any other byte B stands as
-// the lone surrogate U+DC00+B, so every name survives the trip through a
-// QString and back (and JSON shows it as "\udcB").
-std::string pathArg(const QString& arg) {
-    std::string out;
-    out.reserve(size_t(arg.size()));
-    for (qsizetype i = 0; i < arg.size(); ++i) {
-        const char16_t u = arg[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < arg.size() && QChar::isLowSurrogate(arg[i + 1].unicode())) {
-            appendUtf8(out, QChar::surrogateToUcs4(u, arg[++i].unicode()));
-        } else if (u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF) {
-            out += char(u - kEscapeBase);
+std::string formatted(std::string_view text, std::initializer_list<std::string> args) {
+    std::string t;
+    t.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t n = i + 1 < text.size() ? size_t(text[i + 1] - '1') : args.size();
+        if (text[i] == '%' && n < args.size()) {
+            t += args.begin()[n];
+            ++i;
         } else {
-            appendUtf8(out, QChar::isSurrogate(u) ? char32_t(0xFFFD) : char32_t(u));
+            t += text[i];
         }
     }
-    return out;
+    return t;
 }
 
-QString fromPath(const std::string& path) {
-    QString out;
-    out.reserve(qsizetype(path.size()));
-    for (size_t i = 0; i < path.size();) {
-        char32_t c = 0;
-        const size_t n = utf8Sequence(path, i, c);
-        if (n == 0) {
-            out += QChar(char16_t(kEscapeBase + uint8_t(path[i])));
-            ++i;
-            continue;
-        }
-        if (c >= 0x10000) {
-            out += QChar(QChar::highSurrogate(c));
-            out += QChar(QChar::lowSurrogate(c));
-        } else {
-            out += QChar(char16_t(c));
-        }
-        i += n;
-    }
-    return out;
+std::string plainLines(std::string_view text) {
+    return replaced(replaced(replaced(text, "\r\n", "\n"), "\n\r", "\n"), "\r", "");
 }
 
 } // namespace wh::cli

@@ -46,12 +46,10 @@ void sayDroppedEffects(const std::string& path, Bytes image) {
         const uint32_t effects = r.effectsCount();
         if (effects == 0) continue;
         const std::string name = e.entryName().empty() ? r.recordName() : e.entryName();
-        const QString who = fromGame(capitalizeName(name));
-        sayAbout(
-            path,
-            effects == 1
-                ? QStringLiteral("1 effect entry of %1 is not kept by a repair.").arg(who)
-                : QStringLiteral("%1 effect entries of %2 are not kept by a repair.").arg(effects).arg(who));
+        const std::string who = fromGame(capitalizeName(name));
+        sayAbout(path, effects == 1 ? "1 effect entry of " + who + " is not kept by a repair."
+                                    : std::to_string(effects) + " effect entries of " + who +
+                                          " are not kept by a repair.");
     }
 }
 
@@ -130,7 +128,7 @@ int checkOne(const std::string& path) {
         if (!in) return kExitFailed;
         source = std::move(*in);
     } else if (!files.readFile(path, source)) {
-        complainAbout(path, QStringLiteral("Unable to open the save file."));
+        complainAbout(path, "Unable to open the save file.");
         return kExitFailed;
     }
     Reconstruction rebuilt = reconstructImage(source);
@@ -141,63 +139,56 @@ int checkOne(const std::string& path) {
     if (!rebuilt) return kExitFailed;
     sayDroppedEffects(path, source);
     if (rebuilt.image == source) {
-        sayAbout(path, QStringLiteral("repair would leave the file as it is."));
+        sayAbout(path, "repair would leave the file as it is.");
         return kExitDone;
     }
     if (withoutEffects(source) != rebuilt.image)
-        sayAbout(path, QStringLiteral("repair would change the file."));
+        sayAbout(path, "repair would change the file.");
     else if (rebuilt.mends.empty())
-        sayAbout(path,
-                 QStringLiteral("repair would change the file only in that effect entries are not kept; "
-                                "it finds no damage."));
+        sayAbout(path, "repair would change the file only in that effect entries are not kept; "
+                       "it finds no damage.");
     else
         // Behind a last member's effects the non-party list is reported mismatched.
-        sayAbout(path,
-                 QStringLiteral("repair would change the file only in that effect entries are not kept."));
+        sayAbout(path, "repair would change the file only in that effect entries are not kept.");
     return kExitWouldChange;
 }
 
-QString repairHelp() {
-    return QLatin1String(kUsage) +
-           QStringLiteral(
-               "\nRuns the saved-game reconstruction on FILE (a Wyrmhold.gam): writes the backup\n"
-               "Wyrmhold.bak beside it, re-lays every party record out as the editor writes it and\n"
-               "re-packs the rest. Each report is printed as saveforge-cli: FILE: TITLE: TEXT on\n"
-               "its own line. The confirmation is asked on the terminal unless --yes is given.\n"
-               "Exit 0 when the file was rebuilt, 1 on an error or a No (the file is unchanged),\n"
-               "2 on bad usage.\n\n"
-               "With --check the reconstruction runs in memory only: the reports are printed, no\n"
-               "question is asked and nothing is written (no backup either). Exit 0 when the file\n"
-               "would come out unchanged, 3 when repair would change it, 1 when it cannot be\n"
-               "repaired. The party members' effect entries, which a repair does not keep, are\n"
-               "named member by member. Several files may follow --files (or come from standard\n"
-               "input, one path a line, with --files -, each checked as soon as it is read); each\n"
-               "is checked in turn and the exit code is the worst: 2 over 1 over 3 over 0.\n\n"
-               "Options:\n"
-               "  --yes        answer Yes to the confirmation\n"
-               "  --check      report what repair would do; write nothing\n"
-               "  --files      the files to check, up to the next option or \"--\"\n"
-               "  --null       with --files -: the paths end in NUL bytes (find -print0)\n"
-               "  -q, --quiet  print nothing on standard output (reports, verdicts); errors stay\n");
+std::string repairHelp() {
+    return std::string(kUsage) +
+           ("\nRuns the saved-game reconstruction on FILE (a Wyrmhold.gam): writes the backup\n"
+            "Wyrmhold.bak beside it, re-lays every party record out as the editor writes it and\n"
+            "re-packs the rest. Each report is printed as saveforge-cli: FILE: TITLE: TEXT on\n"
+            "its own line. The confirmation is asked on the terminal unless --yes is given.\n"
+            "Exit 0 when the file was rebuilt, 1 on an error or a No (the file is unchanged),\n"
+            "2 on bad usage.\n\n"
+            "With --check the reconstruction runs in memory only: the reports are printed, no\n"
+            "question is asked and nothing is written (no backup either). Exit 0 when the file\n"
+            "would come out unchanged, 3 when repair would change it, 1 when it cannot be\n"
+            "repaired. The party members' effect entries, which a repair does not keep, are\n"
+            "named member by member. Several files may follow --files (or come from standard\n"
+            "input, one path a line, with --files -, each checked as soon as it is read); each\n"
+            "is checked in turn and the exit code is the worst: 2 over 1 over 3 over 0.\n\n"
+            "Options:\n"
+            "  --yes        answer Yes to the confirmation\n"
+            "  --check      report what repair would do; write nothing\n"
+            "  --files      the files to check, up to the next option or \"--\"\n"
+            "  --null       with --files -: the paths end in NUL bytes (find -print0)\n"
+            "  -q, --quiet  print nothing on standard output (reports, verdicts); errors stay\n");
 }
 
 int runRepair(const Arguments& parsed) {
     if (parsed.files() && !parsed.isSet(kCheckOption))
-        return usageError(QStringLiteral("repair takes several files only with --check."),
-                          QLatin1String(kUsage));
-    if (parsed.files() ? !parsed.positional.isEmpty() : parsed.positional.size() != 1)
-        return usageError(QStringLiteral("repair takes one FILE, or --check with --files."),
-                          QLatin1String(kUsage));
+        return usageError("repair takes several files only with --check.", kUsage);
+    if (parsed.files() ? !parsed.positional.empty() : parsed.positional.size() != 1)
+        return usageError("repair takes one FILE, or --check with --files.", kUsage);
 
     if (parsed.isSet(kCheckOption))
-        return parsed.files() ? forEachFile(parsed, QLatin1String(kUsage), checkOne)
-                              : checkOne(pathArg(parsed.positional[0]));
+        return parsed.files() ? forEachFile(parsed, kUsage, checkOne) : checkOne(parsed.positional[0]);
 
-    const std::string path = pathArg(parsed.positional[0]);
+    const std::string& path = parsed.positional[0];
     if (isInput(path)) {
-        complainAbout(path,
-                      QStringLiteral("repair rebuilds its FILE in place, so standard input cannot be one "
-                                     "(repair --check - only reports)."));
+        complainAbout(path, "repair rebuilds its FILE in place, so standard input cannot be one "
+                            "(repair --check - only reports).");
         return kExitUsage;
     }
     DiskFileStore files;
@@ -205,7 +196,7 @@ int runRepair(const Arguments& parsed) {
         path, parsed.isSet(kYesOption) ? CliMessages::YesNo::AnswerYes : CliMessages::YesNo::AskTerminal,
         true);
     if (reconstructSavedGame(path, files, messages)) return kExitDone;
-    if (messages.declined()) complainAbout(path, QStringLiteral("Nothing was changed."));
+    if (messages.declined()) complainAbout(path, "Nothing was changed.");
     return kExitFailed;
 }
 

@@ -18,7 +18,7 @@ void writeSaves(JsonWriter& w, const std::vector<SaveFolderEntry>& rows, const S
         // Folder names are file-system names, not game text.
         w.path("name", row.saveName);
         w.number("number", int64_t(row.saveNumber));
-        w.path("path", tidiedPath(paths.path(row)));
+        w.path("path", tidyPath(paths.path(row)));
         w.endObject();
     }
     w.endArray();
@@ -30,28 +30,26 @@ constexpr const char* kUsage = "Usage: saveforge-cli saves GAMEFOLDER [--multipl
 
 constexpr Option kMultiplayerOption{"multiplayer"};
 
-QString savesHelp() {
-    return QLatin1String(kUsage) +
-           QStringLiteral(
-               "\nLists the saved games below GAMEFOLDER as the Open Saved Game dialog does, in its\n"
-               "order, as JSON: [{\"name\", \"number\", \"path\"}], each row's name, save number and\n"
-               "the path of its game file (printed without doubled separators).\n\n"
-               "Options:\n"
-               "  --multiplayer  the multiplayer saves (mpsave) instead of the single-player ones\n"
-               "  --json         accepted; the output is JSON already\n");
+std::string savesHelp() {
+    return std::string(kUsage) +
+           ("\nLists the saved games below GAMEFOLDER as the Open Saved Game dialog does, in its\n"
+            "order, as JSON: [{\"name\", \"number\", \"path\"}], each row's name, save number and\n"
+            "the path of its game file (printed without doubled separators).\n\n"
+            "Options:\n"
+            "  --multiplayer  the multiplayer saves (mpsave) instead of the single-player ones\n"
+            "  --json         accepted; the output is JSON already\n");
 }
 
 int runSaves(const Arguments& parsed) {
-    if (parsed.positional.size() != 1)
-        return usageError(QStringLiteral("saves takes one GAMEFOLDER."), QLatin1String(kUsage));
+    if (parsed.positional.size() != 1) return usageError("saves takes one GAMEFOLDER.", kUsage);
 
     // An empty game folder has no saves; a missing one is a mistake.
-    const std::string folder = pathArg(parsed.positional[0]);
+    const std::string& folder = parsed.positional[0];
     // A blank path is the picker's to refuse, in its own words.
     if (!gameFolderPrefix(folder).empty() && !checkFolder(folder)) return kExitFailed;
     DiskFileStore files;
     CliMessages messages(std::string(), CliMessages::YesNo::AnswerNo, false);
-    SavedGamePicker picker(files, messages, pathArg(parsed.positional[0]));
+    SavedGamePicker picker(files, messages, folder);
     const int kind = parsed.isSet(kMultiplayerOption) ? kMultiplayerSaves : kSinglePlayerSaves;
     if (!picker.fill(kind)) return kExitFailed;
     JsonWriter w;

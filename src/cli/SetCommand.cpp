@@ -10,9 +10,9 @@
 #include "cli/ShowCommand.h"
 #include "files/Backups.h"
 #include "files/DiskFileStore.h"
+#include "files/UserSettings.h"
 #include "model/CharacterEditor.h"
 #include "model/FieldRules.h"
-#include "settings/Settings.h"
 
 #include <vector>
 
@@ -29,9 +29,9 @@ constexpr const char* kUsage =
 constexpr Option kFromOption{"from", 0, Option::Kind::Value, "STATE.json"};
 constexpr Option kNoBackupOption{"no-backup"};
 
-QString setHelp() {
-    return QLatin1String(kUsage) +
-           QStringLiteral(
+std::string setHelp() {
+    return std::string(kUsage) +
+           formatted(
                "\nOpens FILE as the editor does, decodes party member N (default 0) and no other,\n"
                "applies the assignments to its edit state in order, then commits and saves as the\n"
                "editor's Save does. With no assignment the member's record is rewritten in the\n"
@@ -85,13 +85,10 @@ QString setHelp() {
                "  --files FILE...|-  edit several files\n"
                "  --null             with --files -: the paths end in NUL bytes (find -print0)\n"
                "  --no-backup        save without keeping the file as it was first\n"
-               "  -q, --quiet        leave out \"File Saved.\"\n")
-               .arg(fields::proficiency.count - 1)
-               .arg(fields::proficiency.lo)
-               .arg(fields::proficiency.hi)
-               .arg(fields::item.count - 1)
-               .arg(fields::memorized.lo)
-               .arg(fields::memorized.hi);
+               "  -q, --quiet        leave out \"File Saved.\"\n",
+               {std::to_string(fields::proficiency.count - 1), std::to_string(fields::proficiency.lo),
+                std::to_string(fields::proficiency.hi), std::to_string(fields::item.count - 1),
+                std::to_string(fields::memorized.lo), std::to_string(fields::memorized.hi)});
 }
 
 // One file: open, decode, apply, commit, save. Every message names the file.
@@ -109,28 +106,27 @@ StateTarget stateTarget(CWHEditDoc& doc, int member, const CharacterEditState& s
     };
     t.assign = [&edits](const std::string& arg) -> std::optional<std::string> {
         Assignment a;
-        if (auto bad = parseAssignment(QString::fromStdString(arg), a)) return bad->toStdString();
-        if (auto bad = edits.apply(a)) return bad->toStdString();
-        return std::nullopt;
+        if (auto bad = parseAssignment(arg, a)) return bad;
+        return edits.apply(a);
     };
     t.parse = [](const std::string& arg, std::string& target) -> std::optional<std::string> {
         Assignment a;
-        if (auto bad = parseAssignment(QString::fromStdString(arg), a)) return bad->toStdString();
-        target = a.target.toStdString();
+        if (auto bad = parseAssignment(arg, a)) return bad;
+        target = a.target;
         return std::nullopt;
     };
     for (const SettableName& n : settableNames())
-        if (!n.name.contains(QLatin1Char('.')) && !n.name.endsWith(QLatin1Char('+')) &&
-            !n.name.endsWith(QLatin1Char('-')) && n.name != QLatin1String("name"))
-            t.scalarNames.push_back(n.name.toStdString());
-    t.currentName = fromGame(doc.characterName(member)).toStdString();
+        if (n.name.find('.') == std::string::npos && !n.name.ends_with('+') && !n.name.ends_with('-') &&
+            n.name != "name")
+            t.scalarNames.push_back(n.name);
+    t.currentName = fromGame(doc.characterName(member));
     return t;
 }
 
 int setOne(const std::string& path, const Arguments& parsed, const std::optional<StateJson>& from,
            const std::vector<Assignment>& assignments, const std::vector<RawAssignment>& raws) {
     if (isInput(path)) {
-        complainAbout(path, QStringLiteral("set saves its FILE, so standard input cannot be one."));
+        complainAbout(path, "set saves its FILE, so standard input cannot be one.");
         return kExitUsage;
     }
     ReadOnceStore files;
@@ -156,11 +152,10 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
     StateEditor edits(doc, editor.state, *member);
     if (from) {
         if (auto refused = applyState(*from, stateTarget(doc, *member, editor.state, edits))) {
-            const QString bad = QString::fromStdString(*refused);
-            complainAbout(path, bad);
+            complainAbout(path, *refused);
             // A key refused by name is a name set does not know.
-            if (const auto near = nearSetName(bad.section(QLatin1Char(':'), 0, 0) + QLatin1String("=0")))
-                complainAbout(path, QStringLiteral("did you mean \"%1\"?").arg(*near));
+            if (const auto near = nearSetName(refused->substr(0, refused->find(':')) + "=0"))
+                complainAbout(path, "did you mean \"" + *near + "\"?");
             return kExitUsage;
         }
     }
@@ -175,12 +170,12 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
         complainAbout(path, *bad);
         return kExitUsage;
     }
-    for (const QString& note : edits.notes())
+    for (const std::string& note : edits.notes())
         complainAbout(path, note);
     // A state file that is the member already asks for nothing: no rewrite,
     // no backup.
     if (from && edits.applied() == 0 && raws.empty()) {
-        sayAbout(path, QStringLiteral("Nothing was saved (the state changes nothing)."));
+        sayAbout(path, "Nothing was saved (the state changes nothing).");
         return kExitDone;
     }
 
@@ -194,7 +189,7 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
     case RebuildResult::Skipped:
     case RebuildResult::SourceBroken:
     case RebuildResult::NoMemory:
-        complainAbout(path, QStringLiteral("Nothing was saved."));
+        complainAbout(path, "Nothing was saved.");
         return kExitFailed;
     }
     // The raw bytes go in after the rebuild, which writes every field of the
@@ -208,7 +203,7 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
     // Values the file already holds: replacing it would only rotate a good
     // copy out of the backups.
     if (doc.savesAsOpened()) {
-        sayAbout(path, QStringLiteral("Nothing was saved (the values are unchanged)."));
+        sayAbout(path, "Nothing was saved (the values are unchanged).");
         return kExitDone;
     }
     // The host answers hintSaving without a second rebuild.
@@ -218,20 +213,19 @@ int setOne(const std::string& path, const Arguments& parsed, const std::optional
 int runSet(const Arguments& parsed) {
     // With --files every positional is an assignment.
     std::string path;
-    QStringList assignmentArgs = parsed.positional;
+    std::vector<std::string> assignmentArgs = parsed.positional;
     if (!parsed.files()) {
-        if (parsed.positional.isEmpty())
-            return usageError(QStringLiteral("set needs a FILE."), QLatin1String(kUsage));
-        path = pathArg(parsed.positional[0]);
-        assignmentArgs.removeFirst();
+        if (parsed.positional.empty()) return usageError("set needs a FILE.", kUsage);
+        path = parsed.positional.front();
+        assignmentArgs.erase(assignmentArgs.begin());
     }
 
     // Every assignment is understood before any file is opened.
     std::vector<Assignment> assignments;
     std::vector<RawAssignment> raws;
-    for (const QString& arg : assignmentArgs) {
+    for (const std::string& arg : assignmentArgs) {
         std::optional<RawAssignment> raw;
-        if (auto bad = parseRawAssignment(arg, raw)) return usageError(*bad, QString());
+        if (auto bad = parseRawAssignment(arg, raw)) return usageError(*bad, {});
         if (raw) {
             raws.push_back(std::move(*raw));
             continue;
@@ -239,28 +233,28 @@ int runSet(const Arguments& parsed) {
         Assignment a;
         if (auto bad = parseAssignment(arg, a)) {
             const auto near = nearSetName(arg);
-            return usageError(*bad, near ? QStringLiteral("saveforge-cli: did you mean \"%1\"?\n").arg(*near)
-                                         : QString());
+            return usageError(*bad,
+                              near ? "saveforge-cli: did you mean \"" + *near + "\"?\n" : std::string());
         }
         assignments.push_back(a);
     }
 
     std::optional<StateJson> from;
-    if (parsed.value(kFromOption) == QLatin1String("-") && parsed.filesFromInput())
-        return usageError(QStringLiteral("standard input cannot give both the paths and the state (--files - "
-                                         "and --from -)."),
-                          QLatin1String(kUsage));
-    if (parsed.value(kFromOption)) {
+    const std::optional<std::string> statePath = parsed.value(kFromOption);
+    if (statePath == "-" && parsed.filesFromInput())
+        return usageError("standard input cannot give both the paths and the state (--files - and --from -).",
+                          kUsage);
+    if (statePath) {
         StateFileRefusal refused;
-        from = readStateFile(pathArg(*parsed.value(kFromOption)), refused);
+        from = readStateFile(*statePath, refused);
         if (!from) {
-            complainAbout(refused.where, QString::fromStdString(refused.why));
+            complainAbout(refused.where, refused.why);
             return kExitUsage;
         }
     }
 
     auto one = [&](const std::string& file) { return setOne(file, parsed, from, assignments, raws); };
-    return parsed.files() ? forEachFile(parsed, QLatin1String(kUsage), one) : one(path);
+    return parsed.files() ? forEachFile(parsed, kUsage, one) : one(path);
 }
 
 } // namespace

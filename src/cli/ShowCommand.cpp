@@ -17,9 +17,6 @@
 #include "model/CharacterEditor.h"
 #include "model/StateMembers.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
 #include <cstring>
 
 namespace wh::cli {
@@ -29,120 +26,6 @@ namespace {
 constexpr const char* kUsage = "Usage: saveforge-cli show FILE [--member N] [--raw] [--quiet]\n";
 
 constexpr Option kRawOption{"raw"};
-
-QJsonArray intArray(const std::array<int, kProficiencies>& values) {
-    QJsonArray a;
-    for (int v : values)
-        a.append(v);
-    return a;
-}
-
-QJsonValue textOrNull(const char* text) {
-    return text ? QJsonValue(QString::fromLatin1(text)) : QJsonValue(QJsonValue::Null);
-}
-
-// The text the editor's list selects for a code; null when no row has it.
-QJsonValue codeText(Vocabulary v, int64_t code, int64_t highest) {
-    if (code < 0 || code > highest) return QJsonValue::Null;
-    return textOrNull(vocabularyText(v, uint16_t(code)));
-}
-
-// The two lists of the Appearance dialog that share the low byte.
-QJsonValue appearanceLowText(int64_t code) {
-    if (code < 0 || code > 0xFF) return QJsonValue::Null;
-    const char* gender = vocabularyText(AppearanceGenderVocabulary, uint16_t(code & 0xF0));
-    const char* race = vocabularyText(AppearanceRaceVocabulary, uint16_t(code & 0x0F));
-    if (!gender || !race) return QJsonValue::Null;
-    return QString::fromLatin1(gender) + QLatin1Char(' ') + QString::fromLatin1(race);
-}
-
-// Every number member under its own name; the party's place only where a
-// saved game has one.
-void putScalars(QJsonObject& o, const CharacterEditState& s, bool savedGame) {
-    for (const StateMember& m : stateMembers()) {
-        if (m.rule && m.rule->gate == FieldGate::SavedGame && !savedGame) continue;
-        o[QLatin1String(m.name.data(), qsizetype(m.name.size()))] = qint64(m.get(s));
-    }
-    // Each coded member also as the text the editor's list shows for it.
-    for (const StateMember& m : stateMembers()) {
-        if (!m.rule) continue;
-        const QString key = QLatin1String(m.name.data(), qsizetype(m.name.size())) + QLatin1String("Text");
-        if (m.rule->check == FieldCheck::Code)
-            o[key] = codeText(*m.rule->vocabulary, m.get(s), m.rule->hi);
-        else if (m.rule->check == FieldCheck::AppearanceLow)
-            o[key] = appearanceLowText(m.get(s));
-    }
-    o[QStringLiteral("proficiency")] = intArray(s.proficiency);
-    o[QStringLiteral("firstClassProficiency")] = intArray(s.firstClassProficiency);
-    if (savedGame) o[QStringLiteral("areaName")] = fromGame(s.areaName);
-    o[QStringLiteral("dualClassEnabled")] = s.dualClassEnabled;
-}
-
-QJsonArray inventoryArray(const CharacterEditState& s) {
-    QJsonArray inventory;
-    for (int p = 0; p < kItemSlotCount; ++p) {
-        const InventorySlot& slot = s.inventory[size_t(p)];
-        if (slot.empty()) continue;
-        QJsonObject i;
-        i[QStringLiteral("position")] = p;
-        i[QStringLiteral("label")] = QLatin1String(InventoryPositionNames[p]);
-        i[QStringLiteral("resource")] = fromGame(slot.resource());
-        i[QStringLiteral("resPrefix")] = fromGame(slot.resPrefix);
-        i[QStringLiteral("resSuffix")] = fromGame(slot.resSuffix);
-        i[QStringLiteral("displayName")] = fromGame(slot.displayName);
-        i[QStringLiteral("category")] = slot.category;
-        const int category = slot.category >= 0 && slot.category <= kItemCategoryUnknown
-                                 ? slot.category
-                                 : kItemCategoryUnknown;
-        i[QStringLiteral("type")] = QLatin1String(ItemCategoryNames[category]);
-        i[QStringLiteral("quantity")] = slot.quantity;
-        i[QStringLiteral("catalogValue")] = slot.catalogValue;
-        i[QStringLiteral("identified")] = slot.identified;
-        inventory.append(i);
-    }
-    return inventory;
-}
-
-QJsonArray knownSpellsArray(const CharacterEditState& s) {
-    QJsonArray spells;
-    for (int k = 0; k < kKnownSpellSlots; ++k) {
-        const KnownSpellSlot& slot = s.knownSpells[size_t(k)];
-        if (!slot.used()) continue;
-        const std::string resource(slot.resource, strnlen(slot.resource, sizeof slot.resource));
-        const SpellCatalogEntry& e = spellRow(slot.catalogIndex);
-        QJsonObject i;
-        i[QStringLiteral("slot")] = k;
-        i[QStringLiteral("resource")] = fromGame(resource);
-        i[QStringLiteral("name")] = fromGame(std::string(e.name, strnlen(e.name, sizeof e.name)));
-        i[QStringLiteral("catalogIndex")] = slot.catalogIndex;
-        i[QStringLiteral("spellType")] = slot.spellType;
-        // The format's level field: the spell level minus 1.
-        i[QStringLiteral("level")] = SpellLevelOf(resource);
-        i[QStringLiteral("timesMemorized")] = slot.timesMemorized;
-        spells.append(i);
-    }
-    return spells;
-}
-
-QJsonArray memorizationRowsArray(const CharacterEditState& s) {
-    QJsonArray rows;
-    for (int r = 0; r < s.memorizationRowCount && r < kMemorizationRows; ++r) {
-        const MemorizationInfo& m = s.memorizationRows[size_t(r)];
-        QJsonObject i;
-        i[QStringLiteral("row")] = r;
-        i[QStringLiteral("level")] = m.level;
-        i[QStringLiteral("canMemorize")] = m.canMemorize;
-        i[QStringLiteral("canMemorizeNow")] = m.canMemorizeNow;
-        i[QStringLiteral("spellType")] = m.spellType;
-        i[QStringLiteral("firstMemorized")] = qint64(m.firstMemorized);
-        i[QStringLiteral("memorizedEntries")] = qint64(m.memorizedEntries);
-        rows.append(i);
-    }
-    return rows;
-}
-
-// The same state written as text, for show, follows: what stateJson
-// builds, member for member (a test holds the two together).
 
 std::string_view fixedText(const char* text, size_t width) {
     return {text, strnlen(text, width)};
@@ -280,7 +163,7 @@ void writeState(JsonWriter& w, const CharacterEditState& s, bool savedGame) {
 void writeShow(JsonWriter& w, const std::string& path, int member, CWHEditDoc& doc,
                const CharacterEditState& state) {
     w.beginObject();
-    w.path("file", path);
+    w.path("file", shown(path));
     w.number("member", member);
     w.latin1("name", doc.characterName(member));
     w.key("recordLengthDisagreements");
@@ -327,7 +210,7 @@ void writeRawPart(JsonWriter& w, const RawPart& part, Bytes container) {
 
 void writeRaw(JsonWriter& w, const std::string& path, int member, CWHEditDoc& doc) {
     w.beginObject();
-    w.path("file", path);
+    w.path("file", shown(path));
     w.number("member", member);
     w.latin1("name", doc.characterName(member));
     w.key("parts").beginArray();
@@ -349,74 +232,62 @@ void writeRaw(JsonWriter& w, const std::string& path, int member, CWHEditDoc& do
     w.endObject();
 }
 
-QJsonObject stateJson(const CharacterEditState& s, bool savedGame) {
-    QJsonObject o;
-    putScalars(o, s, savedGame);
-    o[QStringLiteral("inventory")] = inventoryArray(s);
-    o[QStringLiteral("knownSpells")] = knownSpellsArray(s);
-    o[QStringLiteral("memorizationRowCount")] = s.memorizationRowCount;
-    o[QStringLiteral("memorizationRows")] = memorizationRowsArray(s);
-    return o;
-}
-
 namespace {
 
-QString showHelp() {
-    return QLatin1String(kUsage) +
-           QStringLiteral(
-               "\nDecodes party member N (default 0; the exported character is member 0) as the\n"
-               "editor does and prints its edit state as JSON. Nothing is written and nothing is\n"
-               "asked: the file is read as the editor reads it after Yes to its record-length\n"
-               "warning, and each such disagreement is listed (and noted on standard error).\n"
-               "The output can be edited and given back to set --from. FILE - reads standard input.\n\n"
-               "JSON: {\"file\", \"member\", \"name\" (as shown), \"recordLengthDisagreements\":\n"
-               "  [{\"member\", \"name\", \"recordSize\", \"recordLength\"}],\n"
-               "  every scalar member under its own name (strength, strengthBonus, intelligence,\n"
-               "  wisdom, dexterity, constitution, charisma, experience, gold, hitPoints,\n"
-               "  animationLow, animationHigh, sex, race, classId, alignment, mageSpecialty,\n"
-               "  armorClass, thac0, attacks, magicResistance, lore, racialEnemy, saveDeath,\n"
-               "  saveWands, savePolymorph, saveBreath, saveSpells, openLocks, moveSilently,\n"
-               "  findTraps, pickPockets, level1, level2, level3), each coded one also as NAMEText,\n"
-               "  the text the editor's list shows for it, or null when no row has the code\n"
-               "  (sexText, raceText, classIdText, alignmentText, mageSpecialtyText,\n"
-               "  racialEnemyText, attacksText, animationLowText as \"GENDER RACE\",\n"
-               "  animationHighText),\n"
-               "  \"proficiency\" and \"firstClassProficiency\": [8 numbers],\n"
-               "  \"areaName\", \"positionX\", \"positionY\" (saved games only), \"dualClassEnabled\",\n"
-               "  \"inventory\": [{\"position\", \"label\", \"resource\", \"resPrefix\", \"resSuffix\",\n"
-               "      \"displayName\", \"category\", \"type\", \"quantity\", \"catalogValue\",\n"
-               "      \"identified\"}] (non-empty positions only),\n"
-               "  \"knownSpells\": [{\"slot\", \"resource\", \"name\", \"catalogIndex\", \"spellType\",\n"
-               "      \"level\" (the spell level minus 1), \"timesMemorized\"}] (used slots only),\n"
-               "  \"memorizationRowCount\", \"memorizationRows\": [{\"row\", \"level\", \"canMemorize\",\n"
-               "      \"canMemorizeNow\", \"spellType\", \"firstMemorized\", \"memorizedEntries\"}]}\n"
-               "With --raw, every byte of the member's parts instead, as Record Fields shows them:\n"
-               "{\"file\", \"member\", \"name\", \"parts\": [{\"part\" (gameHeader, partyEntry or\n"
-               "  exportHeader, recordHeader, then each table entry: knownSpells.I,\n"
-               "  memorizationRows.I, memorizedSpells.I, itemSlots, items.I, effects.I),\n"
-               "  \"in\" (\"file\" or \"record\": what \"offset\" counts from), \"offset\", \"size\",\n"
-               "  \"rows\": [{\"offset\" (within the part), \"size\", \"name\" (null for a byte nothing\n"
-               "      interprets), \"value\" (the little-endian number, unsigned; the text of a text\n"
-               "      field; null for other bytes), \"hex\" (\"0x12\" for a number, else the bytes),\n"
-               "      \"structural\" (a count, offset or size), \"text\", \"editable\" (Record Fields\n"
-               "      changes it; set raw.OFFSET takes the recordHeader ones)}]}]}\n"
-               "The rows of a part cover each of its bytes once.\n"
-               "Exit 0 done, 1 when the file or the member cannot be read, 2 bad usage or a\n"
-               "member the file does not have.\n\n"
-               "Options:\n"
-               "  --member N   the party member, counted from 0\n"
-               "  --raw        every byte of the member's parts, named where it is known\n"
-               "  -q, --quiet  accepted for symmetry; show prints no success line\n"
-               "  --yes        accepted and ignored: show never asks\n"
-               "  --json       accepted; the output is JSON already\n");
+std::string showHelp() {
+    return std::string(kUsage) +
+           ("\nDecodes party member N (default 0; the exported character is member 0) as the\n"
+            "editor does and prints its edit state as JSON. Nothing is written and nothing is\n"
+            "asked: the file is read as the editor reads it after Yes to its record-length\n"
+            "warning, and each such disagreement is listed (and noted on standard error).\n"
+            "The output can be edited and given back to set --from. FILE - reads standard input.\n\n"
+            "JSON: {\"file\", \"member\", \"name\" (as shown), \"recordLengthDisagreements\":\n"
+            "  [{\"member\", \"name\", \"recordSize\", \"recordLength\"}],\n"
+            "  every scalar member under its own name (strength, strengthBonus, intelligence,\n"
+            "  wisdom, dexterity, constitution, charisma, experience, gold, hitPoints,\n"
+            "  animationLow, animationHigh, sex, race, classId, alignment, mageSpecialty,\n"
+            "  armorClass, thac0, attacks, magicResistance, lore, racialEnemy, saveDeath,\n"
+            "  saveWands, savePolymorph, saveBreath, saveSpells, openLocks, moveSilently,\n"
+            "  findTraps, pickPockets, level1, level2, level3), each coded one also as NAMEText,\n"
+            "  the text the editor's list shows for it, or null when no row has the code\n"
+            "  (sexText, raceText, classIdText, alignmentText, mageSpecialtyText,\n"
+            "  racialEnemyText, attacksText, animationLowText as \"GENDER RACE\",\n"
+            "  animationHighText),\n"
+            "  \"proficiency\" and \"firstClassProficiency\": [8 numbers],\n"
+            "  \"areaName\", \"positionX\", \"positionY\" (saved games only), \"dualClassEnabled\",\n"
+            "  \"inventory\": [{\"position\", \"label\", \"resource\", \"resPrefix\", \"resSuffix\",\n"
+            "      \"displayName\", \"category\", \"type\", \"quantity\", \"catalogValue\",\n"
+            "      \"identified\"}] (non-empty positions only),\n"
+            "  \"knownSpells\": [{\"slot\", \"resource\", \"name\", \"catalogIndex\", \"spellType\",\n"
+            "      \"level\" (the spell level minus 1), \"timesMemorized\"}] (used slots only),\n"
+            "  \"memorizationRowCount\", \"memorizationRows\": [{\"row\", \"level\", \"canMemorize\",\n"
+            "      \"canMemorizeNow\", \"spellType\", \"firstMemorized\", \"memorizedEntries\"}]}\n"
+            "With --raw, every byte of the member's parts instead, as Record Fields shows them:\n"
+            "{\"file\", \"member\", \"name\", \"parts\": [{\"part\" (gameHeader, partyEntry or\n"
+            "  exportHeader, recordHeader, then each table entry: knownSpells.I,\n"
+            "  memorizationRows.I, memorizedSpells.I, itemSlots, items.I, effects.I),\n"
+            "  \"in\" (\"file\" or \"record\": what \"offset\" counts from), \"offset\", \"size\",\n"
+            "  \"rows\": [{\"offset\" (within the part), \"size\", \"name\" (null for a byte nothing\n"
+            "      interprets), \"value\" (the little-endian number, unsigned; the text of a text\n"
+            "      field; null for other bytes), \"hex\" (\"0x12\" for a number, else the bytes),\n"
+            "      \"structural\" (a count, offset or size), \"text\", \"editable\" (Record Fields\n"
+            "      changes it; set raw.OFFSET takes the recordHeader ones)}]}]}\n"
+            "The rows of a part cover each of its bytes once.\n"
+            "Exit 0 done, 1 when the file or the member cannot be read, 2 bad usage or a\n"
+            "member the file does not have.\n\n"
+            "Options:\n"
+            "  --member N   the party member, counted from 0\n"
+            "  --raw        every byte of the member's parts, named where it is known\n"
+            "  -q, --quiet  accepted for symmetry; show prints no success line\n"
+            "  --yes        accepted and ignored: show never asks\n"
+            "  --json       accepted; the output is JSON already\n");
 }
 
 int runShow(const Arguments& parsed) {
     // --yes is still taken from older scripts; show never needs it.
-    if (parsed.positional.size() != 1)
-        return usageError(QStringLiteral("show takes one FILE."), QLatin1String(kUsage));
+    if (parsed.positional.size() != 1) return usageError("show takes one FILE.", kUsage);
 
-    const std::string path = pathArg(parsed.positional[0]);
+    const std::string& path = parsed.positional[0];
     ReadOnceStore files;
     // It writes nothing, so it reads on as the editor does after Yes, and
     // reports the disagreements in the JSON instead of asking.

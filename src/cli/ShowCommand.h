@@ -4,19 +4,14 @@
 #include "model/CWHEditDoc.h"
 #include "model/CharacterEditState.h"
 
-#include <QJsonObject>
-
 #include <string>
 
 namespace wh::cli {
 
 class JsonWriter;
 
-// The edit state as `show` prints it, which `diff` compares and
-// `set --from` reads back.
-QJsonObject stateJson(const CharacterEditState& state, bool savedGame);
-
-// The same members written into the open object of w.
+// The members of the edit state as `show` prints them, which `diff`
+// compares and `set --from` reads back, written into the open object of w.
 void writeState(JsonWriter& w, const CharacterEditState& state, bool savedGame);
 
 // What show prints for member of the open document doc, decoded as state;

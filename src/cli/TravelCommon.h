@@ -7,8 +7,8 @@
 #include "cli/CliMessages.h"
 #include "cli/FileAccess.h"
 #include "files/Backups.h"
+#include "files/UserSettings.h"
 #include "model/CWHEditDoc.h"
-#include "settings/Settings.h"
 
 namespace wh::cli {
 

@@ -3,10 +3,8 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "files/System.h"
-#include "settings/Version.h"
 
-#include <QCoreApplication>
-
+#include <cstdio>
 #include <exception>
 #include <new>
 
@@ -21,26 +19,28 @@ const Command& (*const kCommands[])() = {
     backupsCommand, restoreCommand, exportCommand,     importCommand, saveAsCommand,
 };
 
-QString toolHelp() {
-    QString text =
-        QStringLiteral("Usage: saveforge-cli COMMAND [options] [arguments]\n"
+std::string toolHelp() {
+    std::string text = "Usage: saveforge-cli COMMAND [options] [arguments]\n"
                        "   or: saveforge-cli COMMAND --help\n"
                        "   or: saveforge-cli --version\n\n"
                        "The command-line companion of Saveforge, the editor for Wyrmhold's saved games:\n"
                        "the same document, decode, rebuild and repair as the editor's window.\n\n"
-                       "Commands:\n");
+                       "Commands:\n";
     for (auto command : kCommands) {
         const Command& c = command();
-        text += QStringLiteral("  %1 %2\n").arg(QLatin1String(c.name), -11).arg(QLatin1String(c.summary));
+        char name[32];
+        std::snprintf(name, sizeof name, "  %-11s ", c.name);
+        text += name;
+        text += c.summary;
+        text += '\n';
     }
-    text +=
-        QStringLiteral("\nExit codes: 0 done, 1 the command failed (the file is unchanged), "
-                       "2 bad usage or value;\nrepair --check: 3 when repair would change the file; "
-                       "diff: 0 equal, 1 different, 2 trouble.\n"
-                       "Messages about a file start with \"saveforge-cli: FILE:\"; success goes to "
-                       "standard output\n(--quiet leaves it out), errors to standard error. A FILE of - is "
-                       "standard input\nwhere a command only reads it; every command that prints JSON "
-                       "takes --json.\n");
+    text += "\nExit codes: 0 done, 1 the command failed (the file is unchanged), "
+            "2 bad usage or value;\nrepair --check: 3 when repair would change the file; "
+            "diff: 0 equal, 1 different, 2 trouble.\n"
+            "Messages about a file start with \"saveforge-cli: FILE:\"; success goes to "
+            "standard output\n(--quiet leaves it out), errors to standard error. A FILE of - is "
+            "standard input\nwhere a command only reads it; every command that prints JSON "
+            "takes --json.\n";
     return text;
 }
 
@@ -49,62 +49,57 @@ QString toolHelp() {
 bool wroteOutput() {
     const std::string failure = outputFailure();
     if (failure.empty()) return true;
-    err(QStringLiteral("saveforge-cli: Unable to write to standard output (%1).\n").arg(fromPath(failure)));
+    err("saveforge-cli: Unable to write to standard output (" + failure + ").\n");
     return false;
 }
 
-int dispatch(const QStringList& args) {
-    if (args.isEmpty()) return usageError(QStringLiteral("a command is missing."), toolHelp());
-    const QString& first = args.first();
-    if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
+int dispatch(const std::vector<std::string>& args) {
+    if (args.empty()) return usageError("a command is missing.", toolHelp());
+    const std::string& first = args.front();
+    if (first == "--help" || first == "-h" || first == "help") {
         out(toolHelp());
         return wroteOutput() ? kExitDone : kExitFailed;
     }
-    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
-        out(QStringLiteral("saveforge-cli %1\n").arg(QLatin1String(wh::saveforgeVersion())));
+    if (first == "--version" || first == "-v") {
+        out("saveforge-cli " SAVEFORGE_VERSION "\n");
         return kExitDone;
     }
     for (auto command : kCommands) {
         const Command& c = command();
-        if (first != QLatin1String(c.name)) continue;
-        const QStringList rest = args.mid(1);
-        if (rest.contains(QLatin1String("--help")) || rest.contains(QLatin1String("-h"))) {
+        if (first != c.name) continue;
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (std::count(rest.begin(), rest.end(), "--help") || std::count(rest.begin(), rest.end(), "-h")) {
             out(c.help());
             return wroteOutput() ? kExitDone : kExitFailed;
         }
         Arguments parsed;
-        if (!parseArguments(rest, c.options, parsed)) return usageError(QString(), QLatin1String(c.usage));
+        if (!parseArguments(rest, c.options, parsed)) return usageError({}, c.usage);
         // Only a command that lists --quiet takes it; the parser lets no other through.
         setQuiet(parsed.isSet(kQuietOption));
         const int code = c.run(parsed);
         return wroteOutput() ? code : worseExit(code, c.troubleExit);
     }
-    QStringList names;
+    std::vector<std::string> names;
     for (auto command : kCommands)
-        names << QLatin1String(command().name);
-    err(QStringLiteral("saveforge-cli: unknown command \"%1\" (saveforge-cli --help lists them).\n")
-            .arg(first));
-    if (const auto near = nearestName(first, names))
-        err(QStringLiteral("saveforge-cli: did you mean \"%1\"?\n").arg(*near));
+        names.push_back(command().name);
+    err("saveforge-cli: unknown command \"" + first + "\" (saveforge-cli --help lists them).\n");
+    if (const auto near = nearestName(first, names)) err("saveforge-cli: did you mean \"" + *near + "\"?\n");
     return kExitUsage;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // The arguments as the shell passed them: a path need not be UTF-8.
-    QStringList args;
-    for (const std::string& arg : wh::sys::programArguments(argc, argv))
-        args.append(fromPath(arg));
+    // The arguments as the system passed them (on Windows from the wide
+    // command line, as UTF-8); on Linux a path need not be UTF-8.
+    const std::vector<std::string> args = wh::sys::programArguments(argc, argv);
     wh::sys::useBinaryStandardStreams();
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("saveforge-cli"));
     try {
         return dispatch(args);
     } catch (const std::bad_alloc&) {
-        err(QStringLiteral("saveforge-cli: out of memory.\n"));
+        err("saveforge-cli: out of memory.\n");
     } catch (const std::exception& e) {
-        err(QStringLiteral("saveforge-cli: %1\n").arg(QString::fromLocal8Bit(e.what())));
+        err(std::string("saveforge-cli: ") + e.what() + "\n");
     }
     return kExitFailed;
 }

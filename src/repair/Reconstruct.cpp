@@ -7,6 +7,8 @@
 
 #include <array>
 #include <new>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace wh {
@@ -96,7 +98,7 @@ private:
         const uint64_t recordSize = entry.recordSize();
         recStart_ = pos_;
         off_ = srcStart;
-        copy(kRecordHeaderSize, who + ": the record header");
+        copy(kRecordHeaderSize, who, ": the record header");
 
         if (field(rec::knownSpellsCount) != 0 && field(rec::knownSpellsOffset) != rel()) {
             report("Mismatched known spell offset -- repaired.");
@@ -105,7 +107,7 @@ private:
         const uint32_t knownAt = rel();
         uint32_t known = 0;
         while (startsWithSP()) {
-            copy(kKnownSpellSize, who + ": the known spell list");
+            copy(kKnownSpellSize, who, ": the known spell list");
             ++known;
         }
         if (known != field(rec::knownSpellsCount)) {
@@ -121,7 +123,7 @@ private:
         }
         const uint64_t rowsAt = pos_;
         const uint32_t rows = field(rec::memorizationCount);
-        copy(uint64_t(rows) * kMemorizationInfoSize, who + ": the memorization table");
+        copy(uint64_t(rows) * kMemorizationInfoSize, who, ": the memorization table");
         // Only the low half of each row's count is the walk's to set.
         for (uint32_t r = 0; r < rows; ++r)
             wr16(out_, size_t(rowsAt + r * kMemorizationInfoSize + memInfo::memorizedEntries), 0);
@@ -134,7 +136,7 @@ private:
         uint32_t memorized = 0;
         while (startsWithSP()) {
             const uint64_t at = off_;
-            copy(kMemorizedSpellSize, who + ": the memorized spell list");
+            copy(kMemorizedSpellSize, who, ": the memorized spell list");
             ++memorized;
             const size_t countAt = size_t(rowsAt + memorizationRow(at, rows, who) * kMemorizationInfoSize +
                                           memInfo::memorizedEntries);
@@ -151,11 +153,11 @@ private:
             setField(rec::itemSlotsOffset, rel());
         }
         const uint64_t slotsAt = pos_;
-        copy(kItemSlotTableSize, who + ": the item slot table");
+        copy(kItemSlotTableSize, who, ": the item slot table");
         const uint32_t items = field(rec::itemsCount);
         if (slotTableSound(slotsAt, items) &&
             (items == 0 || field(rec::itemsOffset) - field(rec::itemSlotsOffset) == kItemSlotTableSize))
-            copy(uint64_t(items) * kItemEntrySize, who + ": the item list");
+            copy(uint64_t(items) * kItemEntrySize, who, ": the item list");
         else
             recoverItems(slotsAt, srcStart, recordSize, who);
 
@@ -222,7 +224,7 @@ private:
         while (off_ - srcStart < recordSize && startsWithItemName()) {
             if (count == kMaxRecoveredItems)
                 refuse("Too many items to repair. Clear up a few spots in inventory and try again.");
-            copy(kItemEntrySize, who + ": the item list");
+            copy(kItemEntrySize, who, ": the item list");
             ++count;
         }
         setField(rec::itemsCount, count);
@@ -283,9 +285,11 @@ private:
     }
 
     // Moves length bytes from off to pos, refusing to read past the image or
-    // to write past the buffer.
-    void copy(uint64_t length, const std::string& what) {
-        if (!fits(src_.size(), off_, length)) refuse(what + " runs past the end of the file. Can't repair.");
+    // to write past the buffer. The refusal names who and the part; the name
+    // is put together only then, as the walk copies thousands of pieces.
+    void copy(uint64_t length, std::string_view who, std::string_view part = {}) {
+        if (!fits(src_.size(), off_, length))
+            refuse(std::string(who) + std::string(part) + " runs past the end of the file. Can't repair.");
         if (!fits(out_.size(), pos_, length)) refuse(kTooLong);
         copyBytes(out_, size_t(pos_), src_, size_t(off_), size_t(length));
         pos_ += length;

@@ -31,6 +31,30 @@ inline std::string readText(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A path as the program prints it: UTF-8, with the system's separator alone
+// (on Windows '/' prints as '\\').
+inline std::string printed(const fs::path& p) {
+    const std::u8string u = p.u8string();
+    std::string s(u.begin(), u.end());
+#ifdef _WIN32
+    std::replace(s.begin(), s.end(), '/', '\\');
+#endif
+    return s;
+}
+
+// A path held as UTF-8 text, as the program prints it.
+inline std::string printed(const std::string& utf8) {
+    return printed(utf8Path(utf8));
+}
+
+// The same inside the program's JSON, where a backslash is escaped.
+inline std::string printedInJson(const fs::path& p) {
+    std::string s;
+    for (char c : printed(p))
+        c == '\\' ? s += "\\\\" : s += c;
+    return s;
+}
+
 // "equal", or where two byte strings first part: for readable failures.
 inline std::string firstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     const size_t n = std::min(a.size(), b.size());
@@ -54,7 +78,7 @@ public:
     const fs::path& path() const { return path_; }
     fs::path operator/(const std::string& rel) const { return path_ / rel; }
 
-    fs::path file(const std::string& rel, const std::vector<uint8_t>& bytes) const {
+    fs::path file(const fs::path& rel, const std::vector<uint8_t>& bytes) const {
         writeAll(path_ / rel, bytes);
         return path_ / rel;
     }
@@ -100,6 +124,9 @@ public:
 
     // Its exit code once it ended; -1 when it did not exit normally (a crash, killed).
     int wait();
+    // Once it ended: true when the system could not load it at all, so none
+    // of it ran (Wine does so now and then when many start at once).
+    bool neverRan() const;
     // True when it ended within ms.
     bool waitFor(int ms);
     // Ends it at once, as a crash or a power cut would.

@@ -67,6 +67,10 @@ CliProcess::~CliProcess() {
     }
 }
 
+bool CliProcess::neverRan() const {
+    return false;
+}
+
 int CliProcess::wait() {
     if (!impl_->ended && impl_->pid > 0) {
         ::wait4(impl_->pid, &impl_->status, 0, &impl_->used);

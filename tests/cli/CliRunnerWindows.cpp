@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <map>
 #include <psapi.h>
 #include <thread>
@@ -10,6 +11,11 @@
 namespace wh::test {
 
 namespace {
+
+// Wine now and then cannot start a process, or load a system DLL into it,
+// when many start at once: none of the program ran, so its start is tried
+// again. Its imports are the system's alone (cli_conventions_test).
+constexpr int kStarts = 3;
 
 std::wstring wide(const std::string& s) {
     if (s.empty()) return {};
@@ -84,6 +90,8 @@ struct CliProcess::Impl {
     bool started = false;
     bool ended = false;
     bool killed = false;
+    bool neverRan = false;
+    DWORD startError = 0;
 };
 
 CliProcess::CliProcess(const CliStart& start) : impl_(std::make_unique<Impl>()) {
@@ -104,6 +112,7 @@ CliProcess::CliProcess(const CliStart& start) : impl_(std::make_unique<Impl>()) 
     impl_->started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
                                     CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, block.data(),
                                     cwd.empty() ? nullptr : cwd.c_str(), &si, &impl_->pi) != 0;
+    if (!impl_->started) impl_->startError = GetLastError();
     for (HANDLE h : {in, out, err})
         if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
 }
@@ -119,13 +128,25 @@ CliProcess::~CliProcess() {
 }
 
 int CliProcess::wait() {
-    if (!impl_->started) return -1;
+    if (!impl_->started) {
+        std::fprintf(stderr, "saveforge-cli did not start (error %lu)\n", impl_->startError);
+        impl_->neverRan = true;
+        return -1;
+    }
     WaitForSingleObject(impl_->pi.hProcess, INFINITE);
     impl_->ended = true;
     DWORD code = 0;
     if (impl_->killed || !GetExitCodeProcess(impl_->pi.hProcess, &code)) return -1;
-    // A crash ends it with the exception's code, far above any exit code.
-    return code <= 255 ? int(code) : -1;
+    // A crash ends it with the exception's code, far above any exit code;
+    // which one is said here, as a crash leaves no other trace.
+    if (code <= 255) return int(code);
+    std::fprintf(stderr, "saveforge-cli ended with 0x%08lx\n", static_cast<unsigned long>(code));
+    impl_->neverRan = code == STATUS_DLL_NOT_FOUND;
+    return -1;
+}
+
+bool CliProcess::neverRan() const {
+    return impl_->neverRan;
 }
 
 bool CliProcess::waitFor(int ms) {
@@ -156,9 +177,10 @@ CliResult runCli(const std::vector<std::string>& args, const std::string& input,
     TempFolder io;
     const fs::path in = io.file("in", std::vector<uint8_t>(input.begin(), input.end()));
     CliResult r;
-    {
+    for (int start = 0; start < kStarts; ++start) {
         CliProcess child({args, env, in, io / "out", io / "err", cwd});
         r.code = child.wait();
+        if (!child.neverRan()) break;
     }
     r.out = readText(io / "out");
     r.err = readText(io / "err");
@@ -169,7 +191,8 @@ BoundedResult runCliBounded(const std::vector<std::string>& args, int seconds, c
                             long killAboveKb) {
     TempFolder io;
     BoundedResult b;
-    {
+    for (int start = 0; start < kStarts; ++start) {
+        b = BoundedResult{};
         CliProcess child({args, {}, inputPath, io / "out", io / "err"});
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (!child.waitFor(5)) {
@@ -183,6 +206,7 @@ BoundedResult runCliBounded(const std::vector<std::string>& args, int seconds, c
         }
         b.result.code = child.wait();
         b.maxRssKb = child.peakKb();
+        if (!child.neverRan()) break;
     }
     b.result.out = readText(io / "out");
     b.result.err = readText(io / "err");

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parser of a command's words, in process: it takes the words and no
 // more. Reading the paths standard input gives, and going quiet, are left
-// to its caller, which does them when the command runs.
+// to its caller, which does them when the command runs. And the texts the
+// commands put their values into.
 
 #include "cli/Arguments.h"
 #include "cli/CliMessages.h"
+#include "cli/Output.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -63,9 +65,39 @@ TEST(CliArguments, TheParserReadsNoInputAndSilencesNothing) {
     ::dup2(savedInput, 0);
     ::close(savedInput);
     // Success is still said until the caller goes quiet.
-    EXPECT_EQ(printed([] { sayAbout("b.gam", QStringLiteral("File Saved.")); }),
-              "saveforge-cli: b.gam: File Saved.\n");
+    EXPECT_EQ(printed([] { sayAbout("b.gam", "File Saved."); }), "saveforge-cli: b.gam: File Saved.\n");
     setQuiet(true);
-    EXPECT_EQ(printed([] { sayAbout("b.gam", QStringLiteral("File Saved.")); }), "");
+    EXPECT_EQ(printed([] { sayAbout("b.gam", "File Saved."); }), "");
     setQuiet(false);
+}
+
+TEST(CliText, FormattedPutsEachArgumentInOnePass) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> args;
+        std::string made;
+    };
+    for (const Case& c : {
+             Case{"(0..%1), %2..%3", {"7", "0", "5"}, "(0..7), 0..5"},
+             Case{"at the end %1", {"x"}, "at the end x"},
+             Case{"%1%1", {"a"}, "aa"},
+             // An argument's own placeholder stays as it is.
+             Case{"%1 and %2", {"%2", "b"}, "%2 and b"},
+             Case{"100% sure, %1", {"x"}, "100% sure, x"},
+             Case{"%0 and %2 of one", {"a"}, "%0 and %2 of one"},
+             Case{"a lone %", {"a"}, "a lone %"},
+         }) {
+        std::string made;
+        switch (c.args.size()) {
+        case 1:
+            made = formatted(c.text, {c.args[0]});
+            break;
+        case 2:
+            made = formatted(c.text, {c.args[0], c.args[1]});
+            break;
+        default:
+            made = formatted(c.text, {c.args[0], c.args[1], c.args[2]});
+        }
+        EXPECT_EQ(made, c.made) << c.text;
+    }
 }

@@ -42,7 +42,7 @@ TEST(CliBackups, SetKeepsTheFileFirstAndRestorePutsItBack) {
     EXPECT_EQ(r.out.find("\"index\": 3"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"size\": " + std::to_string(original.size())), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Z\""), std::string::npos) << r.out; // times in UTC
-    EXPECT_NE(r.out.find((data.data.path() / "Quillon" / "Saveforge" / "backups").string()),
+    EXPECT_NE(r.out.find(printedInJson(data.data.path() / "Quillon" / "Saveforge" / "backups")),
               std::string::npos)
         << r.out;
     // The save's folder gets nothing new.
@@ -76,6 +76,12 @@ TEST(CliBackups, RestoreRefusesWhatIsNotThere) {
     }
     EXPECT_EQ(readAll(game), edited);
     EXPECT_NE(before, edited);
+    // The refusal names what was given, whatever it holds, and the count.
+    for (const char* bad : {"0", "2", "x", "%1", "%0"}) {
+        r = data.run({"restore", game.string(), "--backup", bad});
+        EXPECT_EQ(r.err, "saveforge-cli: " + printed(game) + ": --backup: there is no backup " + bad +
+                             " (there are 1, 1 the newest).\n");
+    }
 }
 
 TEST(CliBackups, ABackupThatCannotBeWrittenStopsSet) {
@@ -105,9 +111,24 @@ TEST(CliBackups, ARelativeDataHomeIsIgnored) {
     ASSERT_EQ(set.code, 0) << set.err;
     ASSERT_EQ(list.code, 0) << list.err;
     EXPECT_FALSE(fs::exists(start / "relative-data"));
+#ifdef _WIN32
+    // The user's own local application data folder, as the system names it.
+    const fs::path data = fs::path(_wgetenv(L"LOCALAPPDATA")) / "Quillon" / "Saveforge" / "backups";
+#else
     const fs::path data = home.path() / ".local" / "share" / "Quillon" / "Saveforge" / "backups";
-    EXPECT_NE(list.out.find("\"path\": \"" + data.string() + "/"), std::string::npos) << list.out;
+#endif
+    const std::string listed = "\"path\": \"" + printedInJson(data) + printedInJson("/");
+    const size_t at = list.out.find(listed);
+    EXPECT_NE(at, std::string::npos) << list.out;
     EXPECT_TRUE(fs::is_directory(data));
+#ifdef _WIN32
+    // That is the user's real folder here: the test's copy goes again.
+    if (at != std::string::npos) {
+        const size_t end = list.out.find(printedInJson("/"), at + listed.size());
+        std::error_code ec;
+        fs::remove_all(data / list.out.substr(at + listed.size(), end - at - listed.size()), ec);
+    }
+#endif
 }
 
 // However many saves follow, the copy of the file as the game wrote it stays,

@@ -167,6 +167,10 @@ std::vector<std::string> listedPathBytes(const std::string& json) {
 }
 
 TEST(CliPaths, ALatin1NameListedBySavesIsGivenBackToEveryCommand) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows name is UTF-16, never bytes outside UTF-8 (the next test holds a name outside "
+                    "every code page)";
+#endif
     TempFolder t;
     const std::string folder = "000000001-Caf\xe9 du Nord";
     const auto original = gameBytes();
@@ -188,6 +192,33 @@ TEST(CliPaths, ALatin1NameListedBySavesIsGivenBackToEveryCommand) {
     // A message about the file names it in the bytes it has on disk.
     const CliResult refused = runCli({"info", path + ".missing"});
     EXPECT_NE(refused.err.find(path + ".missing"), std::string::npos) << refused.err;
+}
+
+// A save folder named outside every 8-bit code page: saves lists it in
+// UTF-8, and that path opens, edits and names the file in messages.
+TEST(CliPaths, ANameOutsideEveryCodePageIsListedOpenedAndEditedInUtf8) {
+    TempFolder t;
+    const std::string name = "\xC5\x81\xC3\xB3\x64\xC5\xBA"; // Łódź
+    const fs::path game = t.path() / "save" / utf8Path("000000001-" + name) / "Wyrmhold.gam";
+    const auto original = gameBytes();
+    writeAll(game, original);
+
+    const CliResult saves = runCli({"saves", printed(t.path())});
+    ASSERT_EQ(saves.code, 0) << saves.err;
+    EXPECT_NE(saves.out.find("\"name\": \"" + name + "\""), std::string::npos) << saves.out;
+    const auto paths = listedPathBytes(saves.out);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(paths[0], printed(game));
+
+    const CliResult info = runCli({"info", paths[0]});
+    EXPECT_EQ(info.code, 0) << info.err;
+    EXPECT_NE(info.out.find("\"file\": \"" + printedInJson(game) + "\""), std::string::npos) << info.out;
+    const CliResult set = runCli({"set", paths[0], "--yes", "strength=9"});
+    EXPECT_EQ(set.code, 0) << set.err;
+    EXPECT_EQ(set.out, "saveforge-cli: " + printed(game) + ": File Saved.\n");
+    EXPECT_NE(readAll(game), original);
+    const CliResult missing = runCli({"info", paths[0] + ".missing"});
+    EXPECT_EQ(missing.err.rfind("saveforge-cli: " + printed(game) + ".missing: ", 0), 0u) << missing.err;
 }
 
 // The reason a save failed reaches the user, beside the path.

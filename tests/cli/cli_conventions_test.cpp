@@ -7,8 +7,15 @@
 #include "format/SavedGame.h"
 #include "support/Builders.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -26,6 +33,46 @@ size_t filesBelow(const fs::path& folder) {
     return size_t(
         std::distance(fs::recursive_directory_iterator(folder), fs::recursive_directory_iterator()));
 }
+
+#ifdef _WIN32
+// The names of the DLLs a 64-bit Windows program imports, from its import
+// table; nothing when the file is no such program.
+std::vector<std::string> importedDlls(const fs::path& exe) {
+    const std::string b = readText(exe);
+    const auto has = [&](size_t at, size_t n) { return at <= b.size() && n <= b.size() - at; };
+    const auto get = [&](auto& into, size_t at) {
+        if (!has(at, sizeof into)) return false;
+        std::memcpy(&into, b.data() + at, sizeof into);
+        return true;
+    };
+    IMAGE_DOS_HEADER dos;
+    IMAGE_NT_HEADERS64 nt;
+    if (!get(dos, 0) || !get(nt, size_t(dos.e_lfanew)) || nt.Signature != IMAGE_NT_SIGNATURE ||
+        nt.OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC)
+        return {};
+    const size_t sections = size_t(dos.e_lfanew) + offsetof(IMAGE_NT_HEADERS64, OptionalHeader) +
+                            nt.FileHeader.SizeOfOptionalHeader;
+    const auto offsetOf = [&](uint32_t rva) -> std::optional<size_t> {
+        for (size_t i = 0; i < nt.FileHeader.NumberOfSections; ++i) {
+            IMAGE_SECTION_HEADER s;
+            if (!get(s, sections + i * sizeof s)) return std::nullopt;
+            if (rva >= s.VirtualAddress &&
+                rva - s.VirtualAddress < std::max(s.Misc.VirtualSize, s.SizeOfRawData))
+                return size_t(rva - s.VirtualAddress + s.PointerToRawData);
+        }
+        return std::nullopt;
+    };
+    std::vector<std::string> names;
+    const auto table = offsetOf(nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
+    IMAGE_IMPORT_DESCRIPTOR d;
+    for (size_t at = table.value_or(b.size()); get(d, at) && d.Name != 0; at += sizeof d) {
+        const auto name = offsetOf(d.Name);
+        if (!name || !has(*name, 1)) break;
+        names.emplace_back(b.c_str() + *name);
+    }
+    return names;
+}
+#endif
 
 } // namespace
 
@@ -122,6 +169,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"shwo", "{F}"},
                   {"saveforge-cli: unknown command \"shwo\" (saveforge-cli --help lists them).",
                    "saveforge-cli: did you mean \"show\"?"}},
+        ErrorCase{"first two letters swapped",
+                  {"hsow", "{F}"},
+                  {"saveforge-cli: unknown command \"hsow\" (saveforge-cli --help lists them).",
+                   "saveforge-cli: did you mean \"show\"?"}},
+        ErrorCase{"a letter too many",
+                  {"sett", "{F}"},
+                  {"saveforge-cli: unknown command \"sett\" (saveforge-cli --help lists them).",
+                   "saveforge-cli: did you mean \"set\"?"}},
+        // A letter counts as one, however many bytes it takes.
+        ErrorCase{"a letter of two bytes",
+                  {"sh\xc3\xb6w", "{F}"},
+                  {"saveforge-cli: unknown command \"sh\xc3\xb6w\" (saveforge-cli --help lists them).",
+                   "saveforge-cli: did you mean \"show\"?"}},
         ErrorCase{"near miss in another case",
                   {"INFO", "{F}"},
                   {"saveforge-cli: unknown command \"INFO\" (saveforge-cli --help lists them).",
@@ -170,7 +230,7 @@ TEST(CliConventions, AStateFromStandardInputIsAppliedAndOneThatChangesNothingWri
     const auto before = fs::last_write_time(f);
     CliResult r = runCli({"set", f.string(), "--member", "1", "--from", "-"}, shown.out, env);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "saveforge-cli: " + f.string() + ": Nothing was saved (the state changes nothing).\n");
+    EXPECT_EQ(r.out, "saveforge-cli: " + printed(f) + ": Nothing was saved (the state changes nothing).\n");
     EXPECT_EQ(readAll(f), game);
     EXPECT_EQ(fs::last_write_time(f), before);
     EXPECT_EQ(filesBelow(data.path()), 0u);
@@ -193,16 +253,21 @@ TEST(CliConventions, AStateFromStandardInputIsAppliedAndOneThatChangesNothingWri
 TEST(CliConventions, NullEndedPathsAreReadWithNull) {
     TempFolder tmp;
     const fs::path a = tmp.file("save/000000001-A/Wyrmhold.gam", stableGame());
+#ifdef _WIN32
+    // No Windows name holds a line break: one outside every code page instead.
+    const fs::path b = tmp.file(utf8Path("save/000000002-B \xC5\x81 C/Wyrmhold.gam"), stableGame());
+#else
     // A line break is a character of a file name like any other.
     const fs::path b = tmp.file("save/000000002-B\nC/Wyrmhold.gam", stableGame());
-    const std::string input = a.string() + '\0' + b.string() + '\0';
+#endif
+    const std::string input = printed(a) + '\0' + printed(b) + '\0';
     const CliResult r = runCli({"repair", "--check", "--null", "--files", "-"}, input);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "saveforge-cli: " + a.string() + ": repair would leave the file as it is.\n" +
-                         "saveforge-cli: " + b.string() + ": repair would leave the file as it is.\n");
+    EXPECT_EQ(r.out, "saveforge-cli: " + printed(a) + ": repair would leave the file as it is.\n" +
+                         "saveforge-cli: " + printed(b) + ": repair would leave the file as it is.\n");
     const CliResult set = runCli({"set", "--null", "--files", "-", "-q", "gold=77"}, input);
     EXPECT_EQ(set.code, 0) << set.err;
-    EXPECT_NE(runCli({"show", b.string()}).out.find("\"gold\": 77,"), std::string::npos);
+    EXPECT_NE(runCli({"show", printed(b)}).out.find("\"gold\": 77,"), std::string::npos);
 }
 
 TEST(CliConventions, ALostWriteToStandardOutputFails) {
@@ -265,7 +330,7 @@ TEST(CliConventions, ACheckNamesTheEffectEntriesARepairWouldNotKeep) {
         std::string expected;
         std::istringstream lines(c.reports + c.verdict);
         for (std::string line; std::getline(lines, line);)
-            expected += "saveforge-cli: " + f.string() + ": " + line + "\n";
+            expected += "saveforge-cli: " + printed(f) + ": " + line + "\n";
         EXPECT_EQ(r.out, expected);
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(readAll(f), bytes);
@@ -292,7 +357,7 @@ TEST(CliConventions, ADashReadsStandardInputWhereverAFileIsOnlyRead) {
         const CliResult a = runCli(fromFile), b = runCli(fromInput, input);
         ASSERT_EQ(b.code, 0) << args[0] << b.err;
         std::string expected = a.out;
-        const std::string named = "\"file\": \"" + file.string() + "\"";
+        const std::string named = "\"file\": \"" + printedInJson(file) + "\"";
         expected.replace(expected.find(named), named.size(), "\"file\": \"-\"");
         EXPECT_EQ(b.out, expected) << args[0];
     }
@@ -308,4 +373,49 @@ TEST(CliConventions, ADashReadsStandardInputWhereverAFileIsOnlyRead) {
         EXPECT_EQ(r.err.rfind("saveforge-cli: -: " + args[0] + " ", 0), 0u) << r.err;
         EXPECT_FALSE(fs::exists(tmp.path().parent_path() / "-"));
     }
+}
+
+// A script runs it thousands of times, and a machine without a GUI toolkit
+// installs it alone: the program loads the C library and no Qt.
+// On Windows it is one .exe with nothing beside it: every DLL it imports is
+// the system's own.
+TEST(CliConventions, TheProgramLoadsNoQtLibrary) {
+#ifdef _WIN32
+    const std::vector<std::string> dlls = importedDlls(SAVEFORGE_CLI);
+    ASSERT_FALSE(dlls.empty()) << "no import table read from " << SAVEFORGE_CLI;
+    wchar_t system[MAX_PATH];
+    const UINT n = GetSystemDirectoryW(system, MAX_PATH);
+    ASSERT_GT(n, 0u);
+    bool kernel = false;
+    for (const std::string& dll : dlls) {
+        EXPECT_TRUE(fs::is_regular_file(fs::path(std::wstring(system, n)) / dll))
+            << dll << " is not the system's";
+        kernel = kernel || _stricmp(dll.c_str(), "kernel32.dll") == 0;
+    }
+    EXPECT_TRUE(kernel) << "the table read holds no KERNEL32.dll";
+#else
+    const std::string command = "ldd " + quoted(SAVEFORGE_CLI) + " 2>&1";
+    FILE* ldd = ::popen(command.c_str(), "r");
+    ASSERT_NE(ldd, nullptr);
+    std::string listed;
+    for (int c; (c = std::fgetc(ldd)) != EOF;)
+        listed += char(c);
+    ASSERT_EQ(::pclose(ldd), 0) << listed;
+    // ldd read the program: its C library is there.
+    ASSERT_NE(listed.find("libc.so"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("libQt"), std::string::npos) << listed;
+#endif
+}
+
+// After "--" every word is a file, one that starts with a dash too; the
+// options before it still count.
+TEST(CliConventions, WordsAfterTwoDashesAreFiles) {
+    TempFolder tmp;
+    tmp.file("-dash.gam", buildSavedGame(typicalGame(2, 1)));
+    const CliResult r = runCli({"info", "-q", "--", "-dash.gam"}, "", {}, tmp.path());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"file\": \"-dash.gam\""), std::string::npos) << r.out;
+    const CliResult shown = runCli({"show", "--member", "1", "--", "-dash.gam"}, "", {}, tmp.path());
+    EXPECT_EQ(shown.code, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\"member\": 1"), std::string::npos) << shown.out;
 }

@@ -148,6 +148,29 @@ TEST(CliDiff, GivesBothValues) {
     EXPECT_EQ(c[QStringLiteral("b")].toInt(), 18);
 }
 
+// An entry that came or went shows whole on its side and null on the other,
+// without the member that names it (its position, its resource and slot).
+TEST(CliDiff, AnEntryShowsWithoutWhatNamesIt) {
+    TempFolder tmp;
+    const fs::path a = tmp.file("a.gam", game());
+    const fs::path b = tmp.file("b.gam", game());
+    ASSERT_EQ(runCli({"set", b.string(), "-q", "item.4=RING06", "spell+=SPWI104"}).code, 0);
+    const QJsonObject d = json(runCli({"diff", a.string(), b.string()}));
+    std::map<QString, QJsonObject> changes;
+    for (const QJsonValue& c : d[QStringLiteral("members")][0][QStringLiteral("differences")].toArray())
+        changes[c[QStringLiteral("name")].toString()] = c.toObject();
+    ASSERT_EQ(changes.size(), 2u) << QJsonDocument(d).toJson().toStdString();
+    const QJsonObject item = changes[QStringLiteral("item.4")];
+    EXPECT_TRUE(item[QStringLiteral("a")].isNull());
+    EXPECT_EQ(item[QStringLiteral("b")][QStringLiteral("resource")].toString(), QStringLiteral("RING06"));
+    EXPECT_FALSE(item[QStringLiteral("b")].toObject().contains(QStringLiteral("position")));
+    const QJsonObject spell = changes[QStringLiteral("knownSpells.SPWI104")];
+    EXPECT_TRUE(spell[QStringLiteral("a")].isNull());
+    EXPECT_EQ(spell[QStringLiteral("b")][QStringLiteral("name")].toString(), QStringLiteral("Charm Person"));
+    for (const char* key : {"resource", "slot"})
+        EXPECT_FALSE(spell[QStringLiteral("b")].toObject().contains(QLatin1String(key))) << key;
+}
+
 // A byte the editor carries without reading it shows as a range of its region.
 struct BytesCase {
     const char* label;
@@ -268,12 +291,12 @@ TEST(CliDiff, TroubleIsTwo) {
         std::string err;
     };
     for (const Case& c : std::vector<Case>{
-             {{"diff", g.string(), h.string()}, "saveforge-cli: " + g.string() + " and " + h.string()},
+             {{"diff", g.string(), h.string()}, "saveforge-cli: " + printed(g) + " and " + h.string()},
              {{"diff", g.string(), (tmp / "none.gam").string()},
               "saveforge-cli: " + (tmp / "none.gam").string() +
                   ": Unable to open the file (No such file or directory)."},
-             {{"diff", bad.string(), g.string()}, "saveforge-cli: " + bad.string() + ": "},
-             {{"diff", g.string(), odd.string()}, "saveforge-cli: " + odd.string() + ": "},
+             {{"diff", bad.string(), g.string()}, "saveforge-cli: " + printed(bad) + ": "},
+             {{"diff", g.string(), odd.string()}, "saveforge-cli: " + printed(odd) + ": "},
              {{"diff", g.string()}, "saveforge-cli: diff takes two files."}}) {
         const CliResult r = runCli(c.args);
         EXPECT_EQ(r.code, 2) << c.args.back();

@@ -4,12 +4,14 @@
 // against the checks themselves.
 
 #include "CliRunner.h"
+#include "catalog/SpellCatalog.h"
 #include "format/SavedGame.h"
 #include "support/Builders.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -443,7 +445,7 @@ TEST(CliFrom, TheLetterCaseOfAResourceIsNoEdit) {
     const fs::path s = tmp.file("s.json", jsonBytes(state));
     const CliResult r = runCli({"set", f.string(), "--from", s.string()});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "saveforge-cli: " + f.string() + ": Nothing was saved (the state changes nothing).\n");
+    EXPECT_EQ(r.out, "saveforge-cli: " + printed(f) + ": Nothing was saved (the state changes nothing).\n");
     EXPECT_EQ(readAll(f), game);
 }
 
@@ -464,7 +466,7 @@ TEST(CliFrom, AStateFileOfAtMost16MiBIsRead) {
                                           : runCli({"set", f.string(), "--from", s.string()});
             if (size == most) {
                 EXPECT_EQ(r.code, 0) << r.err;
-                EXPECT_EQ(r.out, "saveforge-cli: " + f.string() +
+                EXPECT_EQ(r.out, "saveforge-cli: " + printed(f) +
                                      ": Nothing was saved (the state changes nothing).\n");
             } else {
                 EXPECT_EQ(r.code, 2);
@@ -506,14 +508,14 @@ TEST(CliFrom, NotJsonSaysWhyAndWhere) {
         const fs::path s = tmp.file("s.json", std::vector<uint8_t>(text.begin(), text.end()));
         const CliResult r = runCli({"set", f.string(), "--from", s.string()});
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, "saveforge-cli: " + s.string() + ": " + says + "\n");
+        EXPECT_EQ(r.err, "saveforge-cli: " + printed(s) + ": " + says + "\n");
         EXPECT_EQ(readAll(f), game);
     }
     const std::string deepest = nested(1024);
     const fs::path s = tmp.file("s.json", std::vector<uint8_t>(deepest.begin(), deepest.end()));
     const CliResult r = runCli({"set", f.string(), "--from", s.string()});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "saveforge-cli: " + f.string() + ": Nothing was saved (the state changes nothing).\n");
+    EXPECT_EQ(r.out, "saveforge-cli: " + printed(f) + ": Nothing was saved (the state changes nothing).\n");
 }
 
 // JSON writes one whole number in several ways; each is that number.
@@ -581,9 +583,60 @@ TEST(CliFields, ListsEveryNameInBothForms) {
          {"areaName", "item.P", "spell+", "spell-", "classId", "racialEnemy", "animationLow"})
         EXPECT_TRUE(byName.count(name)) << name;
     EXPECT_NE(("|" + byName["item.P"] + "|").find("|RING06|"), std::string::npos);
-    EXPECT_NE(("|" + byName["spell+"] + "|").find("|SPWI104|"), std::string::npos);
+    // Every spell of the catalog, and not its closing row.
+    std::string spells;
+    for (int row = 0; row < kSpellCatalogRows; ++row)
+        spells += (row ? "|" : "") + std::string(spellResource(spellRow(row)));
+    EXPECT_EQ(byName["spell+"], spells);
+    EXPECT_EQ(byName["spell-"], spells);
     EXPECT_NE(("|" + byName["areaName"] + "|").find("|AR1807|"), std::string::npos);
     EXPECT_NE(("|" + byName["animationLow"] + "|").find("|Female Dwarf|"), std::string::npos);
+}
+
+// Each --json entry says what its line says, in its own keys, and only the
+// names that take an index or have more to their value carry more.
+TEST(CliFields, TheJsonFormHoldsWhatEachLineSays) {
+    const auto lines = fieldLines();
+    const CliResult j = runCli({"fields", "--json"});
+    ASSERT_EQ(j.code, 0);
+    const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(j.out)).array();
+    ASSERT_EQ(size_t(list.size()), lines.size());
+    const std::map<std::string, int> indexed = {
+        {"proficiency.N", 7}, {"firstClassProficiency.N", 7}, {"item.P", 37}};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto& [name, values] = lines[i];
+        const QJsonObject e = list[qsizetype(i)].toObject();
+        QStringList keys = {QStringLiteral("name")};
+        const size_t dots = values.find("..");
+        if (values.rfind("<text of at most ", 0) == 0) {
+            keys << QStringLiteral("maxLength");
+            EXPECT_EQ(values, "<text of at most " + std::to_string(e[QStringLiteral("maxLength")].toInt()) +
+                                  " characters>")
+                << name;
+        } else if (dots != std::string::npos && values.find('|') == std::string::npos) {
+            keys << QStringLiteral("min") << QStringLiteral("max");
+            EXPECT_EQ(values, std::to_string(e[QStringLiteral("min")].toInt()) + ".." +
+                                  std::to_string(e[QStringLiteral("max")].toInt()))
+                << name;
+        } else {
+            keys << QStringLiteral("texts");
+            QStringList texts;
+            for (const QJsonValue& t : e[QStringLiteral("texts")].toArray())
+                texts << t.toString();
+            EXPECT_EQ(texts.join(QLatin1Char('|')).toStdString(), values) << name;
+        }
+        if (const auto at = indexed.find(name); at != indexed.end()) {
+            keys << QStringLiteral("indexMax");
+            EXPECT_EQ(e[QStringLiteral("indexMax")].toInt(), at->second) << name;
+        }
+        if (name == "item.P") {
+            keys << QStringLiteral("note");
+            EXPECT_EQ(e[QStringLiteral("note")].toString().toStdString(),
+                      "RESREF or RESREF:QTY (QTY 0..4294967295); empty to clear");
+        }
+        keys.sort();
+        EXPECT_EQ(e.keys(), keys) << name;
+    }
 }
 
 // Each listed range is the one set refuses with, one past either end, and

@@ -141,6 +141,27 @@ TEST(CliInput, AMissingFileIsAFailure) {
     EXPECT_FALSE(fs::exists(tmp / "none.gam"));
 }
 
+// Standard input that cannot be read is a failure with the system's reason,
+// for each command that reads FILE as "-".
+TEST(CliInput, UnreadableStandardInputIsAFailureWithItsReason) {
+    TempFolder tmp;
+    const std::string folder = tmp.path().string(); // read(2) of a folder: EISDIR
+#ifdef _WIN32
+    // A folder's handle given as standard input reads nothing on Windows.
+    const std::string reason = "Bad file descriptor";
+#else
+    const std::string reason = "Is a directory";
+#endif
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"info", "-"}, {"show", "-"}, {"repair", "--check", "-"}}) {
+        const BoundedResult b = runCliBounded(args, 10, folder);
+        EXPECT_EQ(b.result.code, 1) << args[0];
+        EXPECT_EQ(b.result.err, "saveforge-cli: -: Unable to read standard input (" + reason + ").\n")
+            << args[0];
+        EXPECT_EQ(b.result.out, "") << args[0];
+    }
+}
+
 struct UsageCase {
     std::vector<std::string> args;
     int code;
@@ -283,7 +304,7 @@ TEST(CliInput, AnEndlessListOfFilesIsWorkedThroughAsItComes) {
         EXPECT_FALSE(b.overMemory) << "it reads the whole list before anything else";
         EXPECT_TRUE(b.timedOut) << b.result.err.substr(0, 300);
         EXPECT_LT(b.sampledPeakKb, 96 * 1024);
-        EXPECT_EQ(b.result.out.rfind("saveforge-cli: " + f.string() + ": File Saved.\n", 0), 0u)
+        EXPECT_EQ(b.result.out.rfind("saveforge-cli: " + printed(f) + ": File Saved.\n", 0), 0u)
             << b.result.out;
         const std::vector<uint8_t> after = readAll(f);
         EXPECT_EQ(after[PartyEntryView(partyEntryBytes(Bytes(after), 0)).recordOffset() + rec::strength], 12);

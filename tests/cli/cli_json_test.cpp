@@ -4,6 +4,9 @@
 // of the sample folder and every odd folder name.
 
 #include "CliRunner.h"
+#include "catalog/InventoryPositions.h"
+#include "catalog/ItemCatalog.h"
+#include "catalog/SpellCatalog.h"
 #include "cli/CliMessages.h"
 #include "cli/FileAccess.h"
 #include "cli/InfoCommand.h"
@@ -13,10 +16,12 @@
 #include "cli/ShowCommand.h"
 #include "files/GamePath.h"
 #include "files/SavedGameList.h"
+#include "files/Utf8.h"
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
 #include "model/CharacterEditor.h"
+#include "model/StateMembers.h"
 #include "support/Builders.h"
 
 #include <QJsonArray>
@@ -32,25 +37,263 @@ using namespace wh::test;
 
 namespace {
 
+// What the commands printed through Qt before they wrote their own JSON,
+// kept as the reference: Qt's strings for texts and paths, and the objects
+// info and show built.
+namespace before {
+
+constexpr char16_t kEscapeBase = 0xDC00; // + a byte 0x80-0xFF that is no part of UTF-8
+
+QString fromGame(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// File names as bytes: UTF-8 as text, any other byte B as the lone
+// surrogate U+DC00+B, and back.
+std::string pathArg(const QString& arg) {
+    std::string out;
+    for (qsizetype i = 0; i < arg.size(); ++i) {
+        const char16_t u = arg[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < arg.size() && QChar::isLowSurrogate(arg[i + 1].unicode())) {
+            appendUtf8(out, QChar::surrogateToUcs4(u, arg[++i].unicode()));
+        } else if (u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF) {
+            out += char(u - kEscapeBase);
+        } else {
+            appendUtf8(out, QChar::isSurrogate(u) ? char32_t(0xFFFD) : char32_t(u));
+        }
+    }
+    return out;
+}
+
+QString fromPath(const std::string& path) {
+    QString out;
+    for (size_t i = 0; i < path.size();) {
+        char32_t c = 0;
+        const size_t n = utf8Sequence(path, i, c);
+        if (n == 0) {
+            out += QChar(char16_t(kEscapeBase + uint8_t(path[i])));
+            ++i;
+            continue;
+        }
+        if (c >= 0x10000) {
+            out += QChar(QChar::highSurrogate(c));
+            out += QChar(QChar::lowSurrogate(c));
+        } else {
+            out += QChar(char16_t(c));
+        }
+        i += n;
+    }
+    return out;
+}
+
+QString tidyPath(const QString& path) {
+    QString t;
+    for (QChar c : path)
+        if (c != QLatin1Char('/') || !t.endsWith(QLatin1Char('/'))) t += c;
+    return t;
+}
+
+QJsonValue number(uint64_t v) {
+    return QJsonValue(qint64(v));
+}
+QJsonObject recordFields(Bytes record) {
+    QJsonObject o;
+    o[QStringLiteral("recordLength")] = number(RecordLength(record));
+    return o;
+}
+QJsonObject entryObject(Bytes image, int i, bool nonParty) {
+    PartyEntryView e(partyEntryBytes(image, i, nonParty));
+    const Bytes record = image.subspan(e.recordOffset(), e.recordSize());
+    const CharacterRecordView r(record);
+    std::string name = e.entryName();
+    if (name.empty()) name = r.recordName();
+
+    QJsonObject o = recordFields(record);
+    o[QStringLiteral("index")] = i;
+    // Party members as their buttons show them; the others are never shown,
+    // so their display name as stored.
+    o[QStringLiteral("name")] = fromGame(nonParty ? name : capitalizeName(name));
+    o[QStringLiteral("entryName")] = fromGame(e.entryName());
+    o[QStringLiteral("recordName")] = fromGame(r.recordName());
+    o[QStringLiteral("recordOffset")] = number(e.recordOffset());
+    o[QStringLiteral("recordSize")] = number(e.recordSize());
+    if (!nonParty) {
+        o[QStringLiteral("areaName")] = fromGame(e.areaName());
+        o[QStringLiteral("positionX")] = e.positionX();
+        o[QStringLiteral("positionY")] = e.positionY();
+        o[QStringLiteral("viewX")] = e.viewX();
+        o[QStringLiteral("viewY")] = e.viewY();
+    }
+    return o;
+}
+QJsonObject savedGameInfo(Bytes image) {
+    GameHeaderView h(image);
+    QJsonObject o;
+    o[QStringLiteral("kind")] = QStringLiteral("saved-game");
+    o[QStringLiteral("length")] = number(image.size());
+    o[QStringLiteral("partyGold")] = number(h.partyGold());
+    o[QStringLiteral("partyOffset")] = number(h.partyOffset());
+    o[QStringLiteral("partyCount")] = number(h.partyCount());
+    o[QStringLiteral("nonPartyOffset")] = number(h.nonPartyOffset());
+    o[QStringLiteral("nonPartyCount")] = number(h.nonPartyCount());
+    o[QStringLiteral("tailOffset")] = number(h.tailOffset());
+    o[QStringLiteral("tailInnerOffset")] = number(h.tailInnerOffset());
+    QJsonArray party, nonParty;
+    for (uint32_t i = 0; i < h.partyCount(); ++i)
+        party.append(entryObject(image, int(i), false));
+    for (uint32_t i = 0; i < h.nonPartyCount(); ++i)
+        nonParty.append(entryObject(image, int(i), true));
+    o[QStringLiteral("party")] = party;
+    o[QStringLiteral("nonParty")] = nonParty;
+    return o;
+}
+QJsonObject exportedCharacterInfo(Bytes image) {
+    ExportedCharacterFileView f(image);
+    const Bytes record = image.subspan(f.exportRecordOffset(), f.exportRecordSize());
+    QJsonObject o = recordFields(record);
+    o[QStringLiteral("kind")] = QStringLiteral("exported-character");
+    o[QStringLiteral("length")] = number(image.size());
+    o[QStringLiteral("exportName")] = fromGame(f.exportName());
+    o[QStringLiteral("recordName")] = fromGame(CharacterRecordView(record).recordName());
+    o[QStringLiteral("exportRecordOffset")] = number(f.exportRecordOffset());
+    o[QStringLiteral("exportRecordSize")] = number(f.exportRecordSize());
+    return o;
+}
+
+QJsonArray intArray(const std::array<int, kProficiencies>& values) {
+    QJsonArray a;
+    for (int v : values)
+        a.append(v);
+    return a;
+}
+
+QJsonValue textOrNull(const char* text) {
+    return text ? QJsonValue(QString::fromLatin1(text)) : QJsonValue(QJsonValue::Null);
+}
+
+// The text the editor's list selects for a code; null when no row has it.
+QJsonValue codeText(Vocabulary v, int64_t code, int64_t highest) {
+    if (code < 0 || code > highest) return QJsonValue::Null;
+    return textOrNull(vocabularyText(v, uint16_t(code)));
+}
+
+// The two lists of the Appearance dialog that share the low byte.
+QJsonValue appearanceLowText(int64_t code) {
+    if (code < 0 || code > 0xFF) return QJsonValue::Null;
+    const char* gender = vocabularyText(AppearanceGenderVocabulary, uint16_t(code & 0xF0));
+    const char* race = vocabularyText(AppearanceRaceVocabulary, uint16_t(code & 0x0F));
+    if (!gender || !race) return QJsonValue::Null;
+    return QString::fromLatin1(gender) + QLatin1Char(' ') + QString::fromLatin1(race);
+}
+
+// Every number member under its own name; the party's place only where a
+// saved game has one.
+void putScalars(QJsonObject& o, const CharacterEditState& s, bool savedGame) {
+    for (const StateMember& m : stateMembers()) {
+        if (m.rule && m.rule->gate == FieldGate::SavedGame && !savedGame) continue;
+        o[QLatin1String(m.name.data(), qsizetype(m.name.size()))] = qint64(m.get(s));
+    }
+    // Each coded member also as the text the editor's list shows for it.
+    for (const StateMember& m : stateMembers()) {
+        if (!m.rule) continue;
+        const QString key = QLatin1String(m.name.data(), qsizetype(m.name.size())) + QLatin1String("Text");
+        if (m.rule->check == FieldCheck::Code)
+            o[key] = codeText(*m.rule->vocabulary, m.get(s), m.rule->hi);
+        else if (m.rule->check == FieldCheck::AppearanceLow)
+            o[key] = appearanceLowText(m.get(s));
+    }
+    o[QStringLiteral("proficiency")] = intArray(s.proficiency);
+    o[QStringLiteral("firstClassProficiency")] = intArray(s.firstClassProficiency);
+    if (savedGame) o[QStringLiteral("areaName")] = fromGame(s.areaName);
+    o[QStringLiteral("dualClassEnabled")] = s.dualClassEnabled;
+}
+
+QJsonArray inventoryArray(const CharacterEditState& s) {
+    QJsonArray inventory;
+    for (int p = 0; p < kItemSlotCount; ++p) {
+        const InventorySlot& slot = s.inventory[size_t(p)];
+        if (slot.empty()) continue;
+        QJsonObject i;
+        i[QStringLiteral("position")] = p;
+        i[QStringLiteral("label")] = QLatin1String(InventoryPositionNames[p]);
+        i[QStringLiteral("resource")] = fromGame(slot.resource());
+        i[QStringLiteral("resPrefix")] = fromGame(slot.resPrefix);
+        i[QStringLiteral("resSuffix")] = fromGame(slot.resSuffix);
+        i[QStringLiteral("displayName")] = fromGame(slot.displayName);
+        i[QStringLiteral("category")] = slot.category;
+        const int category = slot.category >= 0 && slot.category <= kItemCategoryUnknown
+                                 ? slot.category
+                                 : kItemCategoryUnknown;
+        i[QStringLiteral("type")] = QLatin1String(ItemCategoryNames[category]);
+        i[QStringLiteral("quantity")] = slot.quantity;
+        i[QStringLiteral("catalogValue")] = slot.catalogValue;
+        i[QStringLiteral("identified")] = slot.identified;
+        inventory.append(i);
+    }
+    return inventory;
+}
+
+QJsonArray knownSpellsArray(const CharacterEditState& s) {
+    QJsonArray spells;
+    for (int k = 0; k < kKnownSpellSlots; ++k) {
+        const KnownSpellSlot& slot = s.knownSpells[size_t(k)];
+        if (!slot.used()) continue;
+        const std::string resource(slot.resource, strnlen(slot.resource, sizeof slot.resource));
+        const SpellCatalogEntry& e = spellRow(slot.catalogIndex);
+        QJsonObject i;
+        i[QStringLiteral("slot")] = k;
+        i[QStringLiteral("resource")] = fromGame(resource);
+        i[QStringLiteral("name")] = fromGame(std::string(e.name, strnlen(e.name, sizeof e.name)));
+        i[QStringLiteral("catalogIndex")] = slot.catalogIndex;
+        i[QStringLiteral("spellType")] = slot.spellType;
+        // The format's level field: the spell level minus 1.
+        i[QStringLiteral("level")] = SpellLevelOf(resource);
+        i[QStringLiteral("timesMemorized")] = slot.timesMemorized;
+        spells.append(i);
+    }
+    return spells;
+}
+
+QJsonArray memorizationRowsArray(const CharacterEditState& s) {
+    QJsonArray rows;
+    for (int r = 0; r < s.memorizationRowCount && r < kMemorizationRows; ++r) {
+        const MemorizationInfo& m = s.memorizationRows[size_t(r)];
+        QJsonObject i;
+        i[QStringLiteral("row")] = r;
+        i[QStringLiteral("level")] = m.level;
+        i[QStringLiteral("canMemorize")] = m.canMemorize;
+        i[QStringLiteral("canMemorizeNow")] = m.canMemorizeNow;
+        i[QStringLiteral("spellType")] = m.spellType;
+        i[QStringLiteral("firstMemorized")] = qint64(m.firstMemorized);
+        i[QStringLiteral("memorizedEntries")] = qint64(m.memorizedEntries);
+        rows.append(i);
+    }
+    return rows;
+}
+QJsonObject stateJson(const CharacterEditState& s, bool savedGame) {
+    QJsonObject o;
+    putScalars(o, s, savedGame);
+    o[QStringLiteral("inventory")] = inventoryArray(s);
+    o[QStringLiteral("knownSpells")] = knownSpellsArray(s);
+    o[QStringLiteral("memorizationRowCount")] = s.memorizationRowCount;
+    o[QStringLiteral("memorizationRows")] = memorizationRowsArray(s);
+    return o;
+}
+
+} // namespace before
+
 // The Qt-built list the commands printed before their own writer, kept as the reference.
-QJsonArray lengthDisagreements(const std::string& path, Bytes image, bool exported) {
+QJsonArray lengthDisagreements(Bytes image, bool exported) {
     QJsonArray list;
     auto check = [&](int member, Bytes record, const std::string& name) {
         const uint64_t expected = RecordLength(record);
         if (record.size() == expected) return;
         QJsonObject o;
         o[QStringLiteral("member")] = member;
-        o[QStringLiteral("name")] = fromGame(name);
+        o[QStringLiteral("name")] = before::fromGame(name);
         o[QStringLiteral("recordSize")] = qint64(record.size());
         o[QStringLiteral("recordLength")] = qint64(expected);
         list.append(o);
-        complainAbout(path, QStringLiteral("member %1 (%2): the record is %3 bytes long, its counts call for "
-                                           "%4; the editor will not rebuild it (repair mends this in a saved "
-                                           "game).")
-                                .arg(member)
-                                .arg(fromGame(name))
-                                .arg(record.size())
-                                .arg(expected));
     };
     if (exported) {
         ExportedCharacterFileView f(image);
@@ -72,7 +315,7 @@ QJsonArray lengthDisagreements(const std::string& path, Bytes image, bool export
 // What printJson printed: Qt's indented text, decoded, then written out
 // through the path encoding.
 std::string qtText(const QJsonDocument& doc) {
-    return pathArg(QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
+    return before::pathArg(QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
 }
 
 std::string ours(const std::string& s, bool asPath) {
@@ -88,7 +331,7 @@ std::string ours(const std::string& s, bool asPath) {
 
 std::string theirs(const std::string& s, bool asPath) {
     QJsonObject o;
-    o[QStringLiteral("k")] = asPath ? fromPath(s) : fromGame(s);
+    o[QStringLiteral("k")] = asPath ? before::fromPath(s) : before::fromGame(s);
     return qtText(QJsonDocument(o));
 }
 
@@ -155,6 +398,16 @@ TEST(JsonWriter, EscapesGameTextAndFileNamesAsQtDid) {
     for (const std::string& s : all) {
         EXPECT_EQ(ours(s, false), theirs(s, false)) << "game text " << printable(s);
         EXPECT_EQ(ours(s, true), theirs(s, true)) << "file name " << printable(s);
+        // And Qt's parser reads back the text each stands for.
+        for (const bool asPath : {false, true}) {
+            QJsonParseError error;
+            const QJsonDocument read =
+                QJsonDocument::fromJson(QByteArray::fromStdString(ours(s, asPath)), &error);
+            ASSERT_EQ(error.error, QJsonParseError::NoError) << printable(s);
+            EXPECT_EQ(read.object().value(QStringLiteral("k")).toString(),
+                      asPath ? before::fromPath(s) : before::fromGame(s))
+                << (asPath ? "file name " : "game text ") << printable(s);
+        }
     }
 }
 
@@ -206,6 +459,10 @@ TEST(JsonWriter, LaysOutValuesAsQtDid) {
 // A name with a byte that leads no UTF-8 sequence before what would
 // follow it in one is still that name: it opens, and prints byte by byte.
 TEST(JsonWriter, NamesWithBytesThatLeadNoSequenceOpen) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows name is UTF-16, never bytes outside UTF-8 (cli_boundary_test holds a name "
+                    "outside every code page)";
+#endif
     TempFolder tmp;
     const fs::path f = tmp.file("game\xfb\x80\x8f\xbf.gam", buildSavedGame(typicalGame(2, 0)));
     const CliResult r = runCli({"info", f.string()});
@@ -213,23 +470,22 @@ TEST(JsonWriter, NamesWithBytesThatLeadNoSequenceOpen) {
     EXPECT_NE(r.out.find("game\\udcfb\\udc80\\udc8f\\udcbf.gam\""), std::string::npos) << r.out;
 }
 
-// The commands as they printed through Qt, built from the objects diff and
-// set --from still use.
+// The commands as they printed through Qt.
 std::string oldInfo(const std::string& path, const std::vector<uint8_t>& bytes, bool exported) {
-    QJsonObject o = exported ? exportedCharacterInfo(bytes) : savedGameInfo(bytes);
-    o[QStringLiteral("recordLengthDisagreements")] = lengthDisagreements(path, bytes, exported);
-    o[QStringLiteral("file")] = fromPath(path);
+    QJsonObject o = exported ? before::exportedCharacterInfo(bytes) : before::savedGameInfo(bytes);
+    o[QStringLiteral("recordLengthDisagreements")] = lengthDisagreements(bytes, exported);
+    o[QStringLiteral("file")] = before::fromPath(path);
     return qtText(QJsonDocument(o));
 }
 
 std::string oldShow(const std::string& path, int member, CWHEditDoc& doc, const CharacterEditState& state) {
-    QJsonObject o = stateJson(state, !doc.isExportedCharacter());
+    QJsonObject o = before::stateJson(state, !doc.isExportedCharacter());
     QJsonObject result;
-    result[QStringLiteral("file")] = fromPath(path);
+    result[QStringLiteral("file")] = before::fromPath(path);
     result[QStringLiteral("member")] = member;
-    result[QStringLiteral("name")] = fromGame(doc.characterName(member));
+    result[QStringLiteral("name")] = before::fromGame(doc.characterName(member));
     result[QStringLiteral("recordLengthDisagreements")] =
-        lengthDisagreements(path, doc.image(), doc.isExportedCharacter());
+        lengthDisagreements(doc.image(), doc.isExportedCharacter());
     for (auto it = o.begin(); it != o.end(); ++it)
         result[it.key()] = it.value();
     return qtText(QJsonDocument(result));
@@ -239,9 +495,9 @@ std::string oldSaves(const std::vector<SaveFolderEntry>& rows, const SavedGamePa
     QJsonArray list;
     for (const SaveFolderEntry& row : rows) {
         QJsonObject o;
-        o[QStringLiteral("name")] = fromPath(row.saveName);
+        o[QStringLiteral("name")] = before::fromPath(row.saveName);
         o[QStringLiteral("number")] = qint64(row.saveNumber);
-        o[QStringLiteral("path")] = tidyPath(fromPath(paths.path(row)));
+        o[QStringLiteral("path")] = before::tidyPath(before::fromPath(paths.path(row)));
         list.append(o);
     }
     return qtText(QJsonDocument(list));
@@ -258,6 +514,10 @@ const std::vector<std::string> kOddNames = {
 class JsonOfTheSampleFolder : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "the command line built on Qt ran on Linux alone: on Windows there is no output "
+                        "of it to match, and most of these names are no Windows names";
+#endif
         ASSERT_EQ(runCli({"sample", game.path().string()}).code, 0);
         const fs::path first = game / "save/000000001-Quick Save/Wyrmhold.gam";
         ASSERT_TRUE(fs::exists(first));

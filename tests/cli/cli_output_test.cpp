@@ -65,14 +65,18 @@ TEST_P(CliMessages, NameTheFileOnTheRightStream) {
     auto fill = [&](const std::string& s) {
         return replaced(replaced(replaced(s, "{F}", f), "{L}", l), "{M}", m);
     };
+    // The paths as the program prints them.
+    auto fillPrinted = [&](const std::string& s) {
+        return replaced(replaced(replaced(s, "{F}", printed(f)), "{L}", printed(l)), "{M}", printed(m));
+    };
 
     std::vector<std::string> args;
     for (const std::string& a : c.args)
         args.push_back(fill(a));
     const CliResult r = runCli(args);
     EXPECT_EQ(r.code, c.code) << r.err;
-    EXPECT_EQ(r.out, fill(c.out));
-    const std::string err = fill(c.err);
+    EXPECT_EQ(r.out, fillPrinted(c.out));
+    const std::string err = fillPrinted(c.err);
     if (err.size() >= 3 && err.compare(err.size() - 3, 3, "...") == 0) {
         EXPECT_EQ(r.err.substr(0, err.size() - 3), err.substr(0, err.size() - 3));
     } else {
@@ -287,7 +291,7 @@ TEST_P(CliReadOnly, ReportsTheLengthDisagreementWithoutAsking) {
     const CliResult r = runCli(args);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err.find("->"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.rfind("saveforge-cli: " + f.string() + ": member ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("saveforge-cli: " + printed(f) + ": member ", 0), 0u) << r.err;
     const QJsonArray list = json(r).object()[QStringLiteral("recordLengthDisagreements")].toArray();
     ASSERT_EQ(list.size(), 1) << r.out;
     const QJsonObject d = list[0].toObject();
@@ -427,7 +431,12 @@ TEST(CliOutput, PickerPathsHaveNoDoubledSeparators) {
         for (const QJsonValue& row : rows) {
             const std::string path = row[QLatin1String("path")].toString().toStdString();
             EXPECT_EQ(path.find("//"), std::string::npos) << path;
-            EXPECT_TRUE(fs::is_regular_file(path)) << path;
+#ifdef _WIN32
+            // One separator, and only the system's.
+            EXPECT_EQ(path.find('/'), std::string::npos) << path;
+            EXPECT_EQ(path.find("\\\\"), std::string::npos) << path;
+#endif
+            EXPECT_TRUE(fs::is_regular_file(utf8Path(path))) << path;
         }
     }
 }

@@ -54,7 +54,7 @@ TEST(CliRepair, MendsTheFileAndKeepsABackup) {
 
     const CliResult r = runCli({"repair", f.string(), "--yes"});
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::string prefix = "saveforge-cli: " + f.string() + ": ";
+    const std::string prefix = "saveforge-cli: " + printed(f) + ": ";
     EXPECT_EQ(r.out.find(prefix + kCountReport), 0u) << r.out;
     EXPECT_NE(r.out.find(prefix + kDone), std::string::npos);
     EXPECT_EQ(readAll(f.parent_path() / "Wyrmhold.bak"), damaged);
@@ -73,6 +73,10 @@ TEST(CliRepair, MendsTheFileAndKeepsABackup) {
 TEST(CliRepair, RefusesWhenTheBackupWouldBeTheFileItself) {
     const std::vector<uint8_t> damaged = buildSavedGame(miscountedGame());
     for (const char* kind : {"named", "symbolic link", "hard link"}) {
+#ifdef _WIN32
+        // Wine makes no symbolic links; the name and the hard link hold there.
+        if (kind == std::string("symbolic link")) continue;
+#endif
         TempFolder tmp;
         const fs::path bak = tmp.file("Wyrmhold.bak", damaged), gam = tmp / "Wyrmhold.gam";
         if (kind == std::string("symbolic link")) fs::create_symlink("Wyrmhold.bak", gam);
@@ -80,8 +84,8 @@ TEST(CliRepair, RefusesWhenTheBackupWouldBeTheFileItself) {
         const fs::path f = kind == std::string("named") ? bak : gam;
         const CliResult r = runCli({"repair", f.string(), "--yes"});
         EXPECT_EQ(r.code, 1) << kind;
-        EXPECT_NE(r.err.find("saveforge-cli: " + f.string() +
-                             ": Unable to create a backup file. Repair canceled (" + bak.string() +
+        EXPECT_NE(r.err.find("saveforge-cli: " + printed(f) +
+                             ": Unable to create a backup file. Repair canceled (" + printed(bak) +
                              ": this is the saved game file itself).\n"),
                   std::string::npos)
             << kind << r.err;
@@ -102,7 +106,7 @@ TEST(CliRepair, ARepairedFileIsOneTheCheckLeavesAlone) {
     const std::vector<uint8_t> repaired = readAll(f);
     const CliResult check = runCli({"repair", "--check", f.string()});
     EXPECT_EQ(check.code, 0) << check.err;
-    EXPECT_EQ(check.out, "saveforge-cli: " + f.string() + ": repair would leave the file as it is.\n");
+    EXPECT_EQ(check.out, "saveforge-cli: " + printed(f) + ": repair would leave the file as it is.\n");
     EXPECT_EQ(runCli({"show", f.string()}).err, "");
     const CliResult again = runCli({"repair", f.string(), "--yes"});
     EXPECT_EQ(again.code, 0) << again.err;
@@ -187,7 +191,7 @@ TEST_P(CliRepairCheck, ReportsAndWritesNothing) {
 
     const CliResult r = runCli({"repair", "--check", f.string()});
     EXPECT_EQ(r.code, c.code) << r.err;
-    const std::string prefix = "saveforge-cli: " + f.string() + ": ";
+    const std::string prefix = "saveforge-cli: " + printed(f) + ": ";
     std::string out, err;
     for (const std::string* line : {&c.out, &c.err})
         for (size_t at = 0; at < line->size();) {
@@ -229,12 +233,12 @@ TEST(CliRepair, CheckTakesManyFilesAndExitsWithTheWorst) {
                                  damaged.string() + "\n" + broken.string() + "\n" + sound.string() + "\n");
     EXPECT_EQ(all.code, 1) << all.err;
     EXPECT_EQ(all.out, "");
-    EXPECT_NE(all.err.find("saveforge-cli: " + broken.string() + ": Reconstruction Error"),
+    EXPECT_NE(all.err.find("saveforge-cli: " + printed(broken) + ": Reconstruction Error"),
               std::string::npos);
     const CliResult gone = runCli({"repair", "--check", "--files", missing, sound.string()});
     EXPECT_EQ(gone.code, 1);
-    EXPECT_EQ(gone.err, "saveforge-cli: " + missing + ": Unable to open the save file.\n");
-    EXPECT_NE(gone.out.find("saveforge-cli: " + sound.string() + ": repair would leave the file as it is.\n"),
+    EXPECT_EQ(gone.err, "saveforge-cli: " + printed(missing) + ": Unable to open the save file.\n");
+    EXPECT_NE(gone.out.find("saveforge-cli: " + printed(sound) + ": repair would leave the file as it is.\n"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(damaged.parent_path() / "Wyrmhold.bak"));
 }
@@ -249,7 +253,7 @@ struct Verdict {
 
 Verdict verdictOf(const CliResult& r, const fs::path& f, bool checked) {
     static const std::string kWould = " -- repair would mend this.", kMended = " -- repaired.";
-    const std::string prefix = "saveforge-cli: " + f.string() + ": ";
+    const std::string prefix = "saveforge-cli: " + printed(f) + ": ";
     Verdict v{{}, r.code};
     std::istringstream lines(r.out + r.err);
     for (std::string line; std::getline(lines, line);) {

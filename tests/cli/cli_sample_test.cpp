@@ -3,6 +3,7 @@
 // the pickers list, and every file in it opens cleanly in the editor's layout.
 
 #include "CliRunner.h"
+#include "EditorSettings.h"
 #include "format/SavedGame.h"
 
 #include <QJsonArray>
@@ -114,14 +115,19 @@ TEST_F(CliSample, KeepsFilesThatAreThereAndStoresTheGamePathApart) {
     const std::vector<uint8_t> edited = readAll(save);
 
     const fs::path config = tmp / "config";
-    const CliResult again =
-        runCli({"sample", dir.string(), "--store-game-path"}, "", {"XDG_CONFIG_HOME=" + config.string()});
+    const EditorSettings editor(config.string());
+    const CliResult again = runCli({"sample", dir.string(), "--store-game-path"}, "", editor.env());
     ASSERT_EQ(again.code, 0) << again.err;
     EXPECT_EQ(readAll(save), edited);
+#ifdef _WIN32
+    // In the registry, where the editor's settings are on Windows.
+    EXPECT_EQ(editor.stored(), printed(fs::absolute(dir).lexically_normal()));
+#else
     const std::string conf = readText(config / "Quillon" / "Saveforge.conf");
     EXPECT_NE(conf.find("[Settings]\nGame%20Path=" + fs::absolute(dir).lexically_normal().string() + "\n"),
               std::string::npos)
         << conf;
+#endif
 }
 
 TEST(CliPickers, AnEmptyGamePathIsRefused) {

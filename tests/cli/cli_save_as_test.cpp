@@ -157,12 +157,12 @@ TEST(CliSaveAs, ARelativePathIsTheSaveItNames) {
     SaveFolder s;
     const CliResult inside = runIn(s.source, [] { return runCli({"save-as", "Wyrmhold.gam", "Inside"}); });
     ASSERT_EQ(inside.code, 0) << inside.err;
-    EXPECT_EQ(inside.out, (s.saves / "000000002-Inside/Wyrmhold.gam").string() + "\n");
+    EXPECT_EQ(inside.out, printed(s.saves / "000000002-Inside/Wyrmhold.gam") + "\n");
     const CliResult above = runIn(s.game, [] {
         return runCli({"save-as", "save/000000001-Quick Save/Wyrmhold.gam", "Above"});
     });
     ASSERT_EQ(above.code, 0) << above.err;
-    EXPECT_EQ(above.out, (s.saves / "000000003-Above/Wyrmhold.gam").string() + "\n");
+    EXPECT_EQ(above.out, printed(s.saves / "000000003-Above/Wyrmhold.gam") + "\n");
     EXPECT_EQ(readAll(s.saves / "000000003-Above/Wyrmhold.gam"), s.bytes);
 
     writeAll(s.game / "Characters/model.chr",
@@ -183,13 +183,16 @@ TEST(CliSaveAs, ARelativePathIsTheSaveItNames) {
 // What is not a regular file is left out, said on standard error; the path
 // stays the only output.
 TEST(CliSaveAs, WhatIsLeftOutIsNamed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file left out is a symbolic link, which Wine does not make";
+#endif
     SaveFolder s;
     fs::create_symlink("/etc/passwd", s.source / "passwd");
     const CliResult r = runCli({"save-as", s.file.string(), "Links"});
     ASSERT_EQ(r.code, 0) << r.err;
     const fs::path made = s.saves / "000000002-Links";
-    EXPECT_EQ(r.out, (made / "Wyrmhold.gam").string() + "\n");
-    EXPECT_EQ(r.err, "saveforge-cli: " + s.file.string() +
+    EXPECT_EQ(r.out, printed(made / "Wyrmhold.gam") + "\n");
+    EXPECT_EQ(r.err, "saveforge-cli: " + printed(s.file) +
                          ": What is not a regular file was left out of the new save (passwd).\n");
     EXPECT_FALSE(fs::exists(fs::symlink_status(made / "passwd")));
 }

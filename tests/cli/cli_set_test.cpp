@@ -7,6 +7,7 @@
 #include "format/CharacterRecord.h"
 #include "format/ExportedCharacter.h"
 #include "format/SavedGame.h"
+#include "model/FieldRules.h"
 #include "support/Builders.h"
 
 #include <QJsonArray>
@@ -329,7 +330,7 @@ TEST_P(SetRefused, NamesTheFieldAndChangesNothing) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CliResult r = runCli(args);
     EXPECT_EQ(r.code, 2);
-    const std::string prefix = c.aboutFile ? "saveforge-cli: " + f.string() + ": " : "saveforge-cli: ";
+    const std::string prefix = c.aboutFile ? "saveforge-cli: " + printed(f) + ": " : "saveforge-cli: ";
     EXPECT_EQ(r.err, prefix + c.message + "\n");
     EXPECT_EQ(readAll(f), bytes);
 }
@@ -379,6 +380,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"spell-=SPWI104"}, "spell-=SPWI104: the character does not know Charm Person."},
         RefusalCase{{"memorized.SPWI112=16"}, "memorized.SPWI112: Please enter an integer between 0 and 15."},
         RefusalCase{{"memorized.SPWI104=1"}, "memorized.SPWI104: the character does not know Charm Person."},
+        // memorized. needs a resource: the shortest name it takes has one letter.
+        RefusalCase{{"memorized.X=1"}, "memorized.X: the character does not know X."},
+        RefusalCase{{"memorized.=1"}, "memorized.: not a value set can change.", {}, false, false},
         RefusalCase{{"areaName=AR9999"}, "areaName: AR9999 is not an area of the catalog."},
         RefusalCase{{"positionX=5120"}, "positionX: Please enter an integer between 0 and 5119."},
         RefusalCase{{"positionY=3840"}, "positionY: Please enter an integer between 0 and 3839."},
@@ -455,7 +459,7 @@ TEST(CliSet, SavesWithoutABackupOnlyWhenTold) {
 
     const CliResult saved = runCli({"set", f.string(), "--no-backup", "gold=9"}, "", {data});
     EXPECT_EQ(saved.code, 0) << saved.err;
-    EXPECT_EQ(saved.out, "saveforge-cli: " + f.string() + ": File Saved.\n");
+    EXPECT_EQ(saved.out, "saveforge-cli: " + printed(f) + ": File Saved.\n");
     EXPECT_EQ(saved.err, "");
     const fs::path expected = tmp.file("expected.gam", bytes);
     ASSERT_EQ(runCli({"set", expected.string(), "gold=9"}).code, 0);
@@ -514,7 +518,7 @@ TEST(CliSet, ValuesTheFileHoldsWriteNothingAndKeepNoCopy) {
             const CliResult r = runCli(args, "", {"XDG_DATA_HOME=" + data.string()});
             EXPECT_EQ(r.code, 0) << r.err;
             EXPECT_EQ(r.out,
-                      "saveforge-cli: " + f.string() + ": Nothing was saved (the values are unchanged).\n");
+                      "saveforge-cli: " + printed(f) + ": Nothing was saved (the values are unchanged).\n");
             EXPECT_EQ(r.err, "");
             EXPECT_EQ(readAll(f), laidOut);
             ASSERT_TRUE(sys::status(f.string(), st));
@@ -525,7 +529,7 @@ TEST(CliSet, ValuesTheFileHoldsWriteNothingAndKeepNoCopy) {
         const CliResult saved = runCli({"set", f.string(), "gold=" + std::to_string(std::stoi(k.gold) + 1)},
                                        "", {"XDG_DATA_HOME=" + data.string()});
         EXPECT_EQ(saved.code, 0) << saved.err;
-        EXPECT_EQ(saved.out, "saveforge-cli: " + f.string() + ": File Saved.\n");
+        EXPECT_EQ(saved.out, "saveforge-cli: " + printed(f) + ": File Saved.\n");
         EXPECT_NE(readAll(f), laidOut);
         EXPECT_TRUE(fs::exists(data) && !fs::is_empty(data));
     }
@@ -612,7 +616,7 @@ TEST(CliSet, EveryListedRangeHoldsOnBothSides) {
             const CliResult r = runCli({"set", f.string(), name + "=" + std::to_string(v)});
             EXPECT_EQ(r.code, 2) << name << "=" << v;
             const std::string text = v < 0 && !isSigned ? "Please enter a positive integer." : between;
-            EXPECT_EQ(r.err, "saveforge-cli: " + f.string() + ": " + name + ": " + text + "\n") << v;
+            EXPECT_EQ(r.err, "saveforge-cli: " + printed(f) + ": " + name + ": " + text + "\n") << v;
         }
         EXPECT_EQ(readAll(f), before) << name;
     }
@@ -658,3 +662,61 @@ TEST(CliSet, TheOtherBoundsHoldOnBothSides) {
 }
 
 } // namespace
+
+// A list of files after --files ends at the first assignment, told by a
+// name of letters, digits, '.' and '_' before its '=' ('+=' and '-=' too);
+// a word whose name holds anything else (a letter outside the first plane
+// among them, as ever) is one more file.
+struct ListEndCase {
+    std::string word;
+    int code;
+    std::string err; // what standard error says, {W} the word
+};
+
+void PrintTo(const ListEndCase& c, std::ostream* os) {
+    *os << c.word;
+}
+
+class SetFilesEnd : public ::testing::TestWithParam<ListEndCase> {};
+
+TEST_P(SetFilesEnd, AtTheFirstAssignment) {
+    const ListEndCase& c = GetParam();
+    TempFolder tmp;
+    const std::vector<uint8_t> game = buildSavedGame(typicalGame(2, 0));
+    const fs::path a = tmp.file("a.gam", game), b = tmp.file("b.gam", game);
+    const CliResult r = runCli({"set", "-q", "--files", a.string(), b.string(), c.word}, "", {}, tmp.path());
+    EXPECT_EQ(r.code, c.code) << r.err;
+    std::string err = c.err;
+    if (const size_t at = err.find("{W}"); at != std::string::npos) err.replace(at, 3, c.word);
+    EXPECT_EQ(r.err, err);
+    // Either both files took the assignment or neither did.
+    EXPECT_EQ(readAll(a) == game, readAll(b) == game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SetFilesEnd,
+    ::testing::Values(ListEndCase{"gold=7", 0, ""}, ListEndCase{"spell+=SPWI104", 0, ""},
+                      ListEndCase{"spell-=SPWI112", 0, ""},
+                      ListEndCase{"\xc9\x90"
+                                  "b=1",
+                                  2,
+                                  "saveforge-cli: \xc9\x90"
+                                  "b: not a value set can change.\n"},
+                      ListEndCase{
+                          "\xf0\x9d\x90\x80"
+                          "b=1",
+                          1, "saveforge-cli: {W}: Unable to open the file (No such file or directory).\n"}));
+
+// The ranges set's help gives are the rules' own.
+TEST(CliSet, HelpGivesTheRulesRanges) {
+    const CliResult r = runCli({"set", "--help"});
+    ASSERT_EQ(r.code, 0);
+    auto range = [](const FieldRule& f) { return std::to_string(f.lo) + ".." + std::to_string(f.hi); };
+    for (const std::string& line :
+         {"weapon proficiency P (0.." + std::to_string(fields::proficiency.count - 1) + "), " +
+              range(fields::proficiency) + "\n",
+          "equipment position P (0.." + std::to_string(fields::item.count - 1) + ")\n",
+          "how many times a known spell is memorized (" + range(fields::memorized) + ")\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    EXPECT_EQ(r.out.find('%'), std::string::npos) << r.out;
+}

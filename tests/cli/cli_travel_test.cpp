@@ -70,8 +70,8 @@ TEST(CliExport, AnUnchangedMemberIsItsRecordBehindTheModelsHeader) {
     const CliResult r = runCli({"export", g.quick.string(), "--member", "1"});
     ASSERT_EQ(r.code, 0) << r.err;
     const fs::path out = g.characters() / "Hero1.chr";
-    EXPECT_NE(r.out.find("\"out\": \"" + out.string() + "\""), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"model\": \"" + g.model.string() + "\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"out\": \"" + printedInJson(out) + "\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"model\": \"" + printedInJson(g.model) + "\""), std::string::npos) << r.out;
     EXPECT_EQ(r.err, "");
 
     Image expected = g.modelBytes;
@@ -141,12 +141,12 @@ TEST(CliExport, ALatin1NameIsAUtf8FileAndADamagedModelIsPassedOver) {
 
     const CliResult r = runCli({"export", g.quick.string(), "--member", "1"});
     ASSERT_EQ(r.code, 0) << r.err;
-    const fs::path out = g.characters() / "\xC3\x86lfric.chr";
+    const fs::path out = g.characters() / utf8Path("\xC3\x86lfric.chr");
     EXPECT_TRUE(fs::exists(out));
-    EXPECT_NE(r.out.find("\"out\": \"" + out.string() + "\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"out\": \"" + printedInJson(out) + "\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"name\": \"\xC3\x86lfric\""), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"model\": \"" + g.model.string() + "\""), std::string::npos) << r.out;
-    EXPECT_EQ(r.err, "saveforge-cli: " + g.quick.string() + ": " + cut.string() +
+    EXPECT_NE(r.out.find("\"model\": \"" + printedInJson(g.model) + "\""), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "saveforge-cli: " + printed(g.quick) + ": " + printed(cut) +
                          " cannot give its header to an export: The file is too short to be an exported "
                          "character. It was passed over.\n");
     EXPECT_EQ(ExportedCharacterFileView(Bytes(readAll(out))).exportName(), "\xC6lfric");
@@ -306,7 +306,7 @@ TEST(CliSaveAs, MakesTheNextNumberedSaveAndPrintsItsPath) {
     const CliResult r = runCli({"save-as", g.quick.string(), "Before the Fen"});
     ASSERT_EQ(r.code, 0) << r.err;
     const fs::path made = saves / "000000008-Before the Fen" / "Wyrmhold.gam";
-    EXPECT_EQ(r.out, made.string() + "\n");
+    EXPECT_EQ(r.out, printed(made) + "\n");
     EXPECT_EQ(readAll(made), g.quickBytes);
     EXPECT_EQ(readAll(made.parent_path() / "QUICK.SAV"), (Image{9, 8, 7}));
     EXPECT_EQ(readAll(g.quick), g.quickBytes);

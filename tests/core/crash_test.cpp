@@ -112,22 +112,27 @@ bool killedAfter(const std::vector<std::string>& args, std::chrono::microseconds
     std::wstring line = L"\"" + fs::path(selfPath).wstring() + L"\"";
     for (const std::string& a : args)
         line += L" \"" + fs::path(a).wstring() + L"\"";
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return false;
-    // A process takes far longer to start here: the same moments of a save
-    // lie that much later.
-    std::this_thread::sleep_for(delay * 4 + std::chrono::milliseconds(150));
-    // As abrupt as SIGKILL: no handler runs, the handles close with it.
-    const bool killed = TerminateProcess(pi.hProcess, 0xDEAD) != 0;
-    WaitForSingleObject(pi.hProcess, INFINITE);
-    DWORD code = 0;
-    GetExitCodeProcess(pi.hProcess, &code);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return killed && code == 0xDEAD;
+    // Wine now and then cannot start a process, or load a system DLL into
+    // it, when many start at once: none of it ran, so it is started again.
+    for (int start = 0; start < 3; ++start) {
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        PROCESS_INFORMATION pi{};
+        if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+            continue;
+        // A process takes far longer to start here: the same moments of a save
+        // lie that much later.
+        std::this_thread::sleep_for(delay * 4 + std::chrono::milliseconds(150));
+        // As abrupt as SIGKILL: no handler runs, the handles close with it.
+        const bool killed = TerminateProcess(pi.hProcess, 0xDEAD) != 0;
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        DWORD code = 0;
+        GetExitCodeProcess(pi.hProcess, &code);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+        if (code != DWORD(STATUS_DLL_NOT_FOUND)) return killed && code == 0xDEAD;
+    }
+    return false;
 #else
     std::vector<char*> argv{selfPath.data()};
     for (const std::string& a : args)

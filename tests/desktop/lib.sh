@@ -12,23 +12,29 @@ EDITOR=$BUILD_DIR/saveforge
 APP_ID=org.quillon.saveforge
 MIME_TYPE=application/x-wyrmhold-saved-game
 
-# Everything an install puts in place, below the prefix.
-INSTALLED_FILES=(
-    bin/saveforge
+# Everything an install puts in place, below the prefix: the command line's
+# files, which its package holds alone, and the editor's.
+CLI_FILES=(
     bin/saveforge-cli
+    share/man/man1/saveforge-cli.1.gz
+    share/bash-completion/completions/saveforge-cli
+    share/doc/saveforge-cli/copyright
+    share/doc/saveforge-cli/changelog.Debian.gz
+)
+EDITOR_FILES=(
+    bin/saveforge
     share/applications/$APP_ID.desktop
     share/mime/packages/saveforge.xml
     share/metainfo/$APP_ID.metainfo.xml
     share/man/man1/saveforge.1.gz
-    share/man/man1/saveforge-cli.1.gz
-    share/bash-completion/completions/saveforge-cli
     share/doc/saveforge/ReadMe.txt
     share/doc/saveforge/copyright
     share/doc/saveforge/changelog.Debian.gz
 )
 for size in 16 32 48 64 128 256; do
-    INSTALLED_FILES+=("share/icons/hicolor/${size}x${size}/apps/saveforge.png")
+    EDITOR_FILES+=("share/icons/hicolor/${size}x${size}/apps/saveforge.png")
 done
+INSTALLED_FILES=("${CLI_FILES[@]}" "${EDITOR_FILES[@]}")
 
 failures=0
 fail() {
