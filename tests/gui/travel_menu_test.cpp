@@ -250,11 +250,15 @@ private slots:
         fileEntry('t', [&] {
             whenOpens<QFileDialog>([&](QFileDialog& pick) {
                 pick.selectFile(QString::fromStdString(picked));
-                onNextModal([&](QWidget* save) {
+                // The next box after the picker: a busy machine may show the
+                // picker itself once more while it closes.
+                std::function<void(QWidget*)> onSave = [&](QWidget* save) {
+                    if (save == &pick) return onNextModal(onSave);
                     if (auto* dialog = qobject_cast<QFileDialog*>(save))
                         folder = dialog->directory().absolutePath();
                     save->close();
-                });
+                };
+                onNextModal(onSave);
                 enterIn(&pick);
             });
         });
