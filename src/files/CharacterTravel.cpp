@@ -118,6 +118,8 @@ public:
             std::string path = joinPath(kind, std::string(kHiddenSavePrefix) + "XXXXXX");
             if (!sys::createTemporaryFolder(path)) return false;
             const int fd = sys::openFolder(path);
+            // Another Save As's cleaner can take it between its making and its opening.
+            if (fd < 0 && errno == ENOENT) continue;
             if (fd < 0) {
                 const int error = errno;
                 sys::removeFolder(path);

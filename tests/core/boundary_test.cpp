@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 #ifdef _WIN32
 #include <windows.h>
 
@@ -284,20 +286,27 @@ TEST(ReplaceKeepsOwner, OwnerAndGroupOfTheOldFile) {
         << "Windows files have no owner and group ids to keep; the new file takes the folder's access list";
 #else
     if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
-    TempFolder t;
-    const fs::path p = t.path() / "Wyrmhold.gam";
-    std::ofstream(p) << "old";
-    ASSERT_EQ(::chown(p.c_str(), 4242, 4343), 0);
-    ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
-    DiskFileStore store;
-    const std::vector<uint8_t> next = {'n', 'e', 'w'};
-    ASSERT_TRUE(store.replaceFile(p, next));
-    struct stat st;
-    ASSERT_EQ(::stat(p.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, 4242u);
-    EXPECT_EQ(st.st_gid, 4343u);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(readAll(p), "new");
+    // Another's file, and one that differs from ours only in its owner or its group.
+    const uid_t me = ::geteuid();
+    const gid_t mine = ::getegid();
+    for (const auto& [owner, group] :
+         std::vector<std::pair<uid_t, gid_t>>{{4242, 4343}, {me, 4343}, {4242, mine}}) {
+        SCOPED_TRACE(std::to_string(owner) + ":" + std::to_string(group));
+        TempFolder t;
+        const fs::path p = t.path() / "Wyrmhold.gam";
+        std::ofstream(p) << "old";
+        ASSERT_EQ(::chown(p.c_str(), owner, group), 0);
+        ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+        DiskFileStore store;
+        const std::vector<uint8_t> next = {'n', 'e', 'w'};
+        ASSERT_TRUE(store.replaceFile(p, next));
+        struct stat st;
+        ASSERT_EQ(::stat(p.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, owner);
+        EXPECT_EQ(st.st_gid, group);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(readAll(p), "new");
+    }
 #endif
 }
 

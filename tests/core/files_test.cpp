@@ -249,7 +249,8 @@ TEST(ContentHash, TheValueDependsOnTheBytesNotOnWhereThePiecesSplitThem) {
         bytes[i] = uint8_t(i * 37 + 11);
     const uint64_t whole = hashInPieces(bytes, {});
     const std::vector<std::vector<size_t>> splits = {
-        {0}, {3}, {8}, {3, 5}, {1, 2, 3, 4, 5, 6, 7}, {7, 7, 9, 16, 70}, {76}, {77}};
+        {0},  {3},          {8},  {3, 5}, {1, 2, 3, 4, 5, 6, 7}, {7, 7, 9, 16, 70}, {31},
+        {32}, {33, 64, 65}, {76}, {77}};
     for (const auto& cuts : splits)
         EXPECT_EQ(hashInPieces(bytes, cuts), whole) << ::testing::PrintToString(cuts);
     std::vector<size_t> oneByOne;
@@ -261,10 +262,18 @@ TEST(ContentHash, TheValueDependsOnTheBytesNotOnWhereThePiecesSplitThem) {
 TEST(ContentHash, AnyChangedByteOrLengthChangesTheValue) {
     std::vector<uint8_t> bytes(40, 0x5A);
     const uint64_t base = hashInPieces(bytes, {});
-    for (size_t at : {size_t(0), size_t(7), size_t(8), size_t(39)}) {
+    for (size_t at : {0, 7, 8, 16, 24, 31, 32, 39}) {
         auto changed = bytes;
         changed[at] ^= 1;
         EXPECT_NE(hashInPieces(changed, {}), base) << at;
+    }
+    // The same words in another order are other bytes.
+    std::vector<uint8_t> words(32, 0);
+    words[0] = 1;
+    for (size_t to : {8, 16, 24}) {
+        std::vector<uint8_t> moved(32, 0);
+        moved[to] = 1;
+        EXPECT_NE(hashInPieces(moved, {}), hashInPieces(words, {})) << to;
     }
     const std::vector<uint8_t> zeros(8, 0), moreZeros(9, 0), none;
     EXPECT_NE(hashInPieces(zeros, {}), hashInPieces(moreZeros, {}));

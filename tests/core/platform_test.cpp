@@ -304,6 +304,23 @@ TEST(Paths, ANameOutsideEveryCodePageIsUtf8Throughout) {
         << canonicalPath(game);
 }
 
+// The clock file times are stamped from is the one a file just written
+// shows, coarse as it is: what judges a temporary old enough to clear.
+TEST(FileClock, ReadsWhatAFileJustWrittenIsStampedWith) {
+    Folder t;
+    int64_t before = 0, after = 0;
+    ASSERT_TRUE(sys::fileClockNow(before));
+    const std::string path = t.at("fresh.gam");
+    writeAll(path, std::vector<uint8_t>(10, 1));
+    sys::FileStatus st;
+    ASSERT_TRUE(sys::status(path, st));
+    ASSERT_TRUE(sys::fileClockNow(after));
+    const int64_t slack = 2'000'000'000; // coarse clocks and stamps, on both sides
+    EXPECT_LE(before - slack, st.modifiedNs);
+    EXPECT_LE(st.modifiedNs, after + slack);
+    EXPECT_LE(before, after);
+}
+
 // Where the copies go: below the user's own data folder, as the system names
 // it, in folders nobody else may enter.
 TEST(DataFolder, IsTheUsersOwnAndItsCopiesAreTheirsAlone) {

@@ -84,6 +84,18 @@ class TravelTest : public AppSuite {
     std::string quickSave() const { return file(QStringLiteral("save/000000001-Quick Save/Wyrmhold.gam")); }
     std::string road() const { return file(QStringLiteral("save/000000002-Thornwick Road/Wyrmhold.gam")); }
 
+    Image gameModel() {
+        return readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))).path);
+    }
+    // The game's model kept in another folder, and the game's Characters folder gone.
+    std::string modelElsewhere(const Image& model) {
+        if (!QDir().mkpath(at(QStringLiteral("elsewhere")))) return {};
+        const std::string picked =
+            writeFile(at(QStringLiteral("elsewhere")), QStringLiteral("Model.chr"), model);
+        QDir(at(QStringLiteral("Characters"))).removeRecursively();
+        return picked;
+    }
+
 private slots:
     void initTestCase() {
         useSampleFolder(games.path());
@@ -124,8 +136,7 @@ private slots:
         QCOMPARE(int(recordOfExport(chr).at(rec::strength)), 16);
         QVERIFY(messages.saw("Character Exported."));
         // Past the three fields, its header is the picker's first character's: the game's own bytes.
-        const Image model =
-            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))).path);
+        const Image model = gameModel();
         const size_t rest = exportHeader::exportRecordSize + 4;
         QCOMPARE(Image(chr.begin() + rest, chr.begin() + kExportHeaderSize),
                  Image(model.begin() + rest, model.begin() + kExportHeaderSize));
@@ -238,12 +249,9 @@ private slots:
     }
     void exportOffersToMakeTheCharactersFolder() {
         QFETCH(bool, make);
-        const Image model =
-            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))).path);
-        QVERIFY(QDir().mkpath(at(QStringLiteral("elsewhere"))));
-        const std::string picked =
-            writeFile(at(QStringLiteral("elsewhere")), QStringLiteral("Model.chr"), model);
-        QDir(at(QStringLiteral("Characters"))).removeRecursively();
+        const Image model = gameModel();
+        const std::string picked = modelElsewhere(model);
+        QVERIFY(!picked.empty());
         QVERIFY(openSampleSave(kQuickSave));
         messages.answer(make ? MsgAnswer::Yes : MsgAnswer::No);
         QString folder;
@@ -272,12 +280,9 @@ private slots:
 
     void exportTakesTheHeaderOfTheModelTheUserPicks() {
         // A character the game wrote, kept in another folder than this game's.
-        const Image model =
-            readFile(firstExportedCharacter(app().fileStore(), file(QStringLiteral("Characters"))).path);
-        QVERIFY(QDir().mkpath(at(QStringLiteral("elsewhere"))));
-        const std::string picked =
-            writeFile(at(QStringLiteral("elsewhere")), QStringLiteral("Model.chr"), model);
-        QDir(at(QStringLiteral("Characters"))).removeRecursively();
+        const Image model = gameModel();
+        const std::string picked = modelElsewhere(model);
+        QVERIFY(!picked.empty());
         QVERIFY(openSampleSave(kQuickSave));
         QTest::mouseClick(view()->partyButton(2), Qt::LeftButton); // Tamsin
         const QString out = at(QStringLiteral("elsewhere")) + QStringLiteral("/Tamsin.chr");
