@@ -289,13 +289,16 @@ private slots:
         fileEntry('t', [&] {
             whenOpens<QFileDialog>([&](QFileDialog& pick) {
                 pick.selectFile(QString::fromStdString(picked));
-                onNextModal([&](QWidget* save) {
+                // As above: the picker may still be the active box at first.
+                std::function<void(QWidget*)> onSave = [&](QWidget* save) {
+                    if (save == &pick) return onNextModal(onSave);
                     if (auto* dialog = qobject_cast<QFileDialog*>(save)) {
                         dialog->selectFile(out);
                         enterIn(dialog);
                     }
                     if (save->isVisible()) save->close();
-                });
+                };
+                onNextModal(onSave);
                 enterIn(&pick);
             });
         });
