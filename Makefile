@@ -13,7 +13,7 @@ CLANGXX = $(shell command -v clang++-14 || command -v clang++)
 # Warnings stop the build in CI and in the sanitizer build; at a desk they only warn.
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: format format-check deps configure build programs run test test-main test-asan fuzz fuzz-build fuzz-smoke bench clean install uninstall package \
+.PHONY: format format-check deps configure build programs run translations test test-main test-asan fuzz fuzz-build fuzz-smoke bench clean install uninstall package \
 	windows-deps qt-windows windows-configure windows test-windows
 
 deps:
@@ -55,6 +55,11 @@ run: programs
 	@for f in "$(SAMPLE)"/save/*/Wyrmhold.gam; do \
 	  XDG_CONFIG_HOME="$(RUN_CONFIG)" $(RUN_EDITOR) "$$f"; exit; \
 	done
+
+# The window's catalogues in i18n/ brought up to date with the texts in the
+# source: lupdate through CMake, with the libraries' include paths.
+translations: configure
+	@cmake --build $(BUILD) --target update_translations
 
 # Every suite, then the core and command-line suites again under ASan and
 # UBSan, then a short run of each fuzz target.

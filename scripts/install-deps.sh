@@ -9,8 +9,10 @@
 set -euo pipefail
 
 # The two programs, the display plugins the editor opens its window with, and
-# the JSON reader of the command line's --from.
-packages=(cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins nlohmann-json3-dev)
+# the JSON reader of the command line's --from; lrelease for the window's
+# catalogues, and Qt's own translations of its standard dialogs.
+packages=(cmake ninja-build g++ make qt6-base-dev qt6-qpa-plugins nlohmann-json3-dev qt6-l10n-tools
+          qt6-translations-l10n)
 mode=${1:-}
 case "$mode" in
 --run) shift ;;
@@ -21,9 +23,9 @@ case "$mode" in
   # the host's moc, rcc and uic (qt6-base-dev), dpkg-source to unpack and
   # patch it, perl for its header step. GoogleTest from its source; an X
   # server and the fonts the window and its offscreen tests draw with;
-  # xdotool to type into the window, x11-utils to see it; zip and msitools
-  # wixl (msitools) for the package.
-  packages=(cmake ninja-build make qt6-base-dev
+  # xdotool to type into the window, x11-utils to see it; wixl (msitools)
+  # for the package.
+  packages=(cmake ninja-build make qt6-base-dev qt6-l10n-tools
             g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
             dpkg-dev xz-utils perl googletest xvfb xauth fonts-dejavu-core
             xdotool x11-utils zip wixl)
@@ -34,6 +36,8 @@ case "$mode" in
   packages+=(libgtest-dev clang-14 libclang-rt-14-dev libbenchmark-dev)
   # The house style that CI checks.
   packages+=(clang-format)
+  # lupdate's CMake functions, for `make translations`.
+  packages+=(qt6-tools-dev)
   # Man pages, the package, and the checks of the desktop files, the package
   # and an install's caches; an X server and xprop for the window's class,
   # xdotool to type into the window.

@@ -4,6 +4,7 @@
 #include "app/ProgramIcon.h"
 #include "settings/Version.h"
 #include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QFontMetrics>
 #include <QIcon>
@@ -15,7 +16,7 @@
 namespace wh {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About WHEdit"));
+    setWindowTitle(tr("About WHEdit"));
     const DialogUnits du(this);
 
     auto* icon = new QLabel(this);
@@ -41,10 +42,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     const int width = std::max(du.x(235), du.x(40) + buildWidth + du.x(7));
     setFixedSize(width, du.y(55));
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setDefault(true);
     ok_->setGeometry(width - du.x(57), du.y(7), du.x(50), du.y(14));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    fitTexts(this);
 }
 
 } // namespace wh

@@ -6,6 +6,7 @@
 #include "app/DeferredIcons.h"
 #include "app/ProgramIcon.h"
 #include "app/ReadMe.h"
+#include "app/Translations.h"
 #include "files/CharacterTravel.h"
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 
 namespace wh {
@@ -55,6 +57,9 @@ CWHEditApp::CWHEditApp(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(QStringLiteral("org.quillon.saveforge")); // Wayland matches the window to its entry
     // No display name: the platform would append it to every window title.
     installEventFilter(new ChordTextFilter(this));
+    // Before any window is made, so every text is the language's.
+    installTranslations(*this,
+                        catalogueLanguage(QLocale::system().uiLanguages(), messagesLocaleFromEnvironment()));
     // The style Qt chose (-style, the platform's), with its pictures decoded when drawn.
     setStyle(new DeferredIconStyle(style()->name()));
 }
@@ -231,8 +236,8 @@ bool CWHEditApp::chooseBackedUpFile(std::string& path, std::string& name) {
     if (!folder.isEmpty() && QDir(folder).exists(QStringLiteral("save")))
         folder = QDir(folder).filePath(QStringLiteral("save"));
     const QString chosen = QFileDialog::getOpenFileName(
-        frame_.get(), QStringLiteral("Restore Backup: Choose the File"), folder,
-        QStringLiteral("Saved games and characters (*.gam *.GAM *.chr *.CHR);;All files (*)"));
+        frame_.get(), tr("Restore Backup: Choose the File"), folder,
+        tr("Saved games and characters (*.gam *.GAM *.chr *.CHR);;All files (*)"));
     if (chosen.isEmpty()) return false;
     path = textPath(chosen);
     name = pickerNameOf(files_, path, isExportedCharacterFile(path));
@@ -258,8 +263,10 @@ void CWHEditApp::onRestoreBackup() {
     }
     const std::vector<BackupEntry> entries = backups_->list(file);
     if (entries.empty()) {
-        messages_->inform("There is no backup of " + name +
-                          " yet. One is kept each time the editor first saves over it.");
+        messages_->inform(
+            tr("There is no backup of %1 yet. One is kept each time the editor first saves over it.")
+                .arg(messageText(name))
+                .toStdString());
         return;
     }
     const int chosen = runRestoreBackupDialog(frame_.get(), name, entries);
@@ -272,16 +279,18 @@ void CWHEditApp::onRestoreBackup() {
         return;
     }
     // Which copy is back, and that nothing was lost by it: the replaced file is a copy of its own now.
-    std::string done =
-        "The copy of " + name + " taken " + backupTimeText(copy.timeUtc).toStdString() + " was put back.";
-    if (replaces) done += " The file it replaced was kept as a backup; Restore Backup lists it.";
+    const QString done =
+        (replaces ? tr("The copy of %1 taken %2 was put back. The file it replaced was kept as a backup; "
+                       "Restore Backup lists it.")
+                  : tr("The copy of %1 taken %2 was put back."))
+            .arg(messageText(name), backupTimeText(copy.timeUtc));
     if (doc.isOpen() && sameFile(doc.path(), file)) {
         doc.reload();
         noteOpen(file, name);
     } else {
         open(file, name);
     }
-    messages_->inform(done);
+    messages_->inform(done.toStdString());
 }
 
 QStringList CWHEditApp::saveNamesBeside(const std::string& gameFile) {
@@ -299,7 +308,9 @@ void CWHEditApp::onSaveAsNewGame() {
     CWHEditDoc& doc = *doc_;
     if (!doc.isOpen()) return;
     if (doc.isExportedCharacter()) {
-        messages_->warn("Save As New Game makes a new saved game; an exported character is saved with Save.");
+        messages_->warn(
+            tr("Save As New Game makes a new saved game; an exported character is saved with Save.")
+                .toStdString());
         return;
     }
     // A value the form refuses is put right before a name is asked for.
@@ -328,8 +339,8 @@ void CWHEditApp::onExportCharacter() {
         // The header's unknown bytes come from a character the game wrote,
         // which may lie in another game's folder.
         const QString chosen = QFileDialog::getOpenFileName(
-            frame_.get(), QStringLiteral("Export Character: Choose a Character the Game Exported"),
-            pathText(game), QStringLiteral("Exported characters (*.chr *.CHR)"));
+            frame_.get(), tr("Export Character: Choose a Character the Game Exported"), pathText(game),
+            tr("Exported characters (*.chr *.CHR)"));
         if (chosen.isEmpty()) {
             for (const std::string& note : model.notes)
                 messages_->warn(note);
@@ -341,15 +352,17 @@ void CWHEditApp::onExportCharacter() {
     const QString charactersShown = pathText(characters);
     // The game lists only what lies there; without the folder the dialog would start elsewhere.
     if (!characters.empty() && !QFileInfo(charactersShown).isDir() &&
-        messages_->askYesNo("The game looks for exported characters in its Characters folder, and there is "
-                            "none in " +
-                                game + " yet. Make it, so the game finds the character you export?",
-                            kAppTitle, MsgIcon::Question) &&
+        messages_->askYesNo(
+            tr("The game looks for exported characters in its Characters folder, and there is "
+               "none in %1 yet. Make it, so the game finds the character you export?")
+                .arg(messageText(game))
+                .toStdString(),
+            kAppTitle, MsgIcon::Question) &&
         !QDir().mkpath(charactersShown))
-        messages_->warnWithDetail("Unable to make the Characters folder.", characters);
-    QFileDialog dialog(frame_.get(), QStringLiteral("Export Character"),
+        messages_->warnWithDetail(tr("Unable to make the Characters folder.").toStdString(), characters);
+    QFileDialog dialog(frame_.get(), tr("Export Character"),
                        QFileInfo(charactersShown).isDir() ? charactersShown : pathText(game),
-                       QStringLiteral("Exported characters (*.chr *.CHR)"));
+                       tr("Exported characters (*.chr *.CHR)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("chr"));
     // The replace is asked about with the editor's own question.
@@ -363,7 +376,7 @@ void CWHEditApp::onExportCharacter() {
 
 void CWHEditApp::onImportCharacter() {
     if (!doc_->isOpen()) return;
-    pickerTitle_ = "Import Character";
+    pickerTitle_ = QT_TR_NOOP("Import Character");
     doc_->OnImportCharacter(view_->selectedCharacter());
     pickerTitle_ = nullptr;
 }

@@ -4,16 +4,26 @@
 #include "app/CMainFrame.h"
 #include "model/EditSession.h"
 #include "ui/CWHEditView.h"
-#include "ui/widgets/Latin1.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace wh {
+
+namespace {
+
+// A step is named by the label or command it came from, in English; its
+// translation is kept in a context of its own.
+QString stepName(const std::string& name) {
+    return QCoreApplication::translate("wh::EditSteps", name.c_str());
+}
+
+} // namespace
 
 EditActions::EditActions(CMainFrame& frame, CWHEditView& view) : frame_(frame), session_(view.session()) {
     connect(frame.undoAction(), &QAction::triggered, this, &EditActions::undo);
@@ -76,18 +86,19 @@ void EditActions::update() {
     QAction* undo = frame_.undoAction();
     QAction* redo = frame_.redoAction();
     if (field && field->isUndoAvailable()) {
-        undo->setText(QStringLiteral("&Undo Typing"));
+        undo->setText(tr("&Undo Typing"));
         undo->setEnabled(true);
     } else {
         undo->setEnabled(session_.canUndo());
-        undo->setText(fromLatin1(session_.undoText()));
+        // Worded here, as the model words them: "&Undo" and the step's name.
+        undo->setText(session_.canUndo() ? tr("&Undo %1").arg(stepName(session_.undoName())) : tr("&Undo"));
     }
     if (field && field->isRedoAvailable()) {
-        redo->setText(QStringLiteral("&Redo Typing"));
+        redo->setText(tr("&Redo Typing"));
         redo->setEnabled(true);
     } else {
         redo->setEnabled(session_.canRedo());
-        redo->setText(fromLatin1(session_.redoText()));
+        redo->setText(session_.canRedo() ? tr("&Redo %1").arg(stepName(session_.redoName())) : tr("&Redo"));
     }
     frame_.cutAction()->setEnabled(field && !field->isReadOnly());
     frame_.copyAction()->setEnabled(field != nullptr);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalog/ItemCatalog.h"
 
+#include "catalog/CoreText.h"
+
 #include <cstring>
 #include <unordered_map>
 
@@ -569,8 +571,23 @@ static_assert(ItemCatalog[kItemCatalogRows].category == kItemCategoryEnd);
 static_assert(ItemCatalog[kItemCatalogRows - 1].resPrefix[0] != '\0');
 
 const char* const ItemCategoryNames[17] = {
-    "Armor", "Weapon",   "Helm",   "Amulet", "Missile", "Belt",   "Ring", "Shield", "Boot",
-    "Cloak", "Gauntlet", "Potion", "Wand",   "Book",    "Scroll", "Misc", "???",
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Armor"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Weapon"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Helm"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Amulet"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Missile"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Belt"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Ring"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Shield"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Boot"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Cloak"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Gauntlet"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Potion"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Wand"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Book"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Scroll"),
+    QT_TRANSLATE_NOOP("wh::Vocabulary", "Misc"),
+    "???",
 };
 
 namespace {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Backups.h"
 
+#include "catalog/CoreText.h"
 #include "files/PathCase.h"
 #include "files/RegularFile.h"
 #include "files/System.h"
@@ -221,16 +222,20 @@ bool Backups::restore(FileStore& store, const std::string& file, const std::stri
     std::vector<uint8_t> bytes;
     const ReadResult read = readRegularFile(copy, UINT32_MAX, bytes);
     if (!read.ok()) {
-        why = "Unable to read the backup " + copy + " (" + describeRead(read) + ").";
+        why = fillText(QT_TRANSLATE_NOOP("wh::CoreText", "Unable to read the backup %1 (%2)."),
+                       {copy, describeRead(read)});
         return false;
     }
     forget(file);
     if (!store.replaceFile(file, bytes)) {
         const FileFailure failure = store.lastFailure();
-        why = failure.fault == FileFault::HookRefused
-                  ? failure.hookText
-                  : "Unable to write " + file + (failure.reason.empty() ? "" : " (" + failure.reason + ")") +
-                        "; it was not changed.";
+        why =
+            failure.fault == FileFault::HookRefused ? failure.hookText
+            : failure.reason.empty()
+                ? fillText(QT_TRANSLATE_NOOP("wh::CoreText", "Unable to write %1; it was not changed."),
+                           {file})
+                : fillText(QT_TRANSLATE_NOOP("wh::CoreText", "Unable to write %1 (%2); it was not changed."),
+                           {file, failure.reason});
         return false;
     }
     return true;
@@ -253,11 +258,16 @@ std::optional<HookRefusal> Backups::beforeCommit(const std::string& target) {
 
 std::optional<HookRefusal> Backups::keep(const std::string& target, const std::string& folder) {
     if (root_.empty())
-        return HookRefusal{"The file was not saved: there is no data folder to keep its backup in.",
-                           "there is no data folder"};
+        return HookRefusal{
+            QT_TRANSLATE_NOOP("wh::CoreText",
+                              "The file was not saved: there is no data folder to keep its backup in."),
+            QT_TRANSLATE_NOOP("wh::CoreText", "there is no data folder")};
     auto refused = [&](std::string why) {
         return HookRefusal{
-            "The file was not saved: its backup could not be written to " + folder + " (" + why + ").", why};
+            fillText(QT_TRANSLATE_NOOP("wh::CoreText",
+                                       "The file was not saved: its backup could not be written to %1 (%2)."),
+                     {folder, why}),
+            why};
     };
     if (!makeFolders(folder)) {
         return refused(reason(errno));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/CharacterTravel.h"
 
+#include "catalog/CoreText.h"
 #include "files/ExportedCharacterList.h"
 #include "files/GamePath.h"
 #include "files/PathCase.h"
@@ -185,7 +186,8 @@ namespace {
 std::string modelRefusal(const std::string& model, const std::vector<uint8_t>& bytes) {
     const ExportFault fault = checkExportedCharacter(bytes);
     if (fault == ExportFault::None) return {};
-    return model + " cannot give its header to an export: " + describeFault(fault);
+    return fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1 cannot give its header to an export: %2"),
+                    {model, describeFault(fault)});
 }
 
 } // namespace
@@ -206,19 +208,31 @@ ExportModel firstExportedCharacter(FileStore& store, const std::string& folder) 
         try {
             if (!store.readFile(path, bytes)) {
                 const std::string reason = store.lastFailure().reason;
-                refusal = path + " cannot give its header to an export: it cannot be read" +
-                          (reason.empty() ? "." : " (" + reason + ").");
+                refusal =
+                    reason.empty()
+                        ? fillText(
+                              QT_TRANSLATE_NOOP("wh::CoreText",
+                                                "%1 cannot give its header to an export: it cannot be read."),
+                              {path})
+                        : fillText(QT_TRANSLATE_NOOP(
+                                       "wh::CoreText",
+                                       "%1 cannot give its header to an export: it cannot be read (%2)."),
+                                   {path, reason});
             } else {
                 refusal = modelRefusal(path, bytes);
             }
         } catch (const std::bad_alloc&) {
-            refusal = path + " cannot give its header to an export: it is too large to read.";
+            refusal = fillText(
+                QT_TRANSLATE_NOOP("wh::CoreText",
+                                  "%1 cannot give its header to an export: it is too large to read."),
+                {path});
         }
         if (refusal.empty()) {
             model.path = path;
             break;
         }
-        model.notes.push_back(refusal + " It was passed over.");
+        model.notes.push_back(
+            fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1 It was passed over."), {refusal}));
     }
     return model;
 }
@@ -251,8 +265,10 @@ bool exportCharacter(CWHEditDoc& doc, int i, const std::string& out, const Expor
     std::vector<uint8_t> header;
     try {
         if (!files.readFile(model, header)) {
-            messages.warnWithDetail("Unable to read the exported character to take the header from.",
-                                    failureDetail(model, files.lastFailure()));
+            messages.warnWithDetail(
+                QT_TRANSLATE_NOOP("wh::CoreText",
+                                  "Unable to read the exported character to take the header from."),
+                failureDetail(model, files.lastFailure()));
             return false;
         }
         if (const std::string refusal = modelRefusal(model, header); !refusal.empty()) {
@@ -261,8 +277,10 @@ bool exportCharacter(CWHEditDoc& doc, int i, const std::string& out, const Expor
         }
         const std::vector<uint8_t> bytes =
             writeExportFromModel(header, doc.characterName(i), doc.partyBuffers()[size_t(i)].data);
-        if (sys::exists(out) && messages.show(out + " already exists. Overwrite it?", kAppTitle,
-                                              MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
+        if (sys::exists(out) &&
+            messages.show(
+                fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1 already exists. Overwrite it?"), {out}),
+                kAppTitle, MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
             return false;
         if (!files.replaceFile(out, bytes)) {
             // A refusal of the backup step speaks for itself.
@@ -270,26 +288,31 @@ bool exportCharacter(CWHEditDoc& doc, int i, const std::string& out, const Expor
             if (failure.fault == FileFault::HookRefused)
                 messages.warn(failure.hookText);
             else
-                messages.warnWithDetail("Unable to write the exported character.",
-                                        failureDetail(out, files.lastFailure()));
+                messages.warnWithDetail(
+                    QT_TRANSLATE_NOOP("wh::CoreText", "Unable to write the exported character."),
+                    failureDetail(out, files.lastFailure()));
             return false;
         }
     } catch (const std::bad_alloc&) {
-        messages.warn("Unable to allocate memory.");
+        messages.warn(QT_TRANSLATE_NOOP("wh::CoreText", "Unable to allocate memory."));
         return false;
     }
-    messages.inform("Character Exported.");
+    messages.inform(QT_TRANSLATE_NOOP("wh::CoreText", "Character Exported."));
     return true;
 }
 
 std::string saveNameRefusal(const std::string& name) {
-    if (name.find_first_not_of(' ') == std::string::npos) return "A save needs a name.";
+    if (name.find_first_not_of(' ') == std::string::npos)
+        return QT_TRANSLATE_NOOP("wh::CoreText", "A save needs a name.");
     for (unsigned char c : name)
-        if (forbiddenInName(c)) return "A save's name cannot hold / \\ : * ? \" < > | or control characters.";
-    if (name.back() == '.' || endsInSpace(name)) return "A save's name cannot end in a dot or a space.";
+        if (forbiddenInName(c))
+            return QT_TRANSLATE_NOOP("wh::CoreText",
+                                     "A save's name cannot hold / \\ : * ? \" < > | or control characters.");
+    if (name.back() == '.' || endsInSpace(name))
+        return QT_TRANSLATE_NOOP("wh::CoreText", "A save's name cannot end in a dot or a space.");
     if (name.size() > kFolderNameMax - kSavePrefixChars)
-        return "A save's name can be at most " + std::to_string(kFolderNameMax - kSavePrefixChars) +
-               " bytes long.";
+        return fillText(QT_TRANSLATE_NOOP("wh::CoreText", "A save's name can be at most %1 bytes long."),
+                        {std::to_string(kFolderNameMax - kSavePrefixChars)});
     return {};
 }
 
@@ -312,7 +335,9 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
     FileStore& files = doc.files();
     if (!doc.isOpen()) return false;
     if (doc.isExportedCharacter()) {
-        messages.warn("Save As New Game makes a new saved game; an exported character is saved with Save.");
+        messages.warn(QT_TRANSLATE_NOOP(
+            "wh::CoreText",
+            "Save As New Game makes a new saved game; an exported character is saved with Save."));
         return false;
     }
     if (const std::string refusal = saveNameRefusal(name); !refusal.empty()) {
@@ -323,18 +348,23 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
     const std::string source = parentOf(file);
     const std::string kind = saveKindFolderOf(file);
     if (kind.empty() || gameFolderOf(file).empty()) {
-        messages.warn(
-            "Save As New Game needs a saved game that lies in a save or mpsave folder of the game.");
+        messages.warn(QT_TRANSLATE_NOOP(
+            "wh::CoreText",
+            "Save As New Game needs a saved game that lies in a save or mpsave folder of the game."));
         return false;
     }
-    const auto noNumberLeft = [&] { messages.warn("There is no save number left in " + kind + "."); };
+    const auto noNumberLeft = [&] {
+        messages.warn(
+            fillText(QT_TRANSLATE_NOOP("wh::CoreText", "There is no save number left in %1."), {kind}));
+    };
     if (!nextSaveNumber(files, kind)) {
         noNumberLeft();
         return false;
     }
     const auto cannotMake = [&](const std::string& folder) {
-        messages.warnWithDetail("Unable to make the folder of the new save.",
-                                failureDetail(folder, {FileFault::WriteFailed, sys::errorText(errno)}));
+        messages.warnWithDetail(
+            QT_TRANSLATE_NOOP("wh::CoreText", "Unable to make the folder of the new save."),
+            failureDetail(folder, {FileFault::WriteFailed, sys::errorText(errno)}));
     };
 
     // Built where nobody looks and put in place whole at the end, so a kill
@@ -349,7 +379,8 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
     bool listed = false;
     const std::vector<std::string> names = namesIn(source, listed);
     if (!listed) {
-        messages.warnWithDetail("Unable to list the files of the save.", source);
+        messages.warnWithDetail(QT_TRANSLATE_NOOP("wh::CoreText", "Unable to list the files of the save."),
+                                source);
         return false;
     }
     std::vector<std::string> skipped;
@@ -372,13 +403,13 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
                 break;
             }
             case Copied::Failed:
-                messages.warnWithDetail("Unable to copy the save's files.",
+                messages.warnWithDetail(QT_TRANSLATE_NOOP("wh::CoreText", "Unable to copy the save's files."),
                                         failureDetail(from, {FileFault::ReadFailed, why}));
                 return false;
             }
         }
     } catch (const std::bad_alloc&) {
-        messages.warn("Unable to allocate memory.");
+        messages.warn(QT_TRANSLATE_NOOP("wh::CoreText", "Unable to allocate memory."));
         return false;
     }
 
@@ -423,7 +454,9 @@ bool saveAsNewGame(CWHEditDoc& doc, const std::string& name, std::string& newPat
         std::string list;
         for (const std::string& entry : skipped)
             list += (list.empty() ? "" : ", ") + entry;
-        messages.warnWithDetail("What is not a regular file was left out of the new save.", list);
+        messages.warnWithDetail(
+            QT_TRANSLATE_NOOP("wh::CoreText", "What is not a regular file was left out of the new save."),
+            list);
     }
     newPath = target;
     return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalog/CoreText.h"
 #include "model/CWHEditDoc.h"
 #include "model/FileStore.h"
 
@@ -17,11 +18,12 @@ namespace wh {
 // The editor's menu and the command line both call these.
 
 // Why an export has no header to start from, and how to get one. Word for word.
-inline constexpr const char* kNoExportModel =
+inline constexpr const char* kNoExportModel = QT_TRANSLATE_NOOP(
+    "wh::CoreText",
     "There is no exported character to take the header from. Part of an exported character's "
     "header is written by the game and not described anywhere, so the editor copies it from a file "
     "the game wrote rather than make it up. Export any character from the game once (it goes to "
-    "the game's Characters folder), then export again.";
+    "the game's Characters folder), then export again.");
 
 // The game folder a file lies in, with one trailing separator: the folder
 // above save/ or mpsave/ for a saved game (FOLDER/save/NNNNNNNNN-NAME/FILE),

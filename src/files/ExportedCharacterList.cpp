@@ -78,7 +78,7 @@ bool ExportedCharacterPicker::open() {
     std::string failed;
     if (!listExportedCharacters(store_, folder_, rows_, failed)) {
         rows_.clear();
-        messages_.warn(kMsgUnableToOpenFile + failed, kTitleFileError);
+        messages_.warn(fillText(kMsgUnableToOpenFile, {failed}), kTitleFileError);
         return false;
     }
     if (!rows_.empty()) selected_ = 0;

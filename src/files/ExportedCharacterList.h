@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalog/CoreText.h"
 #include "files/DiskFileStore.h"
 #include "model/Messages.h"
 
@@ -10,10 +11,11 @@
 
 namespace wh {
 
-inline constexpr const char* kMsgCharactersNoGamePath =
-    "Unable to find Wyrmhold. Use the Settings menu option to change the path.";
-inline constexpr const char* kMsgUnableToOpenFile = "Unable to open file: ";
-inline constexpr const char* kTitleFileError = "File Error";
+inline constexpr const char* kMsgCharactersNoGamePath = QT_TRANSLATE_NOOP(
+    "wh::CoreText", "Unable to find Wyrmhold. Use the Settings menu option to change the path.");
+inline constexpr const char* kMsgUnableToOpenFile =
+    QT_TRANSLATE_NOOP("wh::CoreText", "Unable to open file: %1");
+inline constexpr const char* kTitleFileError = QT_TRANSLATE_NOOP("wh::CoreText", "File Error");
 inline constexpr const char* kCharactersFolder = "Characters";
 
 // One row of the picker. fileName and diskName are file-system names (show

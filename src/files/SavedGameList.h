@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalog/CoreText.h"
 #include "files/PathCase.h"
 #include "model/FileStore.h"
 #include "model/Messages.h"
@@ -12,8 +13,8 @@
 
 namespace wh {
 
-inline constexpr const char* kMsgSavesNoGamePath =
-    "Unable to find Wyrmhold. Set the path under the Settings menu option.";
+inline constexpr const char* kMsgSavesNoGamePath = QT_TRANSLATE_NOOP(
+    "wh::CoreText", "Unable to find Wyrmhold. Set the path under the Settings menu option.");
 inline constexpr const char* kGameFileName = "Wyrmhold.gam";
 
 // saveKind: 0 "&Single Player Games", 1 "&Multiplayer Games".

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/ExportedCharacter.h"
 
+#include "catalog/CoreText.h"
 #include "format/CharacterRecord.h"
 
 namespace wh {
@@ -22,13 +23,14 @@ std::string describeFault(ExportFault fault) {
     case ExportFault::None:
         return {};
     case ExportFault::TooShort:
-        return "The file is too short to be an exported character.";
+        return QT_TRANSLATE_NOOP("wh::CoreText", "The file is too short to be an exported character.");
     case ExportFault::RecordMisplaced:
-        return "The character record does not start where exported characters keep it.";
+        return QT_TRANSLATE_NOOP("wh::CoreText",
+                                 "The character record does not start where exported characters keep it.");
     case ExportFault::RecordOutsideFile:
-        return "The character record runs past the end of the file.";
+        return QT_TRANSLATE_NOOP("wh::CoreText", "The character record runs past the end of the file.");
     case ExportFault::RecordTooShort:
-        return "The character record is too short to be a character.";
+        return QT_TRANSLATE_NOOP("wh::CoreText", "The character record is too short to be a character.");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/RawFields.h"
 
+#include "catalog/CoreText.h"
 #include "format/CharacterRecord.h"
 
 #include <charconv>
@@ -83,11 +84,11 @@ const RawRow* recordHeaderRowAt(size_t offset, std::string* refusal) {
     for (const RawRow& row : rows) {
         if (row.offset == offset) return &row;
         if (offset > row.offset && offset < row.offset + row.size) {
-            if (refusal) *refusal = "inside " + std::string(row.name);
+            if (refusal) *refusal = fillText(QT_TRANSLATE_NOOP("wh::CoreText", "inside %1"), {row.name});
             return nullptr;
         }
     }
-    if (refusal) *refusal = "past the record header";
+    if (refusal) *refusal = QT_TRANSLATE_NOOP("wh::CoreText", "past the record header");
     return nullptr;
 }
 
@@ -114,12 +115,14 @@ bool parseNumber(std::string_view text, int64_t& out) {
 std::optional<std::vector<uint8_t>> rowBytes(const RawRow& row, std::string_view value,
                                              std::string& refusal) {
     if (row.structural) {
-        refusal = "a count, offset or size the editor keeps true; it cannot be set.";
+        refusal = QT_TRANSLATE_NOOP("wh::CoreText",
+                                    "a count, offset or size the editor keeps true; it cannot be set.");
         return std::nullopt;
     }
     if (row.text) {
         if (value.size() > row.textLength()) {
-            refusal = "at most " + std::to_string(row.textLength()) + " characters.";
+            refusal = fillText(QT_TRANSLATE_NOOP("wh::CoreText", "at most %1 characters."),
+                               {std::to_string(row.textLength())});
             return std::nullopt;
         }
         std::vector<uint8_t> out(row.size, 0);
@@ -127,15 +130,17 @@ std::optional<std::vector<uint8_t>> rowBytes(const RawRow& row, std::string_view
         return out;
     }
     if (!row.number()) {
-        refusal = "neither a number nor a text; it cannot be set.";
+        refusal = QT_TRANSLATE_NOOP("wh::CoreText", "neither a number nor a text; it cannot be set.");
         return std::nullopt;
     }
     const int bits = int(row.size * 8);
     const int64_t hi = (int64_t(1) << bits) - 1, lo = -(int64_t(1) << (bits - 1));
     int64_t v = 0;
     if (!parseNumber(value, v) || v < lo || v > hi) {
-        refusal = "a number from " + std::to_string(lo) + " to " + std::to_string(hi) + " (" +
-                  std::to_string(row.size) + (row.size == 1 ? " byte)." : " bytes).");
+        refusal =
+            fillText(row.size == 1 ? QT_TRANSLATE_NOOP("wh::CoreText", "a number from %1 to %2 (%3 byte).")
+                                   : QT_TRANSLATE_NOOP("wh::CoreText", "a number from %1 to %2 (%3 bytes)."),
+                     {std::to_string(lo), std::to_string(hi), std::to_string(row.size)});
         return std::nullopt;
     }
     std::vector<uint8_t> out(row.size);

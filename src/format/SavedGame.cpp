@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/SavedGame.h"
 
+#include "catalog/CoreText.h"
 #include "format/CharacterRecord.h"
 
 namespace wh {
@@ -75,31 +76,39 @@ SavedGameCheck checkSavedGame(Bytes image) {
 std::string describeFault(const SavedGameCheck& check) {
     std::string who;
     if (check.entry >= 0)
-        who = (check.nonParty ? "non-party character " : "party member ") + std::to_string(check.entry + 1);
+        who = fillText(check.nonParty ? QT_TRANSLATE_NOOP("wh::CoreText", "non-party character %1")
+                                      : QT_TRANSLATE_NOOP("wh::CoreText", "party member %1"),
+                       {std::to_string(check.entry + 1)});
     switch (check.fault) {
     case SavedGameFault::None:
         return {};
     case SavedGameFault::TooShort:
-        return "The file is too short to be a saved game.";
+        return QT_TRANSLATE_NOOP("wh::CoreText", "The file is too short to be a saved game.");
     case SavedGameFault::PartyListMoved:
-        return "The party list is not where a saved game keeps it.";
+        return QT_TRANSLATE_NOOP("wh::CoreText", "The party list is not where a saved game keeps it.");
     case SavedGameFault::TooManyParty:
-        return "The file lists more than " + std::to_string(kMaxPartyEntries) + " party members.";
+        return fillText(QT_TRANSLATE_NOOP("wh::CoreText", "The file lists more than %1 party members."),
+                        {std::to_string(kMaxPartyEntries)});
     case SavedGameFault::TooManyNonParty:
-        return "The file lists more than " + std::to_string(kMaxNonPartyEntries) +
-               " characters outside the party.";
+        return fillText(
+            QT_TRANSLATE_NOOP("wh::CoreText", "The file lists more than %1 characters outside the party."),
+            {std::to_string(kMaxNonPartyEntries)});
     case SavedGameFault::ListOutsideFile:
-        return "A character list runs past the end of the file.";
+        return QT_TRANSLATE_NOOP("wh::CoreText", "A character list runs past the end of the file.");
     case SavedGameFault::RecordOutsideFile:
-        return "The record of " + who + " lies outside its part of the file.";
+        return fillText(
+            QT_TRANSLATE_NOOP("wh::CoreText", "The record of %1 lies outside its part of the file."), {who});
     case SavedGameFault::RecordTooShort:
-        return "The record of " + who + " is too short to be a character.";
+        return fillText(QT_TRANSLATE_NOOP("wh::CoreText", "The record of %1 is too short to be a character."),
+                        {who});
     case SavedGameFault::TailOutsideFile:
-        return "The game data after the characters starts past the end of the file.";
+        return QT_TRANSLATE_NOOP("wh::CoreText",
+                                 "The game data after the characters starts past the end of the file.");
     case SavedGameFault::TailMisplaced:
-        return "The game data after the characters does not follow the last character record.";
+        return QT_TRANSLATE_NOOP(
+            "wh::CoreText", "The game data after the characters does not follow the last character record.");
     case SavedGameFault::NonPartyListMisplaced:
-        return "The non-party list overlaps the party list.";
+        return QT_TRANSLATE_NOOP("wh::CoreText", "The non-party list overlaps the party list.");
     }
     return {};
 }

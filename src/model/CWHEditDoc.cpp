@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/CWHEditDoc.h"
 
+#include "catalog/CoreText.h"
 #include "format/CharacterRecord.h"
 #include "model/CharacterEditor.h"
 #include "model/ContentHash.h"
@@ -15,21 +16,26 @@ namespace {
 
 // Every text shown to the user stays word for word as players know it,
 // typos included ("It it recommended"): do not correct them.
-constexpr const char* kUnableToOpen = "Unable to open the file.";
+constexpr const char* kUnableToOpen = QT_TRANSLATE_NOOP("wh::CoreText", "Unable to open the file.");
 constexpr const char* kTooLarge = kTooLargeText;
-constexpr const char* kNoImageMemory = "Unable to allocate memory.";
-constexpr const char* kLengthWarningTitle = "File Format Warning";
+constexpr const char* kNoImageMemory = QT_TRANSLATE_NOOP("wh::CoreText", "Unable to allocate memory.");
+constexpr const char* kLengthWarningTitle = QT_TRANSLATE_NOOP("wh::CoreText", "File Format Warning");
 
 std::string lengthWarning(const std::string& name, uint64_t stored, uint64_t expected) {
-    return "WARNING! There is a record length disagreement between Wyrmhold and the editor over character " +
-           name + ". (WH: " + std::to_string(stored) + " - Editor: " + std::to_string(expected) +
-           ")\n\nIt it recommended you DO NOT save the file as it will most likely be corrupted.\n\nContinue "
-           "Loading?";
+    return fillText(
+        QT_TRANSLATE_NOOP("wh::CoreText",
+                          "WARNING! There is a record length disagreement between Wyrmhold and the "
+                          "editor over character %1. (WH: %2 - Editor: %3)\n\nIt it recommended you "
+                          "DO NOT save the file as it will most likely be corrupted.\n\nContinue "
+                          "Loading?"),
+        {name, std::to_string(stored), std::to_string(expected)});
 }
 
 // Word for word, with the system's reason ("No space left on device").
 std::string withoutBackupQuestion(const std::string& reason) {
-    return "The backup could not be written (" + reason + "). Save without a backup?";
+    return fillText(
+        QT_TRANSLATE_NOOP("wh::CoreText", "The backup could not be written (%1). Save without a backup?"),
+        {reason});
 }
 
 // Frees the memory too, so an emptied document holds nothing.
@@ -168,8 +174,9 @@ void CWHEditDoc::OnOpenExportedCharacter() {
 
 bool CWHEditDoc::SaveModified() {
     if (!isModified()) return true;
-    switch (messages_.show("Do you want to save the changes to " + displayName_ + "?", kAppTitle,
-                           MsgButtons::SaveDiscardCancel, MsgIcon::Warning)) {
+    switch (messages_.show(
+        fillText(QT_TRANSLATE_NOOP("wh::CoreText", "Do you want to save the changes to %1?"), {displayName_}),
+        kAppTitle, MsgButtons::SaveDiscardCancel, MsgIcon::Warning)) {
     case MsgAnswer::Save:
         return OnSave();
     case MsgAnswer::Discard:
@@ -187,8 +194,10 @@ bool CWHEditDoc::reload() {
 
 bool CWHEditDoc::OnRevert() {
     if (!isOpen()) return false;
-    if (isModified() && messages_.show("Discard the changes to " + displayName_ + "?", kAppTitle,
-                                       MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
+    if (isModified() &&
+        messages_.show(
+            fillText(QT_TRANSLATE_NOOP("wh::CoreText", "Discard the changes to %1?"), {displayName_}),
+            kAppTitle, MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
         return false;
     return reload();
 }
@@ -214,7 +223,9 @@ bool CWHEditDoc::importCharacter(int i, const std::string& chrPath) {
     }
     const ExportFault fault = checkExportedCharacter(bytes);
     if (fault != ExportFault::None) {
-        messages_.warn("This file cannot be opened as an exported character: " + describeFault(fault));
+        messages_.warn(fillText(
+            QT_TRANSLATE_NOOP("wh::CoreText", "This file cannot be opened as an exported character: %1"),
+            {describeFault(fault)}));
         return false;
     }
     ExportedCharacterFileView chr{Bytes(bytes)};
@@ -225,8 +236,9 @@ bool CWHEditDoc::importCharacter(int i, const std::string& chrPath) {
     // changes, as the open words it: a stranger's file must not reach a save
     // the editor then cannot read.
     if (const std::string why = recordRefusal(record); !why.empty()) {
-        messages_.warn("The record of " + capitalizeName(name.empty() ? recordName : name) +
-                       " cannot be edited: " + why + " It was not imported.");
+        messages_.warn(fillText(
+            QT_TRANSLATE_NOOP("wh::CoreText", "The record of %1 cannot be edited: %2 It was not imported."),
+            {capitalizeName(name.empty() ? recordName : name), why}));
         return false;
     }
     if (const auto failure = spellFailure(record)) {
@@ -298,7 +310,7 @@ CWHEditDoc::SinceRead CWHEditDoc::sinceRead() {
 
 std::string CWHEditDoc::withOpenNote(const std::string& text, const std::string& file) const {
     const std::string note = openNote_ ? openNote_(file) : std::string();
-    return note.empty() ? text : text + "\n\n" + note;
+    return note.empty() ? text : fillText("%1\n\n%2", {text, note});
 }
 
 void CWHEditDoc::adoptFileOnDisk() {
@@ -331,17 +343,24 @@ bool CWHEditDoc::confirmOverwrite() {
     if (since == SinceRead::Same) return true;
     if (since == SinceRead::Unreadable) {
         messages_.warnWithDetail(
-            "Nothing was saved: the file could not be read to check it for changes on disk.",
+            QT_TRANSLATE_NOOP(
+                "wh::CoreText",
+                "Nothing was saved: the file could not be read to check it for changes on disk."),
             failureDetail(path_, unreadable_));
         return false;
     }
-    const std::string changed = displayName_ + " has been changed on disk since it was opened.";
     if (onDiskPolicy_ == ChangedOnDisk::Refuse) {
-        messages_.warn(changed + " Nothing was saved.");
+        messages_.warn(
+            fillText(QT_TRANSLATE_NOOP("wh::CoreText",
+                                       "%1 has been changed on disk since it was opened. Nothing was saved."),
+                     {displayName_}));
         return false;
     }
-    if (messages_.show(changed + " Saving will replace those changes. Save anyway?", kAppTitle,
-                       MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
+    if (messages_.show(
+            fillText(QT_TRANSLATE_NOOP("wh::CoreText", "%1 has been changed on disk since it was opened. "
+                                                       "Saving will replace those changes. Save anyway?"),
+                     {displayName_}),
+            kAppTitle, MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgAnswer::Yes)
         return false;
     uint64_t size = 0, hash = 0;
     if (hashOnDisk(size, hash) == OnDisk::Hashed) agreedOverwrite_.emplace(size, hash);
@@ -427,8 +446,10 @@ bool CWHEditDoc::openSavedGame(const std::string& file, const std::string& name)
     // Refuse what the writer could not put back, before any offset is trusted.
     SavedGameCheck check = checkSavedGame(image_);
     if (!check) {
-        messages_.warn(
-            withOpenNote("This file cannot be opened as a saved game: " + describeFault(check), file));
+        messages_.warn(withOpenNote(
+            fillText(QT_TRANSLATE_NOOP("wh::CoreText", "This file cannot be opened as a saved game: %1"),
+                     {describeFault(check)}),
+            file));
         ClearContents();
         return false;
     }
@@ -440,7 +461,7 @@ bool CWHEditDoc::openSavedGame(const std::string& file, const std::string& name)
             buffer.data.assign(image_.begin() + e.recordOffset(),
                                image_.begin() + e.recordOffset() + e.recordSize());
         } catch (const std::bad_alloc&) {
-            messages_.warn("Unable to create the edit buffers.");
+            messages_.warn(QT_TRANSLATE_NOOP("wh::CoreText", "Unable to create the edit buffers."));
             ClearContents();
             return false;
         }
@@ -471,7 +492,10 @@ bool CWHEditDoc::openExportedCharacter(const std::string& file, const std::strin
     ExportFault fault = checkExportedCharacter(image_);
     if (fault != ExportFault::None) {
         messages_.warn(withOpenNote(
-            "This file cannot be opened as an exported character: " + describeFault(fault), file));
+            fillText(
+                QT_TRANSLATE_NOOP("wh::CoreText", "This file cannot be opened as an exported character: %1"),
+                {describeFault(fault)}),
+            file));
         ClearContents();
         return false;
     }
@@ -483,7 +507,7 @@ bool CWHEditDoc::openExportedCharacter(const std::string& file, const std::strin
         b.data.assign(image_.begin() + f.exportRecordOffset(),
                       image_.begin() + f.exportRecordOffset() + f.exportRecordSize());
     } catch (const std::bad_alloc&) {
-        messages_.warn("Unable to create edit buffers.");
+        messages_.warn(QT_TRANSLATE_NOOP("wh::CoreText", "Unable to create edit buffers."));
         ClearContents();
         return false;
     }
@@ -548,8 +572,10 @@ bool CWHEditDoc::save(const PlaceWritten& place) {
     try {
         layOut(out, layout);
     } catch (const std::exception&) { // no memory for it
-        messages_.warn(isExportedCharacter_ ? "Unable to create the reconstruction buffer."
-                                            : "Unable to create the reconstruction buffer. Cannot save.");
+        messages_.warn(isExportedCharacter_
+                           ? QT_TRANSLATE_NOOP("wh::CoreText", "Unable to create the reconstruction buffer.")
+                           : QT_TRANSLATE_NOOP("wh::CoreText",
+                                               "Unable to create the reconstruction buffer. Cannot save."));
         return false;
     }
     if (isExportedCharacter_)
@@ -617,7 +643,7 @@ bool CWHEditDoc::save(const PlaceWritten& place) {
     // What was written is known by its hash alone.
     diskIdentity_.reset();
     if (host_) host_->documentSaved();
-    messages_.inform("File Saved.");
+    messages_.inform(QT_TRANSLATE_NOOP("wh::CoreText", "File Saved."));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/CharacterEditor.h"
 
+#include "catalog/CoreText.h"
 #include "format/CharacterRecord.h"
 #include "model/StateMembers.h"
 
@@ -63,26 +64,32 @@ void decodeItem(Bytes entry, InventorySlot& slot) {
 std::string recordRefusal(Bytes record) {
     CharacterRecordView r(record);
     struct Table {
-        const char* name;
+        const char* refusal; // whole, so a translation need not build it
         uint32_t offset;
         uint64_t count;
         size_t width;
     };
     const Table tables[] = {
-        {"known spell", r.knownSpellsOffset(), r.knownSpellsCount(), kKnownSpellSize},
-        {"memorization", r.memorizationOffset(), r.memorizationCount(), kMemorizationInfoSize},
-        {"memorized spell", r.memorizedOffset(), r.memorizedCount(), kMemorizedSpellSize},
-        {"item slot", r.itemSlotsOffset(), 1, kItemSlotTableSize},
-        {"item", r.itemsOffset(), r.itemsCount(), kItemEntrySize},
-        {"effect", r.effectsOffset(), r.effectsCount(), kEffectEntrySize},
+        {QT_TRANSLATE_NOOP("wh::CoreText", "its known spell table lies outside the record."),
+         r.knownSpellsOffset(), r.knownSpellsCount(), kKnownSpellSize},
+        {QT_TRANSLATE_NOOP("wh::CoreText", "its memorization table lies outside the record."),
+         r.memorizationOffset(), r.memorizationCount(), kMemorizationInfoSize},
+        {QT_TRANSLATE_NOOP("wh::CoreText", "its memorized spell table lies outside the record."),
+         r.memorizedOffset(), r.memorizedCount(), kMemorizedSpellSize},
+        {QT_TRANSLATE_NOOP("wh::CoreText", "its item slot table lies outside the record."),
+         r.itemSlotsOffset(), 1, kItemSlotTableSize},
+        {QT_TRANSLATE_NOOP("wh::CoreText", "its item table lies outside the record."), r.itemsOffset(),
+         r.itemsCount(), kItemEntrySize},
+        {QT_TRANSLATE_NOOP("wh::CoreText", "its effect table lies outside the record."), r.effectsOffset(),
+         r.effectsCount(), kEffectEntrySize},
     };
     for (const Table& t : tables)
-        if (t.count != 0 && !fits(record.size(), t.offset, t.count * t.width))
-            return std::string("its ") + t.name + " table lies outside the record.";
+        if (t.count != 0 && !fits(record.size(), t.offset, t.count * t.width)) return t.refusal;
 
     if (r.knownSpellsCount() > uint32_t(kKnownSpellSlots))
-        return "it lists " + std::to_string(r.knownSpellsCount()) +
-               " known spells, and the editor holds at most " + std::to_string(kKnownSpellSlots) + ".";
+        return fillText(
+            QT_TRANSLATE_NOOP("wh::CoreText", "it lists %1 known spells, and the editor holds at most %2."),
+            {std::to_string(r.knownSpellsCount()), std::to_string(kKnownSpellSlots)});
 
     uint64_t rows = r.memorizationCount();
     bool innate = false;
@@ -90,8 +97,9 @@ std::string recordRefusal(Bytes record) {
         innate = readMemorizationInfo(r.memorizationInfo(i)).spellType == kSpellInnate;
     if (!innate) ++rows;
     if (rows > uint64_t(kMemorizationRows))
-        return "it needs " + std::to_string(rows) + " spell level rows, and the editor holds at most " +
-               std::to_string(kMemorizationRows) + ".";
+        return fillText(QT_TRANSLATE_NOOP("wh::CoreText",
+                                          "it needs %1 spell level rows, and the editor holds at most %2."),
+                        {std::to_string(rows), std::to_string(kMemorizationRows)});
     return {};
 }
 
@@ -228,7 +236,8 @@ std::optional<DecodeFailure> decodeSpells(const CharacterRecordView& r, Characte
     for (uint32_t j = 0; j < r.knownSpellsCount(); ++j) {
         const std::string res = readKnownSpell(r.knownSpell(j)).resource;
         if (!AddKnownSpell(res, s.knownSpells[j]))
-            return DecodeFailure{"Unknown spell type. Cannot load.", "Warning"};
+            return DecodeFailure{QT_TRANSLATE_NOOP("wh::CoreText", "Unknown spell type. Cannot load."),
+                                 QT_TRANSLATE_NOOP("wh::CoreText", "Warning")};
     }
     // The known spells fill the first slots, so the first used slot of a name
     // is the first one indexed and the first free slot is the next after them.
@@ -244,10 +253,14 @@ std::optional<DecodeFailure> decodeSpells(const CharacterRecordView& r, Characte
         if (!known) {
             if (nextFree >= s.knownSpells.size())
                 return DecodeFailure{
-                    "Error adding a memorized spell to the list of known spells. Cannot Load.", kAppTitle};
+                    QT_TRANSLATE_NOOP(
+                        "wh::CoreText",
+                        "Error adding a memorized spell to the list of known spells. Cannot Load."),
+                    kAppTitle};
             known = &s.knownSpells[nextFree];
             if (!AddKnownSpell(res, *known))
-                return DecodeFailure{"Unkown spell type. Cannot load.", kAppTitle};
+                return DecodeFailure{QT_TRANSLATE_NOOP("wh::CoreText", "Unkown spell type. Cannot load."),
+                                     kAppTitle};
             firstSlot.emplace(std::string(slotResource(*known)), int(nextFree++));
         }
         ++known->timesMemorized;
@@ -325,8 +338,10 @@ bool CharacterEditor::DecodeCharacter(int index) {
     std::string refusal = recordRefusal(record);
     if (!refusal.empty()) {
         decoded_ = -1;
-        doc_.messages().warn("The record of " + capitalizeName(doc_.characterName(index)) +
-                             " cannot be edited: " + refusal + " The rest of the file can still be edited.");
+        doc_.messages().warn(
+            fillText(QT_TRANSLATE_NOOP("wh::CoreText", "The record of %1 cannot be edited: %2 The "
+                                                       "rest of the file can still be edited."),
+                     {capitalizeName(doc_.characterName(index)), refusal}));
         return false;
     }
 
@@ -431,7 +446,7 @@ void CharacterEditor::decodeItems(const CharacterRecordView& r, CharacterEditSta
         for (int j = 0; j < kItemSlotCount && at < 0; ++j)
             if (readItemSlot(slots, j) == k) at = j;
         if (at < 0) {
-            doc_.messages().warn("Unknown equipment position.");
+            doc_.messages().warn(QT_TRANSLATE_NOOP("wh::CoreText", "Unknown equipment position."));
             continue;
         }
         decodeItem(r.itemEntry(k), s.inventory[size_t(at)]);
@@ -467,9 +482,10 @@ RebuildResult CharacterEditor::RebuildCharacter(int index) {
     CharacterRecordView r(old);
     if (RecordLength(old) != old.size()) {
         doc_.messages().warn(
-            "There has been an error recreating the game information from the source buffer. "
-            "Unable to save the changes.",
-            "Warning");
+            QT_TRANSLATE_NOOP("wh::CoreText",
+                              "There has been an error recreating the game information from the "
+                              "source buffer. Unable to save the changes."),
+            QT_TRANSLATE_NOOP("wh::CoreText", "Warning"));
         return RebuildResult::SourceBroken;
     }
 
@@ -480,7 +496,8 @@ RebuildResult CharacterEditor::RebuildCharacter(int index) {
         if (t.size > UINT32_MAX) throw std::bad_alloc();
         out.resize(size_t(t.size));
     } catch (const std::bad_alloc&) {
-        doc_.messages().warn("Cannot create copy buffer. Unable to save data.");
+        doc_.messages().warn(
+            QT_TRANSLATE_NOOP("wh::CoreText", "Cannot create copy buffer. Unable to save data."));
         return RebuildResult::NoMemory;
     }
     MutableBytes o(out);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/EditSession.h"
 
+#include "catalog/CoreText.h"
 #include "format/CharacterRecord.h"
 
 #include <algorithm>
@@ -89,7 +90,8 @@ void EditSession::aboutToImport() {
 void EditSession::imported() {
     // The shown member is someone else now.
     editor_.noteEdit();
-    if (const auto before = std::exchange(importBefore_, std::nullopt)) record("Import", *before);
+    if (const auto before = std::exchange(importBefore_, std::nullopt))
+        record(QT_TRANSLATE_NOOP("wh::EditSteps", "Import"), *before);
 }
 
 } // namespace wh

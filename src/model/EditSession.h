@@ -43,6 +43,9 @@ public:
     // The entries' texts: "&Undo Strength", or "&Undo" with nothing to undo.
     std::string undoText() const;
     std::string redoText() const;
+    // The names alone ("Strength"), for a window that words the entries itself.
+    const std::string& undoName() const { return history_.undoName(); }
+    const std::string& redoName() const { return history_.redoName(); }
     // One step back or forward: the document takes its bytes, its member is
     // shown, and the document counts as unchanged when that is what was last
     // saved. False when there was nothing to move.

@@ -7,6 +7,7 @@
 // accept and refuse the same values.
 
 #include "catalog/AreaCatalog.h"
+#include "catalog/CoreText.h"
 #include "catalog/Vocabularies.h"
 #include "format/Bytes.h"
 #include "format/CharacterRecord.h"
@@ -24,16 +25,18 @@ namespace wh {
 // The framework's own refusal texts, word for word.
 namespace fieldText {
 inline std::string integer() {
-    return "Please enter an integer.";
+    return QT_TRANSLATE_NOOP("wh::CoreText", "Please enter an integer.");
 }
 inline std::string positiveInteger() {
-    return "Please enter a positive integer.";
+    return QT_TRANSLATE_NOOP("wh::CoreText", "Please enter a positive integer.");
 }
 inline std::string between(int64_t lo, int64_t hi) {
-    return "Please enter an integer between " + std::to_string(lo) + " and " + std::to_string(hi) + ".";
+    return fillText(QT_TRANSLATE_NOOP("wh::CoreText", "Please enter an integer between %1 and %2."),
+                    {std::to_string(lo), std::to_string(hi)});
 }
 inline std::string noMoreThan(int maxChars) {
-    return "Please enter no more than " + std::to_string(maxChars) + " characters.";
+    return fillText(QT_TRANSLATE_NOOP("wh::CoreText", "Please enter no more than %1 characters."),
+                    {std::to_string(maxChars)});
 }
 } // namespace fieldText
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalog/CoreText.h"
 #include "model/ContentHash.h"
 
 #include <cstdint>
@@ -22,8 +23,8 @@ struct DirEntry {
 inline constexpr uint64_t kMaxGameFileSize = 0xFFFFFFFFu;
 
 // What the editor says of a file refused for FileFault::TooLarge, word for word.
-inline constexpr const char* kTooLargeText =
-    "This file cannot be opened: it is larger than any file the game writes.";
+inline constexpr const char* kTooLargeText = QT_TRANSLATE_NOOP(
+    "wh::CoreText", "This file cannot be opened: it is larger than any file the game writes.");
 
 // Why a read or a replace failed, for the detail of the failure message.
 enum class FileFault {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalog/CoreText.h"
 #include "model/CharacterEditState.h"
 
 #include <array>
@@ -19,7 +20,10 @@ public:
         int type;
     };
     // The "Magic Type" entries in the order the dialog lists them.
-    static constexpr std::array<MagicType, 3> kMagicTypes{{{"Innate", 2}, {"Wizard", 1}, {"Priest", 0}}};
+    static constexpr std::array<MagicType, 3> kMagicTypes{
+        {{QT_TRANSLATE_NOOP("wh::Vocabulary", "Innate"), 2},
+         {QT_TRANSLATE_NOOP("wh::Vocabulary", "Wizard"), 1},
+         {QT_TRANSLATE_NOOP("wh::Vocabulary", "Priest"), 0}}};
 
     struct LevelEntry {
         std::string text; // the row's level field + 1

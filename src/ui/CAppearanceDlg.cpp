@@ -5,6 +5,7 @@
 #include "ui/DialogControls.h"
 #include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -12,7 +13,7 @@
 namespace wh {
 
 CAppearanceDlg::CAppearanceDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Appearance"));
+    setWindowTitle(tr("Appearance"));
     const DialogUnits du(this);
     auto row = [&](const char* label, int y) {
         auto* list = new QComboBox(this);
@@ -21,12 +22,13 @@ CAppearanceDlg::CAppearanceDlg(QWidget* parent) : QDialog(parent) {
         du.place(list, 46, y, 110, 14);
         return list;
     };
-    race_ = row("&Race", 7);
-    class_ = row("&Class", 25);
-    gender_ = row("&Gender", 43);
+    race_ = row(QT_TR_NOOP("&Race"), 7);
+    class_ = row(QT_TR_NOOP("&Class"), 25);
+    gender_ = row(QT_TR_NOOP("&Gender"), 43);
     ok_ = addOkCancel(this, du, 23, 89, 65);
     setFixedSize(du.x(163), du.y(86));
     connect(ok_, &QPushButton::clicked, this, &CAppearanceDlg::onOK);
+    fitTexts(this);
 }
 
 void CAppearanceDlg::initDialog() {

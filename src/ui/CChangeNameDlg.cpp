@@ -6,6 +6,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,16 +55,17 @@ private:
 };
 
 CChangeNameDlg::CChangeNameDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Change Name"));
+    setWindowTitle(tr("Change Name"));
     const DialogUnits du(this);
     name_ = new QLineEdit(this);
-    addLabel(this, du, "&Name", name_, 7, 7, 40);
+    addLabel(this, du, tr("&Name"), name_, 7, 7, 40);
     du.place(name_, 7, 17, 126, 12);
     input_ = new NameInput(name_, kMaxNameLength);
     name_->setValidator(input_);
     ok_ = addOkCancel(this, du, 13, 77, 37);
     setFixedSize(du.x(140), du.y(58));
     connect(ok_, &QPushButton::clicked, this, &CChangeNameDlg::onOK);
+    fitTexts(this);
 }
 
 void CChangeNameDlg::initDialog() {

@@ -7,6 +7,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -19,11 +20,11 @@ namespace {
 // The specialty follows the class chosen here, so it carries no class gate
 // of the table: applyClassRule sees to it.
 constexpr FieldRow kFields[] = {
-    {"&Sex", &fields::sex},
-    {"&Race", &fields::race},
-    {"&Alignment", &fields::alignment},
-    {"&Class", &fields::classId},
-    {"&Mage Specialty", &fields::mageSpecialty},
+    {QT_TRANSLATE_NOOP("wh::CCharacteristicsDlg", "&Sex"), &fields::sex},
+    {QT_TRANSLATE_NOOP("wh::CCharacteristicsDlg", "&Race"), &fields::race},
+    {QT_TRANSLATE_NOOP("wh::CCharacteristicsDlg", "&Alignment"), &fields::alignment},
+    {QT_TRANSLATE_NOOP("wh::CCharacteristicsDlg", "&Class"), &fields::classId},
+    {QT_TRANSLATE_NOOP("wh::CCharacteristicsDlg", "&Mage Specialty"), &fields::mageSpecialty},
 };
 
 } // namespace
@@ -33,7 +34,7 @@ std::span<const FieldRow> CCharacteristicsDlg::fieldTable() {
 }
 
 CCharacteristicsDlg::CCharacteristicsDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Characteristics"));
+    setWindowTitle(tr("Characteristics"));
     const DialogUnits du(this);
     boxes_ = addFieldRows(this, du, {.labelWidth = 52, .boxX = 62, .listWidth = 120}, fieldTable());
     ok_ = addOkCancel(this, du, 35, 105, 101);
@@ -41,6 +42,7 @@ CCharacteristicsDlg::CCharacteristicsDlg(QWidget* parent) : QDialog(parent) {
 
     connect(classList(), &QComboBox::currentIndexChanged, this, &CCharacteristicsDlg::applyClassRule);
     connect(ok_, &QPushButton::clicked, this, &CCharacteristicsDlg::onOK);
+    fitTexts(this);
 }
 
 void CCharacteristicsDlg::initDialog() {
@@ -53,7 +55,7 @@ void CCharacteristicsDlg::initDialog() {
     // Judged on the stored values, before the class rule may pick "No Specialty".
     for (const FieldRow& row : fieldTable()) {
         if (boxes_.list(*row.rule)->currentIndex() < 0) {
-            appMessages().warn("Unknown value, unable to save changes.");
+            appMessages().warn(tr("Unknown value, unable to save changes.").toStdString());
             ok_->setEnabled(false);
             break;
         }

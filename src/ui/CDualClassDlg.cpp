@@ -5,6 +5,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,18 +14,19 @@
 namespace wh {
 
 CDualClassDlg::CDualClassDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Dual Class First Level"));
+    setWindowTitle(tr("Dual Class First Level"));
     const DialogUnits du(this);
     level_ = new QLineEdit(this);
-    addLabel(this, du, "&First Class Level", level_, 7, 9, 64);
+    addLabel(this, du, tr("&First Class Level"), level_, 7, 9, 64);
     du.place(level_, 74, 7, 30, 12);
     // A frame behind its fields, as a group box is drawn: the fields stay the dialog's own.
-    auto* group = new QGroupBox(QStringLiteral("First Class Weapon Proficiencies"), this);
+    auto* group = new QGroupBox(tr("First Class Weapon Proficiencies"), this);
     du.place(group, 7, 25, 172, 88);
     fields_ = addWeaponFields(this, du, 14, 39, fields::firstClassProficiency);
     ok_ = addOkCancel(this, du, 35, 101, 120);
     setFixedSize(du.x(186), du.y(141));
     connect(ok_, &QPushButton::clicked, this, &CDualClassDlg::onOK);
+    fitTexts(this);
 }
 
 void CDualClassDlg::initDialog() {

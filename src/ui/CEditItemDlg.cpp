@@ -9,8 +9,10 @@
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/QtMessages.h"
 #include "ui/widgets/ReportList.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,12 +62,22 @@ struct FilterBox {
 };
 // In tab order, column by column.
 constexpr FilterBox kChecks[CEditItemDlg::kFilters] = {
-    {"&Armor", 8, 88, 34, 0},        {"Am&ulets", 8, 100, 41, 3},    {"&Books", 8, 112, 36, 13},
-    {"B&oots", 8, 124, 34, 8},       {"B&elts", 68, 88, 31, 5},      {"&Cloaks", 68, 100, 37, 9},
-    {"&Gauntlets", 68, 112, 46, 10}, {"&Helms", 68, 124, 35, 2},     {"&Miscellaneous", 128, 88, 61, 15},
-    {"Missi&les", 128, 100, 40, 4},  {"&Potions", 128, 112, 39, 11}, {"&Rings", 128, 124, 34, 6},
-    {"&Scrolls", 192, 88, 37, 14},   {"Shiel&ds", 192, 100, 39, 7},  {"&Wands", 192, 112, 39, 12},
-    {"Weapo&ns", 192, 124, 47, 1},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "&Armor"), 8, 88, 34, 0},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "Am&ulets"), 8, 100, 41, 3},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "&Books"), 8, 112, 36, 13},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "B&oots"), 8, 124, 34, 8},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "B&elts"), 68, 88, 31, 5},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "&Cloaks"), 68, 100, 37, 9},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "&Gauntlets"), 68, 112, 46, 10},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "&Helms"), 68, 124, 35, 2},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "&Miscellaneous"), 128, 88, 61, 15},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "Missi&les"), 128, 100, 40, 4},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "&Potions"), 128, 112, 39, 11},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "&Rings"), 128, 124, 34, 6},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "&Scrolls"), 192, 88, 37, 14},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "Shiel&ds"), 192, 100, 39, 7},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "&Wands"), 192, 112, 39, 12},
+    {QT_TRANSLATE_NOOP("wh::CEditItemDlg", "Weapo&ns"), 192, 124, 47, 1},
 };
 
 constexpr uint32_t kMaxQuantity = 10000;
@@ -154,7 +166,7 @@ bool CEditItemDlg::presetForPosition(int position) {
 
 CEditItemDlg::CEditItemDlg(QWidget* parent) : QDialog(parent) {
     categoryFilter.fill(1);
-    setWindowTitle(QStringLiteral("Edit Item"));
+    setWindowTitle(tr("Edit Item"));
     const DialogUnits du(this);
     setFixedSize(du.x(264), du.y(194));
 
@@ -166,14 +178,14 @@ CEditItemDlg::CEditItemDlg(QWidget* parent) : QDialog(parent) {
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
 
     for (const FilterBox& c : kChecks) {
-        auto* box = new QCheckBox(QString::fromLatin1(c.text), this);
+        auto* box = new QCheckBox(tr(c.text), this);
         du.place(box, c.x, c.y, c.w, 10);
         fitText(box, du.x(c.x < 192 ? c.x + 60 : 262));
         checks_[size_t(filterOfCategory(c.category))] = box;
         connect(box, &QCheckBox::clicked, this, [this] { fillItemRows(); });
     }
 
-    auto* currentLabel = new QLabel(QStringLiteral("Current Item"), this);
+    auto* currentLabel = new QLabel(tr("Current Item"), this);
     du.place(currentLabel, 8, 140, 39, 8);
     fitText(currentLabel, du.x(188));
     current_ = new QLineEdit(this);
@@ -181,7 +193,7 @@ CEditItemDlg::CEditItemDlg(QWidget* parent) : QDialog(parent) {
     makeReadOnly(current_);
     du.place(current_, 8, 152, 180, 12);
 
-    auto* quantityLabel = new QLabel(QStringLiteral("&Quantity"), this);
+    auto* quantityLabel = new QLabel(tr("&Quantity"), this);
     du.place(quantityLabel, 192, 140, 27, 8);
     fitText(quantityLabel, du.x(262));
     quantity_ = new QLineEdit(this);
@@ -189,7 +201,7 @@ CEditItemDlg::CEditItemDlg(QWidget* parent) : QDialog(parent) {
     du.place(quantity_, 192, 152, 48, 12);
     quantity_->setEnabled(false);
     quantityLabel->setBuddy(quantity_);
-    max_ = new QPushButton(QStringLiteral("Max"), this);
+    max_ = new QPushButton(tr("Max"), this);
     du.place(max_, 240, 152, 20, 12);
     max_->setEnabled(false);
     connect(max_, &QPushButton::clicked, this, [this] {
@@ -197,21 +209,22 @@ CEditItemDlg::CEditItemDlg(QWidget* parent) : QDialog(parent) {
         quantity_->setText(QString::number(quantity));
     });
 
-    auto addButton = [&](const char* text, int x) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
+    auto addButton = [&](const QString& text, int x) {
+        auto* b = new QPushButton(text, this);
         b->setAutoDefault(false);
         du.place(b, x, 173, 50, 14);
         return b;
     };
-    ok_ = addButton("OK", 14);
+    ok_ = addButton(tr("OK"), 14);
     ok_->setDefault(true);
-    cancel_ = addButton("Cancel", 76);
-    all_ = addButton("All", 138);
-    none_ = addButton("None", 200);
+    cancel_ = addButton(tr("Cancel"), 76);
+    all_ = addButton(tr("All"), 138);
+    none_ = addButton(tr("None"), 200);
     connect(ok_, &QPushButton::clicked, this, &CEditItemDlg::accept);
     connect(cancel_, &QPushButton::clicked, this, &CEditItemDlg::reject);
     connect(all_, &QPushButton::clicked, this, [this] { setAll(1); });
     connect(none_, &QPushButton::clicked, this, [this] { setAll(0); });
+    fitTexts(this);
 }
 
 QTreeWidget* CEditItemDlg::list() const {
@@ -232,7 +245,7 @@ void CEditItemDlg::initDialog() {
     showMembers();
 
     list_->setColumnCount(2);
-    list_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type")});
+    list_->setHeaderLabels({tr("Name"), tr("Type")});
     list_->setColumnWidth(0, 275);
     list_->setColumnWidth(1, std::max(40, list_->contentsRect().width() - 292));
 
@@ -290,8 +303,9 @@ void CEditItemDlg::fillItemRows() {
         const ItemCatalogEntry& e = ItemCatalog[r];
         const int f = filterOfCategory(e.category);
         if (f < 0 || !categoryFilter[size_t(f)]) continue;
-        auto* row = new QTreeWidgetItem({rowText(e.displayName, sizeof e.displayName),
-                                         QString::fromLatin1(ItemCategoryNames[e.category])});
+        auto* row = new QTreeWidgetItem(
+            {rowText(e.displayName, sizeof e.displayName),
+             QCoreApplication::translate("wh::Vocabulary", ItemCategoryNames[e.category])});
         row->setData(0, Qt::UserRole, r);
         rows.push_back(row);
     }

@@ -7,6 +7,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/Latin1.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,23 +35,23 @@ constexpr int kChooseQuadrant = -1;
 } // namespace
 
 CLocationDlg::CLocationDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Location"));
+    setWindowTitle(tr("Location"));
     const DialogUnits du(this);
     setFixedSize(du.x(188), du.y(189));
 
-    QLabel* areaLabel = addFittedLabel(this, du, QStringLiteral("&Area"), 4, 4, 16, 8);
+    QLabel* areaLabel = addFittedLabel(this, du, tr("&Area"), 4, 4, 16, 8);
     area_ = new QComboBox(this);
     area_->setGeometry(du.x(44), du.y(4), du.x(140), area_->sizeHint().height());
     limitDropDownRows(area_);
     areaLabel->setBuddy(area_);
 
-    QLabel* locationLabel = addFittedLabel(this, du, QStringLiteral("&Location"), 4, 20, 28, 8);
+    QLabel* locationLabel = addFittedLabel(this, du, tr("&Location"), 4, 20, 28, 8);
     location_ = new QComboBox(this);
     location_->setGeometry(du.x(44), du.y(20), du.x(140), location_->sizeHint().height());
     limitDropDownRows(location_);
     locationLabel->setBuddy(location_);
 
-    addFittedLabel(this, du, QStringLiteral("Quadrant"), 4, 36, 30, 8);
+    addFittedLabel(this, du, tr("Quadrant"), 4, 36, 30, 8);
 
     static constexpr int columnX[4] = {44, 80, 116, 152};
     static constexpr int rowY[4] = {36, 68, 100, 132};
@@ -65,16 +66,17 @@ CLocationDlg::CLocationDlg(QWidget* parent) : QDialog(parent) {
         quads_[size_t(n - 1)] = b;
     }
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setDefault(true);
     du.place(ok_, 36, 168, 50, 14);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     du.place(cancel_, 102, 168, 50, 14);
 
     connect(area_, &QComboBox::currentIndexChanged, this, &CLocationDlg::onAreaChanged);
     connect(location_, &QComboBox::currentIndexChanged, this, &CLocationDlg::onLocationChanged);
     connect(ok_, &QPushButton::clicked, this, &CLocationDlg::onOK);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    fitTexts(this);
 }
 
 int CLocationDlg::exec() {
@@ -115,7 +117,7 @@ void CLocationDlg::onAreaChanged() {
         const QSignalBlocker block(location_);
         location_->clear();
         if (area_->currentIndex() >= 0) {
-            location_->addItem(QStringLiteral("(choose map quadrant)"), kChooseQuadrant);
+            location_->addItem(tr("(choose map quadrant)"), kChooseQuadrant);
             location_->setCurrentIndex(0);
             for (int r : locationRowsOf(area_->currentData().toInt())) {
                 location_->addItem(fromLatin1(AreaCatalog[r].displayName), r);

@@ -9,8 +9,10 @@
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/Latin1.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,36 +76,36 @@ QTreeWidget* makeList(QWidget* parent, const QStringList& columns) {
 } // namespace
 
 CMagicalAbilitiesDlg::CMagicalAbilitiesDlg(SpellBook& book, QWidget* parent) : QDialog(parent), book_(book) {
-    setWindowTitle(QStringLiteral("Magical Abilities"));
+    setWindowTitle(tr("Magical Abilities"));
     const DialogUnits du(this);
     setFixedSize(du.x(236), du.y(226));
 
-    QLabel* typeLabel = addFittedLabel(this, du, QStringLiteral("Magic &Type"), 7, 9, 44, 8);
+    QLabel* typeLabel = addFittedLabel(this, du, tr("Magic &Type"), 7, 9, 44, 8);
     type_ = new QComboBox(this);
     limitDropDownRows(type_);
     placeCombo(type_, du, 58, 7, 60);
     typeLabel->setBuddy(type_);
     for (const SpellBook::MagicType& t : SpellBook::kMagicTypes)
-        type_->addItem(QString::fromLatin1(t.label), t.type);
+        type_->addItem(QCoreApplication::translate("wh::Vocabulary", t.label), t.type);
 
-    QLabel* levelLabel = addFittedLabel(this, du, QStringLiteral("&Level"), 128, 9, 40, 8);
+    QLabel* levelLabel = addFittedLabel(this, du, tr("&Level"), 128, 9, 40, 8);
     level_ = new QComboBox(this);
     limitDropDownRows(level_);
     placeCombo(level_, du, 176, 7, 40);
     levelLabel->setBuddy(level_);
 
-    QLabel* canLabel = addFittedLabel(this, du, QStringLiteral("&Can Memorize"), 7, 27, 48, 8);
+    QLabel* canLabel = addFittedLabel(this, du, tr("&Can Memorize"), 7, 27, 48, 8);
     canMemorize_ = new QLineEdit(this);
     du.place(canMemorize_, 58, 25, 30, 12);
     canLabel->setBuddy(canMemorize_);
 
-    addFittedLabel(this, du, QStringLiteral("Memorized"), 128, 27, 40, 8);
+    addFittedLabel(this, du, tr("Memorized"), 128, 27, 40, 8);
     memorized_ = new QLineEdit(this);
     makeReadOnly(memorized_);
     du.place(memorized_, 176, 25, 30, 12);
 
-    QLabel* availLabel = addFittedLabel(this, du, QStringLiteral("&Available Spells"), 7, 44, 80, 8);
-    available_ = makeList(this, {QStringLiteral("Name")});
+    QLabel* availLabel = addFittedLabel(this, du, tr("&Available Spells"), 7, 44, 80, 8);
+    available_ = makeList(this, {tr("Name")});
     du.place(available_, 7, 54, 160, 66);
     availLabel->setBuddy(available_);
 
@@ -117,8 +119,8 @@ CMagicalAbilitiesDlg::CMagicalAbilitiesDlg(SpellBook& book, QWidget* parent) : Q
     remove_->setAutoDefault(false);
     du.place(remove_, 90, 124, 24, 14);
 
-    QLabel* knownLabel = addFittedLabel(this, du, QStringLiteral("&Known Spells"), 7, 142, 80, 8);
-    known_ = makeList(this, {QStringLiteral("Name"), QStringLiteral("Mem")});
+    QLabel* knownLabel = addFittedLabel(this, du, tr("&Known Spells"), 7, 142, 80, 8);
+    known_ = makeList(this, {tr("Name"), tr("Mem")});
     du.place(known_, 7, 152, 160, 66);
     known_->header()->setStretchLastSection(false);
     known_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -129,12 +131,12 @@ CMagicalAbilitiesDlg::CMagicalAbilitiesDlg(SpellBook& book, QWidget* parent) : Q
     known_->setColumnWidth(1, kMemColumnWidth);
     knownLabel->setBuddy(known_);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setDefault(true);
     du.place(ok_, 178, 54, 50, 14);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     du.place(cancel_, 178, 72, 50, 14);
-    memorizeAll_ = new QPushButton(QStringLiteral("&Memorize All"), this);
+    memorizeAll_ = new QPushButton(tr("&Memorize All"), this);
     du.place(memorizeAll_, 178, 152, 50, 14);
 
     // Opens on the book's own choice: Innate and its first level.
@@ -153,6 +155,7 @@ CMagicalAbilitiesDlg::CMagicalAbilitiesDlg(SpellBook& book, QWidget* parent) : Q
     connect(memorizeAll_, &QPushButton::clicked, this, &CMagicalAbilitiesDlg::onMemorizeAll);
     connect(ok_, &QPushButton::clicked, this, &CMagicalAbilitiesDlg::onOK);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    fitTexts(this);
 }
 
 void CMagicalAbilitiesDlg::fillLevels() {
@@ -247,7 +250,7 @@ void CMagicalAbilitiesDlg::onKnownDoubleClicked(QTreeWidgetItem* item) {
 
 void CMagicalAbilitiesDlg::onMemorizeAll() {
     const std::optional<int> count =
-        AskMemorizeCount(this, QStringLiteral("Set All Memorized"), CMemorizeCountDlg::kMaxCount);
+        AskMemorizeCount(this, tr("Set All Memorized"), CMemorizeCountDlg::kMaxCount);
     if (!count) return;
     book_.memorizeAll(*count);
     for (int i = 0; i < known_->topLevelItemCount(); ++i)

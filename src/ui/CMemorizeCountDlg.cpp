@@ -4,6 +4,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ CMemorizeCountDlg::CMemorizeCountDlg(const QString& title, int initial, QWidget*
     const DialogUnits du(this);
     setFixedSize(du.x(166), du.y(50));
 
-    auto* label = new QLabel(QStringLiteral("Memorize how many times?"), this);
+    auto* label = new QLabel(tr("Memorize how many times?"), this);
     QRect r = du.rect(7, 9, 100, 8);
     r.setWidth(std::max(r.width(), label->sizeHint().width()));
     label->setGeometry(r);
@@ -28,10 +29,10 @@ CMemorizeCountDlg::CMemorizeCountDlg(const QString& title, int initial, QWidget*
     du.place(field_, 116, 7, 40, 12);
     label->setBuddy(field_);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setDefault(true);
     du.place(ok_, 30, 29, 50, 14);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     du.place(cancel, 86, 29, 50, 14);
 
     field_->setFocus();
@@ -39,6 +40,7 @@ CMemorizeCountDlg::CMemorizeCountDlg(const QString& title, int initial, QWidget*
 
     connect(ok_, &QPushButton::clicked, this, &CMemorizeCountDlg::onOK);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    fitTexts(this);
 }
 
 void CMemorizeCountDlg::onOK() {

@@ -4,6 +4,7 @@
 #include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FormControls.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QPushButton>
 
@@ -12,11 +13,11 @@ namespace wh {
 namespace {
 
 constexpr FieldRow kFields[] = {
-    {"Base &THAC0", &fields::thac0},
-    {"Base A&C", &fields::armorClass},
-    {"&Magic Resist", &fields::magicResistance},
-    {"&Attacks", &fields::attacks, TypedChoice},
-    {"&Racial Enemy", &fields::racialEnemy, ClassGated},
+    {QT_TRANSLATE_NOOP("wh::CProficienciesDlg", "Base &THAC0"), &fields::thac0},
+    {QT_TRANSLATE_NOOP("wh::CProficienciesDlg", "Base A&C"), &fields::armorClass},
+    {QT_TRANSLATE_NOOP("wh::CProficienciesDlg", "&Magic Resist"), &fields::magicResistance},
+    {QT_TRANSLATE_NOOP("wh::CProficienciesDlg", "&Attacks"), &fields::attacks, TypedChoice},
+    {QT_TRANSLATE_NOOP("wh::CProficienciesDlg", "&Racial Enemy"), &fields::racialEnemy, ClassGated},
 };
 
 } // namespace
@@ -30,12 +31,13 @@ int CProficienciesDlg::classId() const {
 }
 
 CProficienciesDlg::CProficienciesDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Proficiencies"));
+    setWindowTitle(tr("Proficiencies"));
     const DialogUnits du(this);
     boxes_ = addFieldRows(this, du, {.labelWidth = 54, .boxX = 64, .listWidth = 96}, fieldTable());
     ok_ = addOkCancel(this, du, 22, 90, 101);
     setFixedSize(du.x(167), du.y(122));
     connect(ok_, &QPushButton::clicked, this, &CProficienciesDlg::onOK);
+    fitTexts(this);
 }
 
 void CProficienciesDlg::initDialog() {

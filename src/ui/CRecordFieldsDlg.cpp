@@ -5,6 +5,7 @@
 #include "format/SavedGame.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/Latin1.h"
+#include "ui/widgets/QtMessages.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -45,10 +46,11 @@ public:
 QString rowName(const RawPart& part, const RawRow& row, bool exported) {
     const QString name = fromLatin1(row.name);
     if (part.name == "gameHeader" && row.name == "partyGold")
-        return name + QStringLiteral(" \u2014 the party's, shown as Gold");
+        return CRecordFieldsDlg::tr("%1 — the party's, shown as Gold").arg(name);
     if (part.name == "recordHeader" && row.name == "gold")
-        return name + (exported ? QStringLiteral(" \u2014 the character's, shown as Gold")
-                                : QStringLiteral(" \u2014 the character's own"));
+        return (exported ? CRecordFieldsDlg::tr("%1 — the character's, shown as Gold")
+                         : CRecordFieldsDlg::tr("%1 — the character's own"))
+            .arg(name);
     return name;
 }
 
@@ -63,14 +65,12 @@ QString hexOffset(size_t offset) {
 
 CRecordFieldsDlg::CRecordFieldsDlg(CWHEditDoc& doc, int member, Apply apply, QWidget* parent)
     : QDialog(parent), doc_(doc), member_(member), apply_(std::move(apply)) {
-    setWindowTitle(QStringLiteral("Record Fields \u2014 ") +
-                   fromLatin1(capitalizeName(doc.characterName(member))));
+    setWindowTitle(tr("Record Fields — %1").arg(fromLatin1(capitalizeName(doc.characterName(member)))));
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(QStringLiteral("recordFields"));
-    tree_->setAccessibleName(QStringLiteral("Record fields"));
+    tree_->setAccessibleName(tr("Record fields"));
     tree_->setColumnCount(5);
-    tree_->setHeaderLabels({QStringLiteral("Offset"), QStringLiteral("Size"), QStringLiteral("Name"),
-                            QStringLiteral("Value"), QStringLiteral("Hex")});
+    tree_->setHeaderLabels({tr("Offset"), tr("Size"), tr("Name"), tr("Value"), tr("Hex")});
     tree_->setItemDelegate(new ValueDelegate(tree_));
     tree_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     tree_->setUniformRowHeights(true);
@@ -182,8 +182,7 @@ void CRecordFieldsDlg::fill() {
         top->setText(OffsetColumn, hexOffset(part.offset));
         top->setText(SizeColumn, QString::number(part.size));
         top->setText(NameColumn, QString::fromStdString(part.name));
-        top->setText(ValueColumn, part.place == RawPlace::File ? QStringLiteral("in the file")
-                                                               : QStringLiteral("in the record"));
+        top->setText(ValueColumn, part.place == RawPlace::File ? tr("in the file") : tr("in the record"));
         top->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         QList<QTreeWidgetItem*> children;
         for (size_t r = 0; r < part.rows.size(); ++r) {
@@ -208,8 +207,7 @@ void CRecordFieldsDlg::fill() {
                 for (int c = 0; c < tree_->columnCount(); ++c)
                     item->setForeground(c, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
             if (row.structural)
-                item->setToolTip(NameColumn,
-                                 QStringLiteral("A count, offset or size: kept true by the editor."));
+                item->setToolTip(NameColumn, tr("A count, offset or size: kept true by the editor."));
             children.append(item);
             if (QString::fromStdString(part.name) == currentPart && int(r) == currentRow) current = item;
         }
@@ -240,20 +238,20 @@ void CRecordFieldsDlg::onItemChanged(QTreeWidgetItem* item, int column) {
     if (p < 0 || size_t(p) >= shown.size() || r < 0 || size_t(r) >= shown[size_t(p)].part.rows.size()) return;
     const RawRow& row = shown[size_t(p)].part.rows[size_t(r)];
     const QString typed = item->text(ValueColumn);
-    const QString name = row.name.empty() ? QStringLiteral("This byte") : fromLatin1(row.name);
+    const QString name = row.name.empty() ? tr("This byte") : fromLatin1(row.name);
     std::string refusal;
     std::optional<std::vector<uint8_t>> bytes;
     bool latin1 = true;
     for (QChar c : typed)
         latin1 = latin1 && c.unicode() <= 0xFF;
     if (!latin1) {
-        refusal = "characters of Latin-1 only.";
+        refusal = tr("characters of Latin-1 only.").toStdString();
     } else {
         const QByteArray text = typed.toLatin1();
         bytes = rowBytes(row, std::string_view(text.constData(), size_t(text.size())), refusal);
     }
     if (!bytes) {
-        doc_.messages().warn(name.toStdString() + " takes " + refusal);
+        doc_.messages().warn(tr("%1 takes %2").arg(name, coreText(refusal)).toStdString());
     } else {
         // The same bytes again are no change.
         const Bytes now = shown[size_t(p)].bytes.subspan(row.offset, row.size);
@@ -311,8 +309,10 @@ bool RawFieldWriter::take(const std::function<void()>& write, const std::functio
         undo();
         form_.reshow();
         if (decoded && committed)
-            doc_.messages().warn("The editor writes this field from other values when it saves, so it cannot "
-                                 "be changed here.");
+            doc_.messages().warn(
+                CRecordFieldsDlg::tr("The editor writes this field from other values when it saves, so it "
+                                     "cannot be changed here.")
+                    .toStdString());
         return false;
     }
     editor_.noteEdit();

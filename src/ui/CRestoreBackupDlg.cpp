@@ -3,6 +3,7 @@
 
 #include "settings/PathText.h"
 #include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -22,35 +23,36 @@ QString backupTimeText(const std::string& isoUtc) {
 CRestoreBackupDlg::CRestoreBackupDlg(const std::string& name, std::vector<BackupEntry> entries,
                                      QWidget* parent)
     : QDialog(parent), entries_(std::move(entries)) {
-    setWindowTitle(QStringLiteral("Restore Backup"));
+    setWindowTitle(tr("Restore Backup"));
     const DialogUnits du(this);
 
     // The name of a save's folder or of a file.
-    auto* label = new QLabel(QStringLiteral("Backups of %1, newest first:").arg(pathText(name)), this);
+    auto* label = new QLabel(tr("Backups of %1, newest first:").arg(pathText(name)), this);
     du.place(label, 7, 7, 190, 10);
     list_ = new QListWidget(this);
-    list_->setAccessibleName(QStringLiteral("Backups"));
+    list_->setAccessibleName(tr("Backups"));
     label->setBuddy(list_);
     du.place(list_, 7, 19, 190, 100);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const BackupEntry& e : entries_) {
-        QString row = QStringLiteral("%1    %2 bytes")
+        QString row = tr("%1    %2 bytes")
                           .arg(backupTimeText(e.timeUtc), QLocale::system().toString(qulonglong(e.size)));
-        if (e.first) row += QStringLiteral("    (first copy, always kept)");
+        if (e.first) row += tr("    (first copy, always kept)");
         new QListWidgetItem(row, list_);
     }
     if (!entries_.empty()) list_->setCurrentRow(0);
 
-    restore_ = new QPushButton(QStringLiteral("&Restore"), this);
+    restore_ = new QPushButton(tr("&Restore"), this);
     du.place(restore_, 204, 19, 50, 14);
     restore_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     du.place(cancel_, 204, 37, 50, 14);
 
     connect(list_, &QListWidget::itemDoubleClicked, this, &CRestoreBackupDlg::accept);
     connect(restore_, &QPushButton::clicked, this, &CRestoreBackupDlg::accept);
     connect(cancel_, &QPushButton::clicked, this, &CRestoreBackupDlg::reject);
     setFixedSize(du.x(261), du.y(126));
+    fitTexts(this);
 }
 
 void CRestoreBackupDlg::accept() {

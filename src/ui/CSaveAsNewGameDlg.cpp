@@ -5,6 +5,7 @@
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,7 @@ namespace wh {
 
 namespace {
 
-constexpr const char* kTitle = "Save As New Game";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("wh::CSaveAsNewGameDlg", "Save As New Game");
 
 bool takenName(const QStringList& taken, const QString& name) {
     return std::any_of(taken.begin(), taken.end(),
@@ -44,14 +45,14 @@ QString nextFreeSaveName(const QString& current, const QStringList& taken) {
 
 CSaveAsNewGameDlg::CSaveAsNewGameDlg(const QString& suggestion, Save save, QWidget* parent)
     : QDialog(parent), save_(std::move(save)) {
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(tr(kTitle));
     const DialogUnits du(this);
     // As wide as the title bar needs to show the title whole.
     const int width = std::max(du.x(200), titleRoom(windowTitle()));
     const int margin = du.x(7);
 
     name_ = new QLineEdit(suggestion, this);
-    QLabel* label = addLabel(this, du, "&Name of the new save:", name_, 7, 7, 186);
+    QLabel* label = addLabel(this, du, tr("&Name of the new save:"), name_, 7, 7, 186);
     label->setGeometry(margin, label->y(), width - 2 * margin, label->height());
     name_->setGeometry(margin, du.y(17), width - 2 * margin, du.y(12));
     name_->selectAll();
@@ -62,6 +63,7 @@ CSaveAsNewGameDlg::CSaveAsNewGameDlg(const QString& suggestion, Save save, QWidg
     ok_->move(cancel->x() - du.x(4) - ok_->width(), ok_->y());
     connect(ok_, &QPushButton::clicked, this, &CSaveAsNewGameDlg::accept);
     setFixedSize(width, du.y(58));
+    fitTexts(this);
 }
 
 void CSaveAsNewGameDlg::accept() {

@@ -4,6 +4,7 @@
 #include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FormControls.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QPushButton>
 
@@ -12,11 +13,11 @@ namespace wh {
 namespace {
 
 constexpr FieldRow kFields[] = {
-    {"Paralyze/Poison/&Death", &fields::saveDeath},
-    {"&Rod/Staff/Wand", &fields::saveWands},
-    {"&Petrify/Polymorph", &fields::savePolymorph},
-    {"&Breath Weapon", &fields::saveBreath},
-    {"&Spells", &fields::saveSpells},
+    {QT_TRANSLATE_NOOP("wh::CSavingThrowsDlg", "Paralyze/Poison/&Death"), &fields::saveDeath},
+    {QT_TRANSLATE_NOOP("wh::CSavingThrowsDlg", "&Rod/Staff/Wand"), &fields::saveWands},
+    {QT_TRANSLATE_NOOP("wh::CSavingThrowsDlg", "&Petrify/Polymorph"), &fields::savePolymorph},
+    {QT_TRANSLATE_NOOP("wh::CSavingThrowsDlg", "&Breath Weapon"), &fields::saveBreath},
+    {QT_TRANSLATE_NOOP("wh::CSavingThrowsDlg", "&Spells"), &fields::saveSpells},
 };
 
 } // namespace
@@ -26,12 +27,13 @@ std::span<const FieldRow> CSavingThrowsDlg::fieldTable() {
 }
 
 CSavingThrowsDlg::CSavingThrowsDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Saving Throws"));
+    setWindowTitle(tr("Saving Throws"));
     const DialogUnits du(this);
     boxes_ = addFieldRows(this, du, {.labelWidth = 88, .boxX = 98}, fieldTable());
     ok_ = addOkCancel(this, du, 17, 83, 100);
     setFixedSize(du.x(150), du.y(121));
     connect(ok_, &QPushButton::clicked, this, &CSavingThrowsDlg::onOK);
+    fitTexts(this);
 }
 
 void CSavingThrowsDlg::initDialog() {

@@ -6,6 +6,7 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/FieldValidation.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -44,10 +45,10 @@ using D = CThievingSkillsDlg;
 
 // One column a skill, in Skill order.
 constexpr FieldRow kFields[] = {
-    {"&Pick Pockets", &fields::pickPockets},
-    {"&Open Locks", &fields::openLocks},
-    {"&Detect Traps", &fields::findTraps},
-    {"&Stealth", &fields::moveSilently},
+    {QT_TRANSLATE_NOOP("wh::CThievingSkillsDlg", "&Pick Pockets"), &fields::pickPockets},
+    {QT_TRANSLATE_NOOP("wh::CThievingSkillsDlg", "&Open Locks"), &fields::openLocks},
+    {QT_TRANSLATE_NOOP("wh::CThievingSkillsDlg", "&Detect Traps"), &fields::findTraps},
+    {QT_TRANSLATE_NOOP("wh::CThievingSkillsDlg", "&Stealth"), &fields::moveSilently},
 };
 static_assert(std::size(kFields) == D::SkillCount);
 
@@ -69,7 +70,7 @@ uint32_t CThievingSkillsDlg::assigned(Skill s) const {
 }
 
 CThievingSkillsDlg::CThievingSkillsDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Thieving Skills"));
+    setWindowTitle(tr("Thieving Skills"));
     const DialogUnits du(this);
 
     constexpr int kColumnX = 66, kColumnStep = 54, kColumnWidth = 48;
@@ -99,8 +100,9 @@ CThievingSkillsDlg::CThievingSkillsDlg(QWidget* parent) : QDialog(parent) {
     readOnlyRow(dexField_, kRowY[3]);
     readOnlyRow(actualField_, kRowY[4]);
 
-    static constexpr const char* kRowLabels[] = {"Assigned Points", "Base Value", "Race Bonus", "Dex Bonus",
-                                                 "Actual Value"};
+    static constexpr const char* kRowLabels[] = {QT_TR_NOOP("Assigned Points"), QT_TR_NOOP("Base Value"),
+                                                 QT_TR_NOOP("Race Bonus"), QT_TR_NOOP("Dex Bonus"),
+                                                 QT_TR_NOOP("Actual Value")};
     for (int r = 0; r < 5; ++r)
         addLabel(this, du, kRowLabels[r], nullptr, 7, kRowY[r] + 2, 56);
 
@@ -112,6 +114,7 @@ CThievingSkillsDlg::CThievingSkillsDlg(QWidget* parent) : QDialog(parent) {
     ok_ = addOkCancel(this, du, 85, 153, 110);
     setFixedSize(du.x(kColumnX + 3 * kColumnStep + kColumnWidth + 7), du.y(131));
     connect(ok_, &QPushButton::clicked, this, &CThievingSkillsDlg::onOK);
+    fitTexts(this);
 }
 
 void CThievingSkillsDlg::initDialog() {

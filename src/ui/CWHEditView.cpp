@@ -39,7 +39,9 @@ namespace wh {
 namespace {
 
 constexpr const char* kFirstCaption = "Wyrmhold Game Editor";
-constexpr const char* kNoMember = "None";
+constexpr const char* kSetAllQty = QT_TRANSLATE_NOOP("wh::CWHEditView", "Set All Qty");
+constexpr const char* kDelete = QT_TRANSLATE_NOOP("wh::CWHEditView", "Delete");
+constexpr const char* kNoMember = QT_TRANSLATE_NOOP("wh::CWHEditView", "None");
 
 // A box shows the state member of its rule.
 struct FieldLayout {
@@ -54,17 +56,49 @@ struct FieldLayout {
 // Intelligence is free, so it has none: a key that meant Edit with no file
 // open and Intelligence with one would be worse than Tab.
 constexpr FieldLayout kFields[] = {
-    {"Stre&ngth", 20, &fields::strength, true},        {"Strength &+", 36, &fields::strengthBonus, true},
-    {"Dexterit&y", 52, &fields::dexterity, true},      {"Constit&ution", 68, &fields::constitution, true},
-    {"Intelligence", 84, &fields::intelligence, true}, {"&Wisdom", 100, &fields::wisdom, true},
-    {"Char&isma", 116, &fields::charisma, true},       {"E&xperience", 132, &fields::experience, false},
-    {"&Base HP", 148, &fields::hitPoints, false},      {"&Gold", 164, &fields::gold, false},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "Stre&ngth"), 20, &fields::strength, true},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "Strength &+"), 36, &fields::strengthBonus, true},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "Dexterit&y"), 52, &fields::dexterity, true},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "Constit&ution"), 68, &fields::constitution, true},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "Intelligence"), 84, &fields::intelligence, true},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "&Wisdom"), 100, &fields::wisdom, true},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "Char&isma"), 116, &fields::charisma, true},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "E&xperience"), 132, &fields::experience, false},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "&Base HP"), 148, &fields::hitPoints, false},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "&Gold"), 164, &fields::gold, false},
 };
 static_assert(std::size(kFields) == CWHEditView::kFormFields);
 
+// The steps the boxes and the command buttons make are named by their labels;
+// the Edit menu translates those names in a context of their own.
+[[maybe_unused]] constexpr const char* kStepNames[] = {
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Strength"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Strength +"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Dexterity"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Constitution"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Intelligence"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Wisdom"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Charisma"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Experience"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Base HP"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Gold"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Characteristics"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Magical Abilities"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Saving Throws"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Thieving Skills"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Proficiencies"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Weapon Proficiencies"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Dual Only - First Class"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Party Location"),
+    QT_TRANSLATE_NOOP("wh::EditSteps", "Appearance"),
+};
+
 // A label's text as a screen reader says it.
+QString plainLabel(QString label) {
+    return label.remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+}
 QString plainLabel(const char* label) {
-    return QString::fromLatin1(label).remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+    return plainLabel(QString::fromLatin1(label));
 }
 
 uint32_t fieldValue(const CharacterEditState& s, int f) {
@@ -90,15 +124,15 @@ struct CommandLayout {
     Command run;
 };
 constexpr CommandLayout kCommands[] = {
-    {"&Characteristics", 4, 184, editCharacteristics},
-    {"&Magical Abilities", 84, 184, editMagicalAbilities},
-    {"S&aving Throws", 164, 184, editSavingThrows},
-    {"&Thieving Skills", 244, 184, editThievingSkills},
-    {"Pr&oficiencies", 4, 200, editProficiencies},
-    {"Weapon &Proficiencies", 84, 200, editWeaponProficiencies},
-    {"&Dual Only - First Class", 164, 200, editDualClass},
-    {"Party &Location", 244, 200, editLocation},
-    {"Appea&rance", 4, 216, editAppearance},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "&Characteristics"), 4, 184, editCharacteristics},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "&Magical Abilities"), 84, 184, editMagicalAbilities},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "S&aving Throws"), 164, 184, editSavingThrows},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "&Thieving Skills"), 244, 184, editThievingSkills},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "Pr&oficiencies"), 4, 200, editProficiencies},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "Weapon &Proficiencies"), 84, 200, editWeaponProficiencies},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "&Dual Only - First Class"), 164, 200, editDualClass},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "Party &Location"), 244, 200, editLocation},
+    {QT_TRANSLATE_NOOP("wh::CWHEditView", "Appea&rance"), 4, 216, editAppearance},
 };
 
 // A box's frame, its text margins and the cursor, in pixels.
@@ -112,7 +146,7 @@ public:
     explicit FormUnits(const QWidget* form) : du_(form) {
         const QFontMetrics fm(form->font());
         auto need = [&](int width, const char* text, int padding) {
-            QString t = QString::fromLatin1(text);
+            QString t = CWHEditView::tr(text);
             t.remove(QLatin1Char('&'));
             widen_ = std::max(widen_, double(fm.horizontalAdvance(t) + padding) / du_.x(width));
         };
@@ -120,7 +154,7 @@ public:
             need(40, f.label, 4);
         for (const CommandLayout& c : kCommands)
             need(76, c.caption, 12);
-        for (const char* c : {"Set All Qty", "Delete"})
+        for (const char* c : {kSetAllQty, kDelete})
             need(52, c, 12);
         // Every box must show the longest number its range allows.
         for (const FieldLayout& f : kFields)
@@ -152,7 +186,7 @@ void CWHEditView::buildForm() {
     setFixedSize(du.x(324), du.y(232));
 
     for (int i = 0; i < kMaxPartyEntries; ++i) {
-        auto* b = new CaptionButton(QString::fromLatin1(kNoMember), this);
+        auto* b = new CaptionButton(tr(kNoMember), this);
         b->setObjectName(QStringLiteral("member%1").arg(i));
         du.place(b, kPartyButtons[i].x, 0, kPartyButtons[i].w, 14);
         connect(b, &QPushButton::clicked, this, [this, i] { selectMember(i); });
@@ -162,12 +196,12 @@ void CWHEditView::buildForm() {
     for (size_t f = 0; f < kFormFields; ++f) {
         const FieldLayout& layout = kFields[f];
         FieldControls& c = fields_[f];
-        c.label = new QLabel(QString::fromLatin1(layout.label), this);
+        c.label = new QLabel(tr(layout.label), this);
         du.place(c.label, 4, layout.y + 2, 40, 8);
         c.edit = new QLineEdit(this);
         c.edit->setObjectName(plainLabel(layout.label));
         c.label->setBuddy(c.edit);
-        c.edit->setAccessibleName(plainLabel(layout.label));
+        c.edit->setAccessibleName(plainLabel(c.label->text())); // as the label reads
         connect(c.edit, &QLineEdit::textChanged, this, [this, f] {
             if (writing_) return;
             // Not typed (the spin buttons with the focus elsewhere): finished as it is.
@@ -187,7 +221,7 @@ void CWHEditView::buildForm() {
 
     std::vector<FormFieldGuard::Box> boxes;
     for (size_t f = 0; f < kFormFields; ++f)
-        boxes.push_back({fields_[f].edit, fields_[f].spin, kFields[f].rule, kFields[f].label});
+        boxes.push_back({fields_[f].edit, fields_[f].spin, kFields[f].rule, tr(kFields[f].label)});
     guard_ = std::make_unique<FormFieldGuard>(this, std::move(boxes),
                                               [this] { return !writing_ && memberEditable(); });
 
@@ -197,14 +231,14 @@ void CWHEditView::buildForm() {
     formControls_.push_back(list_);
 
     auto addButton = [&](const char* caption, int x, int y, int w, int h) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        auto* b = new QPushButton(tr(caption), this);
         du.place(b, x, y, w, h);
         formControls_.push_back(b);
         return b;
     };
-    setAllQty_ = addButton("Set All Qty", 84, 164, 52, 12);
-    edit_ = addButton("Edit", 216, 164, 52, 12);
-    delete_ = addButton("Delete", 268, 164, 52, 12);
+    setAllQty_ = addButton(kSetAllQty, 84, 164, 52, 12);
+    edit_ = addButton(QT_TRANSLATE_NOOP("wh::CWHEditView", "Edit"), 216, 164, 52, 12);
+    delete_ = addButton(kDelete, 268, 164, 52, 12);
     connect(setAllQty_, &QPushButton::clicked, this, &CWHEditView::setAllQuantities);
     connect(edit_, &QPushButton::clicked, this, &CWHEditView::editPosition);
     connect(delete_, &QPushButton::clicked, this, &CWHEditView::deletePosition);
@@ -380,7 +414,7 @@ bool CWHEditView::updateViews(UpdateHint hint) {
 void CWHEditView::resetForm() {
     if (!shown_) return;
     for (QPushButton* b : party_)
-        b->setText(QString::fromLatin1(kNoMember));
+        b->setText(tr(kNoMember));
     fitPartyButtons();
     fillPositionRows(editor_.state);
     for (size_t f = 0; f < kFormFields; ++f)
@@ -404,7 +438,7 @@ void CWHEditView::showPartyAt(int member) {
 
 void CWHEditView::showParty() {
     for (QPushButton* b : party_)
-        b->setText(QString::fromLatin1(kNoMember));
+        b->setText(tr(kNoMember));
     refused_ = false;
 
     const CWHEditDoc& doc = doc_;
@@ -431,7 +465,7 @@ void CWHEditView::showParty() {
             else if (!record.empty())
                 caption = fromLatin1(capitalizeName(CharacterRecordView(Bytes(record.data)).recordName()));
             else
-                caption = QStringLiteral("Error");
+                caption = tr("Error");
             party_[size_t(i)]->setText(caption);
         }
     }
@@ -480,7 +514,7 @@ void CWHEditView::renameMember(int i) {
     const QByteArray bytes = answer->left(int(kNameChars)).toLatin1();
     const std::string stored(bytes.constData(), strnlen(bytes.constData(), size_t(bytes.size())));
     if (stored != current.substr(0, 20)) editor_.noteEdit();
-    session_.record("Rename", [&] {
+    session_.record(QT_TRANSLATE_NOOP("wh::EditSteps", "Rename"), [&] {
         if (doc_.isExportedCharacter()) {
             if (auto h = doc_.exportHeader()) h->setExportName(stored);
         } else if (auto e = doc_.partyEntry(i)) {
@@ -522,7 +556,8 @@ void CWHEditView::onViewRecordFields() {
     // Each change taken is a step of its own, undone like any other edit.
     auto apply = [&](RawPlace place, size_t offset, const std::vector<uint8_t>& bytes) {
         bool taken = false;
-        session_.record("Record Field", [&] { taken = writer.write(place, offset, bytes); });
+        session_.record(QT_TRANSLATE_NOOP("wh::EditSteps", "Record Field"),
+                        [&] { taken = writer.write(place, offset, bytes); });
         return taken;
     };
     CRecordFieldsDlg dlg(doc_, i, apply, window());
@@ -620,21 +655,24 @@ void CWHEditView::editPosition() {
     }
     if (dlg.exec() != QDialog::Accepted || dlg.chosenRow == -1) return;
 
-    session_.record("Item", [&] { putCatalogItem(slot, dlg.chosenRow, dlg.quantity); });
+    session_.record(QT_TRANSLATE_NOOP("wh::EditSteps", "Item"),
+                    [&] { putCatalogItem(slot, dlg.chosenRow, dlg.quantity); });
     refreshPositionRow(editor_.state, p);
 }
 
 void CWHEditView::deletePosition() {
     const int p = list_->selectedPosition();
     if (!memberEditable() || p < 0) return;
-    session_.record("Delete", [&] { editor_.state.inventory[size_t(p)] = InventorySlot{}; });
+    session_.record(QT_TRANSLATE_NOOP("wh::EditSteps", "Delete"),
+                    [&] { editor_.state.inventory[size_t(p)] = InventorySlot{}; });
     refreshPositionRow(editor_.state, p);
 }
 
 void CWHEditView::setAllQuantities() {
     if (!memberEditable()) return;
     std::vector<int> changed;
-    session_.record("Set All Qty", [&] { changed = wh::setAllQuantities(editor_.state); });
+    session_.record(QT_TRANSLATE_NOOP("wh::EditSteps", "Set All Qty"),
+                    [&] { changed = wh::setAllQuantities(editor_.state); });
     for (int p : changed)
         refreshPositionRow(editor_.state, p);
 }

@@ -3,6 +3,7 @@
 
 #include "ui/EditCommands.h"
 #include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,12 +11,13 @@
 namespace wh {
 
 CWeaponProficienciesDlg::CWeaponProficienciesDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Weapon Proficiencies"));
+    setWindowTitle(tr("Weapon Proficiencies"));
     const DialogUnits du(this);
     fields_ = addWeaponFields(this, du, 7, 7, fields::proficiency);
     ok_ = addOkCancel(this, du, 29, 93, 82);
     setFixedSize(du.x(172), du.y(103));
     connect(ok_, &QPushButton::clicked, this, &CWeaponProficienciesDlg::onOK);
+    fitTexts(this);
 }
 
 void CWeaponProficienciesDlg::initDialog() {

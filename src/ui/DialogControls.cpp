@@ -6,6 +6,7 @@
 #include "ui/widgets/QtMessages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,7 +22,7 @@ namespace wh {
 bool fillVocabularyList(QComboBox* list, Vocabulary vocabulary, unsigned current) {
     bool matched = false;
     for (const VocabularyEntry& row : vocabulary) {
-        const QString text = QString::fromLatin1(row.text);
+        const QString text = QCoreApplication::translate("wh::Vocabulary", row.text);
         int at = 0;
         while (at < list->count() && QString::compare(list->itemText(at), text, Qt::CaseInsensitive) <= 0)
             ++at;
@@ -49,13 +50,21 @@ std::optional<uint16_t> selectedCode(const QComboBox* list) {
 
 WeaponFields addWeaponFields(QWidget* parent, const DialogUnits& du, int x, int y, const FieldRule& rule) {
     static constexpr const char* kLabels[kWeaponCategories] = {
-        "&Lg Sword", "&Sm Sword", "&Bow", "S&pear", "Bl&unt", "Spi&ked", "&Axe", "&Missile",
+        QT_TRANSLATE_NOOP("wh::DialogControls", "&Lg Sword"),
+        QT_TRANSLATE_NOOP("wh::DialogControls", "&Sm Sword"),
+        QT_TRANSLATE_NOOP("wh::DialogControls", "&Bow"),
+        QT_TRANSLATE_NOOP("wh::DialogControls", "S&pear"),
+        QT_TRANSLATE_NOOP("wh::DialogControls", "Bl&unt"),
+        QT_TRANSLATE_NOOP("wh::DialogControls", "Spi&ked"),
+        QT_TRANSLATE_NOOP("wh::DialogControls", "&Axe"),
+        QT_TRANSLATE_NOOP("wh::DialogControls", "&Missile"),
     };
     WeaponFields fields{};
     for (int i = 0; i < kWeaponCategories; ++i) {
         const int cx = x + (i / 4) * 84, cy = y + (i % 4) * 18;
         auto* field = new QLineEdit(parent);
-        addLabel(parent, du, kLabels[i], field, cx, cy + 2, 38);
+        addLabel(parent, du, QCoreApplication::translate("wh::DialogControls", kLabels[i]), field, cx, cy + 2,
+                 38);
         du.place(field, cx + 40, cy, 34, 12);
         new SpinButton(field, int(rule.lo), int(rule.hi));
         fields[size_t(i)] = field;

@@ -6,6 +6,7 @@
 #include "ui/widgets/Latin1.h"
 #include "ui/widgets/ReportList.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QStyle>
 
@@ -16,10 +17,12 @@ namespace wh {
 EquipmentList::EquipmentList(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("inventory"));
     // It has no label of its own.
-    setAccessibleName(QStringLiteral("Equipment"));
+    setAccessibleName(QCoreApplication::translate("wh::EquipmentList", "Equipment"));
     setColumnCount(4);
-    setHeaderLabels(
-        {QStringLiteral("Position"), QStringLiteral("Type"), QStringLiteral("Qty"), QStringLiteral("Name")});
+    setHeaderLabels({QCoreApplication::translate("wh::EquipmentList", "Position"),
+                     QCoreApplication::translate("wh::EquipmentList", "Type"),
+                     QCoreApplication::translate("wh::EquipmentList", "Qty"),
+                     QCoreApplication::translate("wh::EquipmentList", "Name")});
     makeReportList(this);
 }
 
@@ -31,14 +34,15 @@ void EquipmentList::fitColumns() {
             w = std::max(w, fm.horizontalAdvance(t) + 14);
         return w;
     };
-    QStringList positions = {QStringLiteral("Position")}, types = {QStringLiteral("Type")};
+    // The headers as shown, whatever the language.
+    QStringList positions = {headerItem()->text(0)}, types = {headerItem()->text(1)};
     for (const char* p : InventoryPositionNames)
-        positions << QString::fromLatin1(p);
+        positions << QCoreApplication::translate("wh::Vocabulary", p);
     for (const char* t : ItemCategoryNames)
-        types << QString::fromLatin1(t);
+        types << QCoreApplication::translate("wh::Vocabulary", t);
     setColumnWidth(0, widest(positions));
     setColumnWidth(1, widest(types));
-    setColumnWidth(2, widest({QStringLiteral("Qty"), QStringLiteral("65535")}));
+    setColumnWidth(2, widest({headerItem()->text(2), QStringLiteral("65535")}));
     const int narrow = columnWidth(0) + columnWidth(1) + columnWidth(2);
     setColumnWidth(3, std::max(50, contentsRect().width() - narrow -
                                        style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2));
@@ -48,7 +52,8 @@ void EquipmentList::fillRows() {
     clear();
     QList<QTreeWidgetItem*> rows;
     for (int p = 0; p < kListedPositions; ++p) {
-        auto* row = new QTreeWidgetItem({QString::fromLatin1(InventoryPositionNames[p])});
+        auto* row =
+            new QTreeWidgetItem({QCoreApplication::translate("wh::Vocabulary", InventoryPositionNames[p])});
         row->setData(0, Qt::UserRole, p);
         rows.push_back(row);
     }
@@ -68,7 +73,7 @@ void EquipmentList::showSlot(const InventorySlot& s, int position) {
     }
     const int category =
         s.category >= 0 && s.category <= kItemCategoryUnknown ? s.category : kItemCategoryUnknown;
-    row->setText(1, QString::fromLatin1(ItemCategoryNames[category]));
+    row->setText(1, QCoreApplication::translate("wh::Vocabulary", ItemCategoryNames[category]));
     row->setText(2, QString::number(s.quantity));
     row->setText(3, fromLatin1Field(s.displayName, sizeof s.displayName));
 }

@@ -49,7 +49,7 @@ QLineEdit* FormFieldGuard::boxForKey(const QKeyEvent& key) const {
     const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (mods != Qt::AltModifier) return nullptr;
     for (const Box& b : boxes_) {
-        const QKeySequence letter = QKeySequence::mnemonic(QString::fromLatin1(b.label));
+        const QKeySequence letter = QKeySequence::mnemonic(b.label);
         if (!letter.isEmpty() && letter[0].key() == Qt::Key(key.key())) return b.edit;
     }
     return nullptr;

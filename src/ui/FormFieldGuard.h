@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -27,7 +28,7 @@ public:
         QLineEdit* edit;
         QWidget* spin; // its arrows, which step it back into range; or null
         const FieldRule* rule;
-        const char* label; // with its mnemonic
+        QString label; // as shown, with its mnemonic
     };
     // active tells whether the boxes hold values to check now (a member is
     // shown and the form is not being filled).

@@ -109,8 +109,10 @@ CliProcess::CliProcess(const CliStart& start) : impl_(std::make_unique<Impl>()) 
     si.hStdOutput = out;
     si.hStdError = err;
     const std::wstring cwd = start.cwd.wstring();
+    // No console of its own: its standard streams are the files, and Wine
+    // would start a console host for each run otherwise.
     impl_->started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
-                                    CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, block.data(),
+                                    CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS, block.data(),
                                     cwd.empty() ? nullptr : cwd.c_str(), &si, &impl_->pi) != 0;
     if (!impl_->started) impl_->startError = GetLastError();
     for (HANDLE h : {in, out, err})

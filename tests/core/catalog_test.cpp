@@ -469,6 +469,27 @@ TEST(Vocabularies, SizesInTableOrder) {
     EXPECT_GT(std::strlen(AppearanceClassVocabulary.back().text), 0u);
 }
 
+// A list offers each code once, so the entry a stored code shows is the one
+// meant; only the appearance's bodies are shared (elves and half-elves).
+TEST(Vocabularies, EachCodeOnce) {
+    const std::pair<const char*, Vocabulary> lists[] = {
+        {"sex", SexVocabulary},
+        {"race", RaceVocabulary},
+        {"class", ClassVocabulary},
+        {"alignment", AlignmentVocabulary},
+        {"mage specialty", MageSpecialtyVocabulary},
+        {"racial enemy", RacialEnemyVocabulary},
+        {"attacks", AttacksVocabulary},
+        {"appearance gender", AppearanceGenderVocabulary},
+        {"appearance class", AppearanceClassVocabulary},
+    };
+    for (const auto& [name, v] : lists) {
+        std::set<uint16_t> codes;
+        for (const VocabularyEntry& e : v)
+            EXPECT_TRUE(codes.insert(e.code).second) << name << ": " << e.text;
+    }
+}
+
 struct CodeCase {
     const char* vocabulary;
     Vocabulary v;

@@ -12,7 +12,7 @@ set(_cases
     # Reached before only through the headers of ui/ and model/.
     "src/app/CMainFrame.cpp|format/SavedGame.h|no"
     "src/app/CMainFrame.cpp|catalog/ItemCatalog.h|no"
-    "src/files/DiskFileStore.cpp|catalog/ItemCatalog.h|no"
+    "src/settings/Settings.cpp|catalog/CoreText.h|no"
     "src/settings/Settings.cpp|model/CWHEditDoc.h|no"
     # What they declare, with everything its headers include.
     "src/app/CMainFrame.cpp|ui/CWHEditView.h|yes"

@@ -5,6 +5,7 @@
 #include "settings/PathText.h"
 #include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/DialogUnits.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,21 +26,21 @@ QString chooseAnyFile(QWidget* parent) {
 } // namespace
 
 CGameLocationDlg::CGameLocationDlg(QWidget* parent) : QDialog(parent), chooseFile_(chooseAnyFile) {
-    setWindowTitle(QStringLiteral("Game Location"));
+    setWindowTitle(tr("Game Location"));
     const DialogUnits du(this);
 
-    auto* label = new QLabel(QStringLiteral("&Path to Wyrmhold"), this);
+    auto* label = new QLabel(tr("&Path to Wyrmhold"), this);
     du.place(label, 7, 7, 120, 8);
     path_ = new QLineEdit(this);
     du.place(path_, 7, 17, 222, 14);
     label->setBuddy(path_);
 
-    browse_ = new QPushButton(QStringLiteral("&Browse"), this);
+    browse_ = new QPushButton(tr("&Browse"), this);
     du.place(browse_, 7, 38, 50, 14);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     du.place(ok_, 125, 38, 50, 14);
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     du.place(cancel_, 179, 38, 50, 14);
 
     setTabOrder(path_, ok_);
@@ -51,6 +52,7 @@ CGameLocationDlg::CGameLocationDlg(QWidget* parent) : QDialog(parent), chooseFil
     connect(browse_, &QPushButton::clicked, this, &CGameLocationDlg::onBrowse);
 
     setFixedSize(du.x(236), du.y(59));
+    fitTexts(this);
 }
 
 void CGameLocationDlg::initDialog() {

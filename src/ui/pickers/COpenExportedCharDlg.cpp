@@ -6,7 +6,9 @@
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/QtMessages.h"
 #include "ui/widgets/ReportList.h"
+#include "ui/widgets/TextFit.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
@@ -25,7 +27,7 @@ constexpr int kReservedWidth = 217;
 
 COpenExportedCharDlg::COpenExportedCharDlg(DiskFileStore& store, const std::string& gamePath, QWidget* parent)
     : QDialog(parent), picker_(store, appMessages(), gamePath) {
-    setWindowTitle(QStringLiteral("Open Exported Character"));
+    setWindowTitle(tr("Open Exported Character"));
     const DialogUnits du(this);
 
     list_ = new QTreeWidget(this);
@@ -33,18 +35,17 @@ COpenExportedCharDlg::COpenExportedCharDlg(DiskFileStore& store, const std::stri
     // The picker keeps the rows in file-name order; the headings do not re-sort.
     makeReportList(list_);
     list_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list_->setHeaderLabels(
-        {QStringLiteral("File"), QStringLiteral("Character Name"), QStringLiteral("Last Modified")});
+    list_->setHeaderLabels({tr("File"), tr("Character Name"), tr("Last Modified")});
     // The chosen row stays as visible as with the focus when the focus moves to a button.
     QPalette pal = list_->palette();
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
     list_->setPalette(pal);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     du.place(ok_, 151, 131, 50, 14);
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     du.place(cancel_, 205, 131, 50, 14);
 
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &COpenExportedCharDlg::accept);
@@ -52,6 +53,7 @@ COpenExportedCharDlg::COpenExportedCharDlg(DiskFileStore& store, const std::stri
     connect(cancel_, &QPushButton::clicked, this, &COpenExportedCharDlg::reject);
 
     setFixedSize(du.x(262), du.y(152));
+    fitTexts(this);
 }
 
 bool COpenExportedCharDlg::initDialog() {
@@ -92,7 +94,7 @@ void COpenExportedCharDlg::accept() {
 bool runOpenExportedCharDialog(QWidget* parent, DiskFileStore& store, const std::string& gamePath,
                                std::string& path, std::string& name, const char* title) {
     COpenExportedCharDlg dlg(store, gamePath, parent);
-    if (title) dlg.setWindowTitle(QString::fromLatin1(title));
+    if (title) dlg.setWindowTitle(QCoreApplication::translate("wh::CWHEditApp", title));
     if (dlg.exec() != QDialog::Accepted) return false;
     path = dlg.selectedPath();
     // The game's Latin-1 name, in the encoding of the file names the document shows.

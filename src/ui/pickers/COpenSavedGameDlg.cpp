@@ -7,6 +7,7 @@
 #include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/QtMessages.h"
+#include "ui/widgets/TextFit.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -18,7 +19,7 @@ namespace wh {
 
 COpenSavedGameDlg::COpenSavedGameDlg(FileStore& store, const std::string& gamePath, QWidget* parent)
     : QDialog(parent), store_(store), picker_(store, appMessages(), gamePath) {
-    setWindowTitle(QStringLiteral("Open Saved Game"));
+    setWindowTitle(tr("Open Saved Game"));
     const DialogUnits du(this);
 
     list_ = new QListWidget(this);
@@ -27,18 +28,18 @@ COpenSavedGameDlg::COpenSavedGameDlg(FileStore& store, const std::string& gamePa
 
     auto* group = new QGroupBox(this);
     du.place(group, 164, 3, 100, 38);
-    single_ = new QRadioButton(QStringLiteral("&Single Player Games"), group);
+    single_ = new QRadioButton(tr("&Single Player Games"), group);
     single_->setGeometry(du.rect(6, 9, 90, 10));
-    multi_ = new QRadioButton(QStringLiteral("&Multiplayer Games"), group);
+    multi_ = new QRadioButton(tr("&Multiplayer Games"), group);
     multi_->setGeometry(du.rect(6, 22, 90, 10));
     single_->setChecked(true);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     du.place(ok_, 214, 49, 50, 14);
     ok_->setDefault(true);
-    repair_ = new QPushButton(QStringLiteral("&Repair"), this);
+    repair_ = new QPushButton(tr("&Repair"), this);
     du.place(repair_, 214, 67, 50, 14);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     du.place(cancel_, 214, 113, 50, 14);
 
     // Clicking the radio button already on rebuilds the list too.
@@ -50,6 +51,7 @@ COpenSavedGameDlg::COpenSavedGameDlg(FileStore& store, const std::string& gamePa
     connect(cancel_, &QPushButton::clicked, this, &COpenSavedGameDlg::reject);
 
     setFixedSize(du.x(271), du.y(134));
+    fitTexts(this);
 }
 
 bool COpenSavedGameDlg::initDialog() {

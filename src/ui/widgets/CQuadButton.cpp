@@ -124,7 +124,7 @@ void CQuadButton::keyReleaseEvent(QKeyEvent* event) {
 void CQuadButton::paintEvent(QPaintEvent*) {
     QPainter p;
     if (!p.begin(this)) {
-        appMessages().warn("Owner draw button failed.");
+        appMessages().warn(tr("Owner draw button failed.").toStdString());
         return;
     }
 

@@ -5,6 +5,7 @@
 #include "ui/widgets/DialogUnits.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
@@ -72,7 +73,14 @@ void SpinButton::resizeEvent(QResizeEvent*) {
 
 QLabel* addLabel(QWidget* parent, const DialogUnits& du, const char* text, QWidget* buddy, int x, int y,
                  int w, int h) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    return addLabel(parent, du,
+                    QCoreApplication::translate(parent->window()->metaObject()->className(), text), buddy, x,
+                    y, w, h);
+}
+
+QLabel* addLabel(QWidget* parent, const DialogUnits& du, const QString& text, QWidget* buddy, int x, int y,
+                 int w, int h) {
+    auto* label = new QLabel(text, parent);
     if (buddy) label->setBuddy(buddy);
     du.place(label, x, y, w, h);
     return label;
@@ -88,11 +96,11 @@ QLabel* addFittedLabel(QWidget* parent, const DialogUnits& du, const QString& te
 }
 
 QPushButton* addOkCancel(QWidget* dialog, const DialogUnits& du, int okX, int cancelX, int y) {
-    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+    auto* ok = new QPushButton(QCoreApplication::translate("wh::FormControls", "OK"), dialog);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
     du.place(ok, okX, y, 50, 14);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    auto* cancel = new QPushButton(QCoreApplication::translate("wh::FormControls", "Cancel"), dialog);
     cancel->setObjectName(QStringLiteral("cancel"));
     du.place(cancel, cancelX, y, 50, 14);
     if (auto* d = qobject_cast<QDialog*>(dialog))

@@ -46,8 +46,11 @@ private:
     qint64 last_; // position used while the field holds no number
 };
 
-// A label whose & mnemonic moves the focus to the buddy.
+// A label whose & mnemonic moves the focus to the buddy. A text of a table
+// is translated in the context of the dialog it goes in (its class name).
 QLabel* addLabel(QWidget* parent, const DialogUnits& du, const char* text, QWidget* buddy, int x, int y,
+                 int w, int h = 8);
+QLabel* addLabel(QWidget* parent, const DialogUnits& du, const QString& text, QWidget* buddy, int x, int y,
                  int w, int h = 8);
 
 // A label never narrower than its text, so a wide font does not clip it.

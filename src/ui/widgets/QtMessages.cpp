@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/QtMessages.h"
 
+#include "catalog/CoreText.h"
 #include "files/Utf8.h"
 #include "settings/PathText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMainWindow>
@@ -37,7 +39,49 @@ void keepTitleWhole(QMessageBox& box) {
             grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// %1 to %9 replaced in one pass, so a part that holds "%2" stays as it is.
+QString substitute(const QString& format, const QStringList& parts) {
+    QString out;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('%') && i + 1 < format.size() && format[i + 1] >= QLatin1Char('1') &&
+            format[i + 1] <= QLatin1Char('9')) {
+            const qsizetype n = format[i + 1].unicode() - '1';
+            if (n < parts.size()) {
+                out += parts[n];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+// Null when the catalogue has no translation of text.
+QString translation(const std::string& text) {
+    const QString t = QCoreApplication::translate(kCoreTextContext, text.c_str());
+    return t == QString::fromUtf8(text.data(), qsizetype(text.size())) ? QString() : t;
+}
+
 } // namespace
+
+QString coreText(const std::string& text) {
+    if (const std::optional<FilledText> filled = filledFrom(text)) {
+        QString format = translation(filled->format);
+        bool changed = !format.isNull();
+        if (!changed) format = messageText(filled->format);
+        QStringList parts;
+        for (const std::string& part : filled->parts) {
+            parts << coreText(part);
+            changed = changed || parts.back() != messageText(part);
+        }
+        if (changed) return substitute(format, parts);
+    } else if (const QString t = translation(text); !t.isNull()) {
+        return t;
+    }
+    return messageText(text);
+}
 
 QString messageText(const std::string& text) {
     QString out;
@@ -77,10 +121,10 @@ MsgAnswer QtMessages::showWithDetail(const std::string& text, const std::string&
                                      const std::string& title, MsgButtons buttons, MsgIcon icon) {
     // Owned by that window: modal to it and centred on it.
     QMessageBox box(owner());
-    box.setWindowTitle(messageText(title));
-    box.setText(messageText(text));
+    box.setWindowTitle(coreText(title));
+    box.setText(coreText(text));
     // Paths and the system's reason, not game text.
-    if (!detail.empty()) box.setDetailedText(nameText(detail));
+    if (!detail.empty()) box.setDetailedText(filledFrom(detail) ? coreText(detail) : nameText(detail));
     box.setIcon(icon == MsgIcon::Warning       ? QMessageBox::Warning
                 : icon == MsgIcon::Information ? QMessageBox::Information
                                                : QMessageBox::Question);
@@ -94,7 +138,7 @@ MsgAnswer QtMessages::showWithDetail(const std::string& text, const std::string&
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Save);
         // A letter of its own, clear of Save's and Cancel's wherever a platform puts theirs.
-        box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+        box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("wh::QtMessages", "&Discard"));
         keepTitleWhole(box);
         switch (box.exec()) {
         case QMessageBox::Save:

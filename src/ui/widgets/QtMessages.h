@@ -25,6 +25,11 @@ public:
 // character's name from the game).
 QString messageText(const std::string& text);
 
+// The one place the core's texts are translated: the text in the language
+// the window speaks, a sentence with parts translated whole and each part in
+// turn. Without a translation it is messageText(text), unchanged.
+QString coreText(const std::string& text);
+
 // The width a window manager needs to show title whole beside the frame's
 // buttons, centred or not; no box is narrower.
 int titleRoom(const QString& title);
