@@ -137,12 +137,16 @@ windows-configure: qt-windows
 	  -DSAVEFORGE_WINDOWS_QT="$(abspath $(WINDOWS_QT))/install" -DSAVEFORGE_FILES=$(WINDOWS_FILES) \
 	  -DSAVEFORGE_WERROR=$(WERROR) >/dev/null
 
+# The two programs, then the package: $(WINDOWS_BUILD)/saveforge-VERSION-windows-x64.zip and .msi.
 windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@cmake --build $(WINDOWS_BUILD) --target windows-package
 
-test-windows: windows-configure
-	@cmake -S . -B $(WINDOWS_BUILD) -DSAVEFORGE_TESTS=ON >/dev/null
+# The window's check holds the editor under Wine against the Linux one.
+test-windows: windows-configure programs
+	@cmake -S . -B $(WINDOWS_BUILD) -DSAVEFORGE_TESTS=ON -DSAVEFORGE_LINUX_BUILD=$(abspath $(BUILD)) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@cmake --build $(WINDOWS_BUILD) --target windows-package
 	@cd $(WINDOWS_BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # Qt for Windows stays, as it takes minutes to build: remove $(WINDOWS_QT) for it too.

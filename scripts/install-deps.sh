@@ -22,10 +22,13 @@ case "$mode" in
   # result. Qt for Windows is built from Debian's source of the host's Qt:
   # the host's moc, rcc and uic (qt6-base-dev), dpkg-source to unpack and
   # patch it, perl for its header step. GoogleTest from its source; an X
-  # server and the fonts the window and its offscreen tests draw with.
+  # server and the fonts the window and its offscreen tests draw with;
+  # xdotool to type into the window, x11-utils to see it; wixl (msitools)
+  # for the package.
   packages=(cmake ninja-build make qt6-base-dev qt6-l10n-tools
             g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-            dpkg-dev xz-utils perl googletest xvfb xauth fonts-dejavu-core)
+            dpkg-dev xz-utils perl googletest xvfb xauth fonts-dejavu-core
+            xdotool x11-utils zip wixl)
   ;;
 *)
   [ "$mode" = "--bench" ] && shift
@@ -36,13 +39,13 @@ case "$mode" in
   # lupdate's CMake functions, for `make translations`.
   packages+=(qt6-tools-dev)
   # Man pages, the package, and the checks of the desktop files, the package
-  # and an install's caches; an X server and xprop for the window's class.
+  # and an install's caches; an X server and xprop for the window's class,
+  # xdotool to type into the window.
   packages+=(help2man dpkg-dev fakeroot file desktop-file-utils appstream libxml2-utils shared-mime-info
-             libglib2.0-bin gtk-update-icon-cache lintian xvfb xauth x11-utils)
-  # --bench adds what only `make bench` needs: the damage extension's
-  # headers, and xdotool to drive the editor.
+             libglib2.0-bin gtk-update-icon-cache lintian xvfb xauth x11-utils xdotool)
+  # --bench adds what only `make bench` needs: the damage extension's headers.
   if [ "$mode" = "--bench" ]; then
-    packages+=(libx11-dev libxdamage-dev xdotool)
+    packages+=(libx11-dev libxdamage-dev)
   fi
   ;;
 esac

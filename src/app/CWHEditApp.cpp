@@ -13,6 +13,7 @@
 #include "files/OpenedFile.h"
 #include "files/PathCase.h"
 #include "files/SavedGameList.h"
+#include "settings/PathText.h"
 #include "settings/Settings.h"
 #include "ui/CRestoreBackupDlg.h"
 #include "ui/CSaveAsNewGameDlg.h"
@@ -231,14 +232,14 @@ void CWHEditApp::onAppExit() {
 
 bool CWHEditApp::chooseBackedUpFile(std::string& path, std::string& name) {
     // The saves are where the game keeps them.
-    QString folder = QFile::decodeName(QByteArray::fromStdString(gamePath));
+    QString folder = pathText(gamePath);
     if (!folder.isEmpty() && QDir(folder).exists(QStringLiteral("save")))
         folder = QDir(folder).filePath(QStringLiteral("save"));
     const QString chosen = QFileDialog::getOpenFileName(
         frame_.get(), tr("Restore Backup: Choose the File"), folder,
         tr("Saved games and characters (*.gam *.GAM *.chr *.CHR);;All files (*)"));
     if (chosen.isEmpty()) return false;
-    path = QFile::encodeName(chosen).toStdString();
+    path = textPath(chosen);
     name = pickerNameOf(files_, path, isExportedCharacterFile(path));
     return true;
 }
@@ -271,7 +272,7 @@ void CWHEditApp::onRestoreBackup() {
     const int chosen = runRestoreBackupDialog(frame_.get(), name, entries);
     if (chosen < 0) return;
     std::string why;
-    const bool replaces = QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(file)));
+    const bool replaces = QFileInfo::exists(pathText(file));
     const BackupEntry& copy = entries[size_t(chosen)];
     if (!backups_->restore(files_, file, copy.path, why)) {
         messages_->warn(why);
@@ -299,8 +300,7 @@ QStringList CWHEditApp::saveNamesBeside(const std::string& gameFile) {
     QStringList names;
     if (!files_.listFolder(kind, "*", entries)) return names;
     for (const DirEntry& e : entries)
-        if (auto row = saveFolderEntry(e.name); e.isDirectory && row)
-            names << QFile::decodeName(QByteArray::fromStdString(row->saveName));
+        if (auto row = saveFolderEntry(e.name); e.isDirectory && row) names << pathText(row->saveName);
     return names;
 }
 
@@ -315,11 +315,11 @@ void CWHEditApp::onSaveAsNewGame() {
     }
     // A value the form refuses is put right before a name is asked for.
     if (!doc.commitEdits()) return;
-    const QString current = QFile::decodeName(QByteArray::fromStdString(doc.displayName()));
+    const QString current = pathText(doc.displayName());
     const QString suggestion = nextFreeSaveName(current, saveNamesBeside(doc.path()));
     runSaveAsNewGameDialog(frame_.get(), suggestion, [this, &doc](const QString& name) {
         std::string made;
-        if (!saveAsNewGame(doc, QFile::encodeName(name).toStdString(), made)) return false;
+        if (!saveAsNewGame(doc, textPath(name), made)) return false;
         noteOpen(made, doc.displayName());
         return true;
     });
@@ -339,17 +339,17 @@ void CWHEditApp::onExportCharacter() {
         // The header's unknown bytes come from a character the game wrote,
         // which may lie in another game's folder.
         const QString chosen = QFileDialog::getOpenFileName(
-            frame_.get(), tr("Export Character: Choose a Character the Game Exported"),
-            QFile::decodeName(QByteArray::fromStdString(game)), tr("Exported characters (*.chr *.CHR)"));
+            frame_.get(), tr("Export Character: Choose a Character the Game Exported"), pathText(game),
+            tr("Exported characters (*.chr *.CHR)"));
         if (chosen.isEmpty()) {
             for (const std::string& note : model.notes)
                 messages_->warn(note);
             messages_->warn(kNoExportModel);
             return;
         }
-        model.path = QFile::encodeName(chosen).toStdString();
+        model.path = textPath(chosen);
     }
-    const QString charactersShown = QFile::decodeName(QByteArray::fromStdString(characters));
+    const QString charactersShown = pathText(characters);
     // The game lists only what lies there; without the folder the dialog would start elsewhere.
     if (!characters.empty() && !QFileInfo(charactersShown).isDir() &&
         messages_->askYesNo(
@@ -361,18 +361,15 @@ void CWHEditApp::onExportCharacter() {
         !QDir().mkpath(charactersShown))
         messages_->warnWithDetail(tr("Unable to make the Characters folder.").toStdString(), characters);
     QFileDialog dialog(frame_.get(), tr("Export Character"),
-                       QFileInfo(charactersShown).isDir()
-                           ? charactersShown
-                           : QFile::decodeName(QByteArray::fromStdString(game)),
+                       QFileInfo(charactersShown).isDir() ? charactersShown : pathText(game),
                        tr("Exported characters (*.chr *.CHR)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("chr"));
     // The replace is asked about with the editor's own question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.selectFile(
-        QFile::decodeName(QByteArray::fromStdString(exportFileName(doc.characterName(member)))));
+    dialog.selectFile(pathText(exportFileName(doc.characterName(member))));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const std::string out = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+    const std::string out = textPath(dialog.selectedFiles().first());
     // Written over the open file, it is the editor's own write, not someone else's.
     if (exportCharacter(doc, member, out, model) && sameFile(out, doc.path())) doc.adoptFileOnDisk();
 }

@@ -27,13 +27,17 @@ QString findReadMe(const QStringList& folders) {
     return {};
 }
 
-void openReadMe() {
+QString readMePath() {
     // A menu entry or a shell rarely starts the editor in the read-me's folder,
     // so the installed copy and the one beside the program are tried after it.
     // With none anywhere the current folder's name goes to the viewer as
     // before, and its outcome is not checked.
-    QString path = findReadMe(readMeFolders());
-    if (path.isEmpty()) path = QDir::current().absoluteFilePath(QString::fromLatin1(kReadMeName));
+    const QString path = findReadMe(readMeFolders());
+    return path.isEmpty() ? QDir::current().absoluteFilePath(QString::fromLatin1(kReadMeName)) : path;
+}
+
+void openReadMe() {
+    const QString path = readMePath();
 #ifdef _WIN32
     QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(path)});
 #else

@@ -13,7 +13,9 @@ inline constexpr const char* kReadMeName = "ReadMe.txt";
 QStringList readMeFolders();
 // The first of folders holding the read-me, or empty.
 QString findReadMe(const QStringList& folders);
-// Help > View ReadMe.txt: the first found, in the system's viewer.
+// The file Help shows: the first found, else the current folder's.
+QString readMePath();
+// Help > View ReadMe.txt: readMePath in the system's viewer.
 void openReadMe();
 
 } // namespace wh

@@ -2,8 +2,8 @@
 #include "settings/Settings.h"
 
 #include "files/MachineRegistration.h"
+#include "settings/PathText.h"
 
-#include <QFile>
 #include <QSettings>
 #include <QString>
 
@@ -20,7 +20,7 @@ QSettings userSettings() {
 std::string settingsGamePath() {
     QSettings settings = userSettings();
     settings.beginGroup(kSettingsGroup);
-    return QFile::encodeName(settings.value(kGamePathKey, QString()).toString()).toStdString();
+    return textPath(settings.value(kGamePathKey, QString()).toString());
 }
 
 } // namespace
@@ -38,7 +38,7 @@ std::string findGamePathInLaunchers() {
 void saveGamePath(const std::string& gamePath) {
     QSettings settings = userSettings();
     settings.beginGroup(kSettingsGroup);
-    settings.setValue(kGamePathKey, QFile::decodeName(QByteArray::fromStdString(gamePath)));
+    settings.setValue(kGamePathKey, pathText(gamePath));
     settings.sync();
 }
 

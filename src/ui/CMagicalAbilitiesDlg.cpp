@@ -125,6 +125,9 @@ CMagicalAbilitiesDlg::CMagicalAbilitiesDlg(SpellBook& book, QWidget* parent) : Q
     known_->header()->setStretchLastSection(false);
     known_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     known_->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    // Some styles (Windows') ask more of every column than this one needs.
+    known_->header()->setMinimumSectionSize(
+        std::min(known_->header()->minimumSectionSize(), kMemColumnWidth));
     known_->setColumnWidth(1, kMemColumnWidth);
     knownLabel->setBuddy(known_);
 

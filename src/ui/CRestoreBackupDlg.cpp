@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CRestoreBackupDlg.h"
 
+#include "settings/PathText.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/TextFit.h"
 
@@ -26,8 +27,7 @@ CRestoreBackupDlg::CRestoreBackupDlg(const std::string& name, std::vector<Backup
     const DialogUnits du(this);
 
     // The name of a save's folder or of a file.
-    auto* label = new QLabel(
-        tr("Backups of %1, newest first:").arg(QFile::decodeName(QByteArray::fromStdString(name))), this);
+    auto* label = new QLabel(tr("Backups of %1, newest first:").arg(pathText(name)), this);
     du.place(label, 7, 7, 190, 10);
     list_ = new QListWidget(this);
     list_->setAccessibleName(tr("Backups"));

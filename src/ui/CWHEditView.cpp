@@ -6,6 +6,7 @@
 #include "format/CharacterRecord.h"
 #include "model/Inventory.h"
 #include "model/StateMembers.h"
+#include "settings/PathText.h"
 #include "ui/CEditItemDlg.h"
 #include "ui/CRecordFieldsDlg.h"
 #include "ui/DialogControls.h"
@@ -312,7 +313,7 @@ void CWHEditView::setCaption(const std::string& caption) {
     // Qt's modified marker: nothing shows of it while nothing is changed. A
     // name holding the marker's own text must show as it is.
     // The name is a folder's or a file's, or a character's turned into one.
-    QString title = QFile::decodeName(QByteArray::fromStdString(caption));
+    QString title = pathText(caption);
     title.replace(QLatin1String("[*]"), QLatin1String("[[*]]"));
     window()->setWindowTitle(title + QLatin1String("[*]"));
     noteChange();

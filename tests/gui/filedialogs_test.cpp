@@ -4,6 +4,8 @@
 #include "format/SavedGame.h"
 #include "support/Builders.h"
 #include "support/Fakes.h"
+#include "support/GuiHarness.h"
+#include "support/TestDisk.h"
 #include "ui/pickers/CGameLocationDlg.h"
 #include "ui/pickers/COpenExportedCharDlg.h"
 #include "ui/pickers/COpenSavedGameDlg.h"
@@ -63,8 +65,7 @@ Image textBytes(const std::string& s) {
 }
 
 void setMtime(const fs::path& p, int64_t utc) {
-    struct timespec times[2] = {{time_t(utc), 0}, {time_t(utc), 0}};
-    QCOMPARE(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+    QVERIFY(setModifiedTime(p, utc));
 }
 
 QStringList rowTexts(const QListWidget* list) {
@@ -147,7 +148,7 @@ private slots:
         QCOMPARE(dlg.pathEdit()->text(), QString("  old path"));
 
         QTest::mouseClick(dlg.browseButton(), Qt::LeftButton);
-        QCOMPARE(dlg.pathEdit()->text(), shown);
+        QCOMPARE(dlg.pathEdit()->text(), native(shown));
         QCOMPARE(dlg.pathText, std::string("  old path")); // only OK takes the text
     }
 
@@ -173,7 +174,8 @@ private slots:
         dlg.pathEdit()->setText(typed);
         QTest::mouseClick(ok ? dlg.okButton() : dlg.cancelButton(), Qt::LeftButton);
         QCOMPARE(dlg.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
-        QCOMPARE(QString::fromStdString(dlg.pathText), result);
+        // On Windows what OK takes has the system's separators; Cancel keeps the path as it was.
+        QCOMPARE(QString::fromStdString(dlg.pathText), ok ? native(result) : result);
         QVERIFY(!dlg.isVisible());
     }
 
@@ -291,8 +293,14 @@ private slots:
         doubleClick(dlg.list(), dlg.list()->model()->index(1, 0));
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(!dlg.isVisible());
+#ifdef _WIN32
+        // Names there ignore case: the path is the game's spelling, after the folder as given.
+        const std::string want = game.root() + native(std::string(multiplayer ? "/mpsave" : "/save") +
+                                                      "//000000003-Chapter Two/Wyrmhold.gam");
+#else
         const std::string want =
             game.root() + "/" + kind + "//000000003-Chapter Two/" + gameFile.toStdString();
+#endif
         QCOMPARE(dlg.selectedPath(), want);
         QCOMPARE(dlg.selectedName(), std::string("Chapter Two"));
         QCOMPARE(contents(dlg.selectedPath()), soundSave());
@@ -362,7 +370,13 @@ private slots:
         // The picker goes on working afterwards.
         QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
+#ifdef _WIN32
+        // Names there ignore case: the game's spelling, after the folder as given.
+        QCOMPARE(dlg.selectedPath(),
+                 game.root() + native(std::string("/save//000000002-Broken/Wyrmhold.gam")));
+#else
         QCOMPARE(dlg.selectedPath(), folder + "WYRMHOLD.GAM");
+#endif
         QCOMPARE(dlg.selectedName(), std::string("Broken"));
     }
 
@@ -417,7 +431,12 @@ private slots:
         doubleClick(dlg.list(), dlg.list()->model()->index(1, 1));
 
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
+#ifdef _WIN32
+        // Names there ignore case: the folder as the game spells it, the file as listed.
+        QCOMPARE(dlg.selectedPath(), game.root() + native(std::string("/Characters/Ranger1.CHR")));
+#else
         QCOMPARE(dlg.selectedPath(), game.root() + "/characters/Ranger1.CHR");
+#endif
         QCOMPARE(dlg.selectedName(), std::string("Ranger"));
     }
 

@@ -12,8 +12,15 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include <link.h>
 #include <memory>
+#ifdef _WIN32
+#include <windows.h>
+
+#include <psapi.h>
+#include <vector>
+#else
+#include <link.h>
+#endif
 
 using namespace wh;
 using namespace wh::test;
@@ -25,6 +32,22 @@ bool pluginBeforePaint = false;
 
 // Whether the process has mapped a library from an image-format plugin folder.
 bool imagePluginLoaded() {
+#ifdef _WIN32
+    // The process's modules, by their file names.
+    std::vector<HMODULE> modules(1024);
+    DWORD bytes = 0;
+    if (!EnumProcessModules(GetCurrentProcess(), modules.data(), DWORD(modules.size() * sizeof(HMODULE)),
+                            &bytes))
+        return true; // unknown: the test fails rather than passes
+    for (size_t i = 0; i < bytes / sizeof(HMODULE) && i < modules.size(); ++i) {
+        wchar_t name[MAX_PATH * 2];
+        const DWORD n = GetModuleFileNameW(modules[i], name, DWORD(std::size(name)));
+        if (QString::fromWCharArray(name, int(n))
+                .contains(QLatin1String("\\imageformats\\"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+#else
     bool found = false;
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* data) {
@@ -34,6 +57,7 @@ bool imagePluginLoaded() {
         },
         &found);
     return found;
+#endif
 }
 
 } // namespace

@@ -85,6 +85,12 @@ class GameSearchClearedTest : public AppSuite {
     }
 
 private slots:
+    void initTestCase() {
+#ifdef _WIN32
+        QSKIP("Windows has no launchers' Wine prefixes to search: there the game is found in the registry "
+              "(platform_test)");
+#endif
+    }
 
     void anEmptiedBoxIsThePathFromThenOn() {
         QVERIFY(app().initInstance());

@@ -46,6 +46,12 @@ class GameSearchTest : public AppSuite {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+#ifdef _WIN32
+        QSKIP("Windows has no launchers' Wine prefixes to search: there the game is found in the registry "
+              "(platform_test)");
+#endif
+    }
 
     void startUpLeavesTheLaunchersPrefixesAlone() {
         QVERIFY(app().initInstance());

@@ -43,9 +43,11 @@ int blackCaptionPixels(CQuadButton* b) {
                        [](QColor c) { return c.lightness() < 60 && c != QColor(0, 0, 128); });
 }
 
+// Inside the raised edge: the emboss, the only thing lighter than the face.
+// Where fonts are drawn thinner (Windows) its white is blended at every pixel.
 int whiteCaptionPixels(CQuadButton* b) {
     const QImage img = look(b);
-    return countPixels(img, img.rect().adjusted(3, 3, -3, -3), [](QColor c) { return c == Qt::white; });
+    return countPixels(img, img.rect().adjusted(3, 3, -3, -3), [](QColor c) { return c.lightness() >= 224; });
 }
 
 } // namespace

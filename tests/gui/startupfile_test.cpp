@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <vector>
 
 using namespace wh;
 using namespace wh::test;
@@ -139,12 +140,18 @@ private slots:
 
     // A FIFO or a folder given to the editor is refused at once, and the box
     // unfolds to the path and the reason.
+    // Windows has no FIFO: there the folder alone.
     void aFileThatIsNoFileIsRefusedWithItsReason() {
+        std::vector<std::string> paths;
+#ifndef _WIN32
         const std::string fifo = files->filePath(QStringLiteral("waiting.gam")).toStdString();
         QCOMPARE(::mkfifo(fifo.c_str(), 0644), 0);
+        paths.push_back(fifo);
+#endif
         const std::string folder = files->filePath(QStringLiteral("Characters")).toStdString();
         QDir().mkpath(QString::fromStdString(folder));
-        for (const std::string& path : {fifo, folder}) {
+        paths.push_back(folder);
+        for (const std::string& path : paths) {
             messages.clear();
             app().openFile(path);
             QVERIFY(!app().document()->isOpen());

@@ -318,6 +318,10 @@ private slots:
         QTest::newRow("English") << QStringList{"LANG=en_GB.UTF-8"} << QString();
     }
     void theEnvironmentChoosesAtStartUp() {
+#ifdef _WIN32
+        QSKIP("Windows takes the UI language from the user's system setting, not from these variables "
+              "(Wine makes one up from some of them, not all)");
+#endif
         QFETCH(QStringList, environment);
         QFETCH(QString, chosen);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -79,7 +79,8 @@ class TravelTest : public AppSuite {
     QTemporaryDir games;
 
     QString at(const QString& relative) const { return games.path() + QLatin1Char('/') + relative; }
-    std::string file(const QString& relative) const { return at(relative).toStdString(); }
+    // As the editor names it, with the system's separators.
+    std::string file(const QString& relative) const { return native(at(relative)).toStdString(); }
     std::string quickSave() const { return file(QStringLiteral("save/000000001-Quick Save/Wyrmhold.gam")); }
     std::string road() const { return file(QStringLiteral("save/000000002-Thornwick Road/Wyrmhold.gam")); }
 
@@ -160,18 +161,25 @@ private slots:
         doc().partyEntry(2)->setEntryName("\xC6lfric");
 
         QString suggested;
+        bool nativeDialog = false;
         fileEntry('t', [&] {
             whenOpens<QFileDialog>([&](QFileDialog& dialog) {
                 suggested = dialog.selectedFiles().value(0);
+                nativeDialog = !dialog.testOption(QFileDialog::DontUseNativeDialog);
                 enterIn(&dialog);
             });
         });
         QVERIFY(modalHandled());
         QCOMPARE(QFileInfo(suggested).fileName(), name);
-        const std::string written = QFile::encodeName(characters + QLatin1Char('/') + name).toStdString();
+        // The system's own dialog wherever it has one (offscreen has none, so the test sees Qt's).
+        QVERIFY(nativeDialog);
+        QVERIFY(!QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+        const std::string written = native(characters + QLatin1Char('/') + name).toStdString();
         QCOMPARE(ExportedCharacterFileView(Bytes(readFile(written))).exportName(), std::string("\xC6lfric"));
-        QVERIFY(messages.saw(cut + " cannot give its header to an export: The file is too short to be an "
-                                   "exported character. It was passed over."));
+        // The folder as the game path gives it, the file joined with the system's separator.
+        QVERIFY(messages.saw((characters + native(QStringLiteral("/aaa.chr"))).toStdString() +
+                             " cannot give its header to an export: The file is too short to be an "
+                             "exported character. It was passed over."));
         QVERIFY(messages.saw("Character Exported."));
         QFile::remove(QString::fromStdString(cut));
         QFile::remove(characters + QLatin1Char('/') + name);
@@ -210,7 +218,8 @@ private slots:
                 enterIn(&dialog);
             });
         });
-        QCOMPARE(suggested, QString::fromStdString(sable));
+        // Qt's dialogs speak '/' on every system.
+        QCOMPARE(native(suggested), QString::fromStdString(sable));
         QVERIFY(messages.saw(sable + " already exists. Overwrite it?"));
         QVERIFY(messages.saw("Character Exported."));
         QCOMPARE(int(recordOfExport(readFile(sable)).at(rec::strength)), 17);
@@ -249,11 +258,15 @@ private slots:
         fileEntry('t', [&] {
             whenOpens<QFileDialog>([&](QFileDialog& pick) {
                 pick.selectFile(QString::fromStdString(picked));
-                onNextModal([&](QWidget* save) {
+                // The next box after the picker: a busy machine may show the
+                // picker itself once more while it closes.
+                std::function<void(QWidget*)> onSave = [&](QWidget* save) {
+                    if (save == &pick) return onNextModal(onSave);
                     if (auto* dialog = qobject_cast<QFileDialog*>(save))
                         folder = dialog->directory().absolutePath();
                     save->close();
-                });
+                };
+                onNextModal(onSave);
                 enterIn(&pick);
             });
         });
@@ -276,13 +289,16 @@ private slots:
         fileEntry('t', [&] {
             whenOpens<QFileDialog>([&](QFileDialog& pick) {
                 pick.selectFile(QString::fromStdString(picked));
-                onNextModal([&](QWidget* save) {
+                // As above: the picker may still be the active box at first.
+                std::function<void(QWidget*)> onSave = [&](QWidget* save) {
+                    if (save == &pick) return onNextModal(onSave);
                     if (auto* dialog = qobject_cast<QFileDialog*>(save)) {
                         dialog->selectFile(out);
                         enterIn(dialog);
                     }
                     if (save->isVisible()) save->close();
-                });
+                };
+                onNextModal(onSave);
                 enterIn(&pick);
             });
         });
@@ -336,8 +352,11 @@ private slots:
 
     // The name dialog opens on the next free name, whole under its title, and
     // stays open with what was typed while the name is refused.
+    // A file named as a save and a folder of another kind take no name.
     void saveAsNewGameOpensTheNewSave() {
         QVERIFY(QDir().mkpath(at(QStringLiteral("save/000000007-quick save 2"))));
+        QVERIFY(QDir().mkpath(at(QStringLiteral("save/Screenshots"))));
+        writeFile(at(QStringLiteral("save")), QStringLiteral("000000006-Quick Save 3"), {});
         QVERIFY(openSampleSave(kQuickSave));
         typeInto(view()->fieldEdit(Strength), QStringLiteral("15"));
         const Image before = readFile(quickSave());

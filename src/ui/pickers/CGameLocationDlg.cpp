@@ -2,6 +2,7 @@
 #include "ui/pickers/CGameLocationDlg.h"
 
 #include "files/GamePath.h"
+#include "settings/PathText.h"
 #include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/TextFit.h"
@@ -55,7 +56,7 @@ CGameLocationDlg::CGameLocationDlg(QWidget* parent) : QDialog(parent), chooseFil
 }
 
 void CGameLocationDlg::initDialog() {
-    path_->setText(QFile::decodeName(pathText.c_str()));
+    path_->setText(wh::pathText(pathText));
 }
 
 int CGameLocationDlg::exec() {
@@ -64,7 +65,7 @@ int CGameLocationDlg::exec() {
 }
 
 void CGameLocationDlg::accept() {
-    pathText = QFile::encodeName(path_->text()).toStdString();
+    pathText = textPath(path_->text());
     QDialog::accept();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pickers/COpenExportedCharDlg.h"
 
+#include "settings/PathText.h"
 #include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/QtMessages.h"
@@ -67,7 +68,7 @@ bool COpenExportedCharDlg::initDialog() {
         return false;
     }
     for (const ExportedCharacterRow& row : picker_.rows()) {
-        const QString file = QFile::decodeName(row.fileName.c_str());
+        const QString file = pathText(row.fileName);
         auto* item = new QTreeWidgetItem(list_, {file, QString::fromLatin1(row.characterName.c_str()),
                                                  QString::fromLatin1(row.lastModified.c_str())});
         // Long names do not fit the narrow first column.
@@ -97,7 +98,7 @@ bool runOpenExportedCharDialog(QWidget* parent, DiskFileStore& store, const std:
     if (dlg.exec() != QDialog::Accepted) return false;
     path = dlg.selectedPath();
     // The game's Latin-1 name, in the encoding of the file names the document shows.
-    name = QFile::encodeName(QString::fromLatin1(dlg.selectedName().c_str())).toStdString();
+    name = textPath(QString::fromLatin1(dlg.selectedName().c_str()));
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "files/DiskFileStore.h"
 #include "repair/Reconstruct.h"
+#include "settings/PathText.h"
 #include "ui/pickers/FileDialogs.h"
 #include "ui/widgets/DialogUnits.h"
 #include "ui/widgets/QtMessages.h"
@@ -72,7 +73,7 @@ bool COpenSavedGameDlg::fillList() {
     }
     list_->clear();
     for (const SaveFolderEntry& row : picker_.rows()) {
-        auto* item = new QListWidgetItem(QFile::decodeName(row.saveName.c_str()), list_);
+        auto* item = new QListWidgetItem(pathText(row.saveName), list_);
         item->setData(Qt::UserRole, uint(row.saveNumber));
     }
     if (picker_.selectedRow() >= 0) list_->setCurrentRow(picker_.selectedRow());

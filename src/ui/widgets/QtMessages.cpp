@@ -3,6 +3,7 @@
 
 #include "catalog/CoreText.h"
 #include "files/Utf8.h"
+#include "settings/PathText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -123,10 +124,7 @@ MsgAnswer QtMessages::showWithDetail(const std::string& text, const std::string&
     box.setWindowTitle(coreText(title));
     box.setText(coreText(text));
     // Paths and the system's reason, not game text.
-    if (!detail.empty())
-        box.setDetailedText(filledFrom(detail)
-                                ? coreText(detail)
-                                : QString::fromLocal8Bit(detail.data(), qsizetype(detail.size())));
+    if (!detail.empty()) box.setDetailedText(filledFrom(detail) ? coreText(detail) : nameText(detail));
     box.setIcon(icon == MsgIcon::Warning       ? QMessageBox::Warning
                 : icon == MsgIcon::Information ? QMessageBox::Information
                                                : QMessageBox::Question);

@@ -5,19 +5,50 @@
 #include "ui/widgets/QtMessages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <cstdlib>
 #include <memory>
+#ifdef _WIN32
+#include <windows.h>
+
+#include <string>
+#endif
 
 namespace wh::test {
 
 namespace {
 bool handled = true;
 QPointer<QTimer> pending;
+
+// On Windows the settings live in the registry: each suite gets a key of
+// its own as its HKEY_CURRENT_USER, so suites run side by side see none of
+// each other's, nor the user's; it goes when the suite ends.
+void ownRegistry() {
+#ifdef _WIN32
+    static bool done = false;
+    if (done) return;
+    done = true;
+    static const std::wstring own = L"Software\\Saveforge suites\\" + std::to_wstring(GetCurrentProcessId());
+    RegDeleteTreeW(HKEY_CURRENT_USER, own.c_str());
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, own.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS ||
+        RegOverridePredefKey(HKEY_CURRENT_USER, key) != ERROR_SUCCESS)
+        qFatal("the suite's own registry key could not stand in for the user's");
+    RegCloseKey(key);
+    std::atexit([] {
+        RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+        RegDeleteTreeW(HKEY_CURRENT_USER, own.c_str());
+    });
+#endif
+}
+
 } // namespace
 
 CWHEditApp& app() {
@@ -31,6 +62,10 @@ CWHEditView* view() {
 }
 CWHEditDoc& doc() {
     return *app().document();
+}
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
 }
 
 QSettings userSettings() {
@@ -56,15 +91,18 @@ void isolateSettings() {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     // The backups the editor keeps of every file it saves.
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("LOCALAPPDATA", data.path().toUtf8()); // on Windows
     // Nor the Wine prefixes of whoever runs the tests.
     static QTemporaryDir emptyPrefix;
     qputenv("WINEPREFIX", emptyPrefix.path().toLocal8Bit());
+    ownRegistry();
 }
 
 void useHome(const std::string& home) {
     qputenv("HOME", QByteArray::fromStdString(home));
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home + "/.config"));
     qunsetenv("WINEPREFIX");
+    ownRegistry();
 }
 
 void onNextModal(std::function<void(QWidget*)> fn) {

@@ -56,6 +56,11 @@ protected slots:
     void cleanup();
 };
 
+// The path with the system's separators: on Windows '\\', as the editor
+// shows and keeps paths there; elsewhere as it is.
+// (support/TestDisk.h has the same for std::string.)
+QString native(const QString& path);
+
 // Points the per-user settings and data at fresh folders, so no test reads
 // or writes the real ones. Call before the application exists; the folder lives until exit.
 void isolateSettings();
