@@ -11,6 +11,8 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 
 using namespace wh;
 using namespace wh::test;
@@ -33,11 +35,12 @@ std::vector<std::string> listedPaths(const std::vector<std::string>& args) {
 class CliSample : public ::testing::Test {
 protected:
     void SetUp() override {
-        const CliResult r = runCli({"sample", dir.string()});
-        ASSERT_EQ(r.code, 0) << r.err;
+        made = runCli({"sample", dir.string()});
+        ASSERT_EQ(made.code, 0) << made.err;
     }
     TempFolder tmp;
     fs::path dir = tmp / "game";
+    CliResult made;
 };
 
 TEST_F(CliSample, ThePickersListEveryFile) {
@@ -48,10 +51,15 @@ TEST_F(CliSample, ThePickersListEveryFile) {
     EXPECT_GE(mp.size(), 1u);
     EXPECT_EQ(chars.size(), 3u);
 
-    size_t onDisk = 0;
+    // What sample prints, a line a file, is every file it made.
+    std::set<std::string> onDisk, printedLines;
     for (const auto& e : fs::recursive_directory_iterator(dir))
-        onDisk += e.is_regular_file();
-    EXPECT_EQ(onDisk, saves.size() + mp.size() + chars.size());
+        if (e.is_regular_file()) onDisk.insert(printed(fs::absolute(e.path()).lexically_normal()));
+    EXPECT_EQ(onDisk.size(), saves.size() + mp.size() + chars.size());
+    std::istringstream lines(made.out);
+    for (std::string line; std::getline(lines, line);)
+        printedLines.insert(line);
+    EXPECT_EQ(printedLines, onDisk);
     for (const auto& list : {saves, mp, chars})
         for (const std::string& p : list)
             EXPECT_TRUE(fs::exists(p)) << p;
@@ -118,6 +126,7 @@ TEST_F(CliSample, KeepsFilesThatAreThereAndStoresTheGamePathApart) {
     const EditorSettings editor(config.string());
     const CliResult again = runCli({"sample", dir.string(), "--store-game-path"}, "", editor.env());
     ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(again.out, ""); // nothing made again
     EXPECT_EQ(readAll(save), edited);
 #ifdef _WIN32
     // In the registry, where the editor's settings are on Windows.
