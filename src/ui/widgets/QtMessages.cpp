@@ -39,25 +39,6 @@ void keepTitleWhole(QMessageBox& box) {
             grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// %1 to %9 replaced in one pass, so a part that holds "%2" stays as it is.
-QString substitute(const QString& format, const QStringList& parts) {
-    QString out;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format[i];
-        if (c == QLatin1Char('%') && i + 1 < format.size() && format[i + 1] >= QLatin1Char('1') &&
-            format[i + 1] <= QLatin1Char('9')) {
-            const qsizetype n = format[i + 1].unicode() - '1';
-            if (n < parts.size()) {
-                out += parts[n];
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
-}
-
 // Null when the catalogue has no translation of text.
 QString translation(const std::string& text) {
     const QString t = QCoreApplication::translate(kCoreTextContext, text.c_str());
@@ -71,12 +52,14 @@ QString coreText(const std::string& text) {
         QString format = translation(filled->format);
         bool changed = !format.isNull();
         if (!changed) format = messageText(filled->format);
-        QStringList parts;
+        std::vector<std::string> parts;
         for (const std::string& part : filled->parts) {
-            parts << coreText(part);
-            changed = changed || parts.back() != messageText(part);
+            const QString shown = coreText(part);
+            changed = changed || shown != messageText(part);
+            parts.push_back(shown.toStdString());
         }
-        if (changed) return substitute(format, parts);
+        // The core's own substitution, over the texts as they are shown.
+        if (changed) return QString::fromStdString(substituteParts(format.toStdString(), parts));
     } else if (const QString t = translation(text); !t.isNull()) {
         return t;
     }
