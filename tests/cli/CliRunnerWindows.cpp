@@ -102,6 +102,15 @@ CliProcess::CliProcess(const CliStart& start) : impl_(std::make_unique<Impl>()) 
     std::wstring block = environmentBlock(start.env);
     const HANDLE in = inheritable(start.input, false), out = inheritable(start.out, true),
                  err = inheritable(start.err, true);
+    // An output that could not be opened (Wine out of handles under load)
+    // would reach the child as a bad handle: this start did not happen. The
+    // input may be bad on purpose (a folder), to see the program refuse it.
+    if (out == INVALID_HANDLE_VALUE || err == INVALID_HANDLE_VALUE) {
+        impl_->startError = GetLastError();
+        for (HANDLE h : {in, out, err})
+            if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        return;
+    }
     STARTUPINFOW si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESTDHANDLES;
@@ -143,7 +152,9 @@ int CliProcess::wait() {
     // which one is said here, as a crash leaves no other trace.
     if (code <= 255) return int(code);
     std::fprintf(stderr, "saveforge-cli ended with 0x%08lx\n", static_cast<unsigned long>(code));
-    impl_->neverRan = code == STATUS_DLL_NOT_FOUND;
+    // Wine under load: its loader found no DLL, or no handle was left to open one.
+    constexpr DWORD kTooManyOpenedFiles = 0xC000011F;
+    impl_->neverRan = code == DWORD(STATUS_DLL_NOT_FOUND) || code == kTooManyOpenedFiles;
     return -1;
 }
 
