@@ -219,7 +219,9 @@ TEST(CrashWhileSaving, EveryBackupLeftIsAWholeCopyOfTheFileAsItWas) {
             Backups backups(root.string());
             for (const BackupEntry& e : backups.list(game.string())) {
                 const auto kept = readAll(e.path);
-                EXPECT_TRUE(kept == with17 || kept == with18) << mode << ": a partial backup " << e.path;
+                EXPECT_TRUE(kept == with17 || kept == with18)
+                    << mode << ": a partial backup " << e.path << " (" << kept.size() << " of "
+                    << with17.size() << " bytes read)";
             }
             if (fs::exists(backups.folderFor(game.string())))
                 for (auto& e : fs::directory_iterator(backups.folderFor(game.string())))
