@@ -130,7 +130,12 @@ bool killedAfter(const std::vector<std::string>& args, std::chrono::microseconds
         GetExitCodeProcess(pi.hProcess, &code);
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
-        if (code != DWORD(STATUS_DLL_NOT_FOUND)) return killed && code == 0xDEAD;
+        // Wine's loader found no DLL, or no handle was left to open one.
+        constexpr DWORD kTooManyOpenedFiles = 0xC000011F;
+        if (code != DWORD(STATUS_DLL_NOT_FOUND) && code != kTooManyOpenedFiles) {
+            if (!killed || code != 0xDEAD) std::fprintf(stderr, "the saver ended with 0x%08lx\n", code);
+            return killed && code == 0xDEAD;
+        }
     }
     return false;
 #else
