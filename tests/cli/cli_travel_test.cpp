@@ -133,9 +133,9 @@ TEST(CliExport, RefusalsWriteNothing) {
 // stopping the export.
 TEST(CliExport, ALatin1NameIsAUtf8FileAndADamagedModelIsPassedOver) {
     GameFolder g;
-    GameSpec spec = typicalGame(2, 0);
-    spec.party[1].entryName = "\xC6lfric";
-    writeAll(g.quick, buildSavedGame(spec));
+    GameSpec shape = typicalGame(2, 0);
+    shape.party[1].entryName = "\xC6lfric";
+    writeAll(g.quick, buildSavedGame(shape));
     const fs::path cut = g.characters() / "aaron.chr";
     writeAll(cut, Image(g.modelBytes.begin(), g.modelBytes.begin() + 50));
 

@@ -394,8 +394,8 @@ TEST_F(Travel, ARecordAtTheEditorsLimitsIsImported) {
     spells.knownSpells.assign(500, "SPWI101");
     RecordSpec levels; // the decode adds the innate row: 100 in all
     levels.memRows.assign(99, MemRow{0, 1, 1, 1, 0, 0});
-    for (const RecordSpec& spec : {spells, levels}) {
-        const Image record = buildRecord(spec);
+    for (const RecordSpec& shape : {spells, levels}) {
+        const Image record = buildRecord(shape);
         writeAll(root / "full.chr", buildExportedCharacter(record, "Brimful"));
         open(quick);
         msgs.clear();
